@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Text helpers over Windows-1252 bytes.
+
+// A "blank" for trimming is any byte from 0 to 32.
+inline bool est_blanc(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+std::string_view rogner(std::string_view s);
+bool est_vide_apres_rognage(std::string_view s);
+
+// Converts the ASCII letters a to z only; every other byte is kept.
+std::string majuscules(std::string_view s);
+bool egal_sans_casse(std::string_view a, std::string_view b);
+
+// Characters first .. first+count-1 (1-based) of a line, shorter or empty
+// where the line ends before.
+std::string_view colonnes(std::string_view ligne, std::size_t premiere, std::size_t nombre);
+// From column `premiere` (1-based) to the end of the line.
+std::string_view colonnes_jusqu_a_la_fin(std::string_view ligne, std::size_t premiere);
+
+// Everything after the first ";", or empty without one.
+std::string_view commentaire_de(std::string_view ligne);
+
+// A number piece: optional leading spaces, optional sign, digits with an
+// optional fraction ("5." and ".5" count), an optional exponent, nothing
+// after. nullopt for anything else; the empty text is not a number either.
+std::optional<double> lire_nombre(std::string_view s);
+

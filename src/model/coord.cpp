@@ -1,0 +1,172 @@
+#include "model/coord.h"
+
+#include "model/chaines.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+t_tranches decouper(char delimiteur, std::string_view texte)
+{
+    t_tranches morceaux;
+    std::size_t p;
+    while ((p = texte.find(delimiteur)) != std::string_view::npos) {
+        morceaux.emplace_back(texte.substr(0, p));
+        texte.remove_prefix(p + 1);
+    }
+    morceaux.emplace_back(texte);
+    return morceaux;
+}
+
+namespace {
+
+bool est_separateur(char c) { return c == '.' || c == ',' || c == ' '; }
+
+// One coordinate text to degrees, without the sign of the hemisphere.
+// Blanks and commas count as "." and the text splits at each of them; only
+// the first four pieces are read. A piece that is not a number counts as 0.
+std::optional<double> lire_une_coord(std::string_view texte, char lettre_negative)
+{
+    std::array<std::string_view, 4> morceaux;
+    std::size_t n = 0;
+    std::size_t debut = 0;
+    for (std::size_t i = 0; i <= texte.size() && n < 4; ++i) {
+        if (i == texte.size() || est_separateur(texte[i])) {
+            morceaux[n++] = texte.substr(debut, i - debut);
+            debut = i + 1;
+        }
+    }
+    if (n < 4)
+        return std::nullopt;
+    const std::string_view premier = morceaux[0];
+    const char hemisphere = premier.empty() ? '\0' : premier[0];
+    const std::string_view degres = premier.empty() ? std::string_view{} : premier.substr(1, 3);
+    auto nombre = [](std::string_view piece) { return piece.empty() ? 0.0 : lire_nombre(piece).value_or(0.0); };
+    const double valeur =
+        nombre(degres) + (nombre(morceaux[1]) + (nombre(morceaux[2]) + nombre(morceaux[3]) / 1000) / 60) / 60;
+    return hemisphere == lettre_negative ? -valeur : valeur;
+}
+
+} // namespace
+
+std::optional<t_coord> lire_coord(std::string_view latitude, std::string_view longitude)
+{
+    const auto lat = lire_une_coord(latitude, 'S');
+    if (!lat)
+        return std::nullopt;
+    const auto lon = lire_une_coord(longitude, 'W');
+    if (!lon)
+        return std::nullopt;
+    return t_coord{static_cast<float>(*lat), static_cast<float>(*lon)};
+}
+
+namespace {
+
+void ecrire_chiffres(char* fin, unsigned valeur, int largeur)
+{
+    for (int i = 0; i < largeur; ++i) {
+        *--fin = static_cast<char>('0' + valeur % 10);
+        valeur /= 10;
+    }
+}
+
+// Letter, degrees in 3, minutes in 2, seconds in 2, milliseconds in 3, each
+// truncated from the 80-bit extended value.
+void ajouter_une_coord(std::string& sortie, float valeur, char positive, char negative)
+{
+    const char lettre = valeur > 0 ? positive : negative;
+    long double a = std::fabs(static_cast<long double>(valeur));
+    if (!std::isfinite(a))
+        a = 0; // an infinite or NaN position writes zeros
+    const long double degres = std::trunc(a);
+    const long double m = (a - degres) * 60;
+    const long double minutes = std::trunc(m);
+    const long double s = (m - minutes) * 60;
+    const long double secondes = std::trunc(s);
+    const long double millis = std::trunc((s - secondes) * 1000);
+    if (degres < 1000) {
+        char t[14] = {lettre, 0, 0, 0, '.', 0, 0, '.', 0, 0, '.', 0, 0, 0};
+        ecrire_chiffres(t + 4, static_cast<unsigned>(degres), 3);
+        ecrire_chiffres(t + 7, static_cast<unsigned>(minutes), 2);
+        ecrire_chiffres(t + 10, static_cast<unsigned>(secondes), 2);
+        ecrire_chiffres(t + 14, static_cast<unsigned>(millis), 3);
+        sortie.append(t, sizeof t);
+        return;
+    }
+    char t[96];
+    const int n = std::snprintf(t, sizeof t, "%c%03.0Lf.%02u.%02u.%03u", lettre, degres, static_cast<unsigned>(minutes),
+                                static_cast<unsigned>(secondes), static_cast<unsigned>(millis));
+    sortie.append(t, static_cast<std::size_t>(n));
+}
+
+} // namespace
+
+void ajouter_coord(std::string& sortie, t_coord c)
+{
+    ajouter_une_coord(sortie, c.lat, 'N', 'S');
+    sortie.push_back(' ');
+    ajouter_une_coord(sortie, c.lon, 'E', 'W');
+}
+
+t_texte_coord ecrire_coord(t_coord c)
+{
+    t_texte_coord t;
+    ajouter_une_coord(t.lat, c.lat, 'N', 'S');
+    ajouter_une_coord(t.lon, c.lon, 'E', 'W');
+    return t;
+}
+
+namespace {
+
+std::string une_coord_dm(float valeur, char positive, char negative)
+{
+    const char lettre = valeur > 0 ? positive : negative;
+    const long double v = static_cast<long double>(valeur);
+    const long double entier = std::trunc(v);
+    const long double minutes = std::fabs(v - entier) * 60;
+    char t[96];
+    std::snprintf(t, sizeof t, "%c%.0Lf %2.2Lf", lettre, std::fabs(entier), minutes);
+    return t;
+}
+
+} // namespace
+
+t_texte_coord ecrire_coord_dm(t_coord c)
+{
+    return {une_coord_dm(c.lat, 'N', 'S'), une_coord_dm(c.lon, 'E', 'W')};
+}
+
+t_index_points::t_index_points(const t_secteur& s)
+{
+    // Later elements overwrite earlier ones: the last match wins.
+    for (const FIXE& f : s.liste_fixes)
+        fixes_.insert_or_assign(std::string(rogner(f.nom)), f.position);
+    for (const VOR& n : s.liste_ndb)
+        ndb_.insert_or_assign(std::string(rogner(n.nom)), n.position);
+    for (const VOR& v : s.liste_vor)
+        vor_.insert_or_assign(std::string(rogner(v.nom)), v.position);
+    for (const Airport& a : s.liste_airport)
+        airport_.insert_or_assign(std::string(rogner(a.nom)), a.position);
+}
+
+std::optional<t_coord> t_index_points::chercher(std::string_view champ_rogne) const
+{
+    auto trouver = [&](const t_table& table, std::size_t largeur) -> const t_coord* {
+        const auto it = table.find(rogner(champ_rogne.substr(0, largeur)));
+        return it == table.end() ? nullptr : &it->second;
+    };
+    // Only the first 5 characters name a fix or an NDB, 3 a VOR, 4 an airport.
+    const std::pair<const t_table*, std::size_t> ordre[] = {{&fixes_, 5}, {&ndb_, 5}, {&vor_, 3}, {&airport_, 4}};
+    for (const auto& [table, largeur] : ordre)
+        if (const t_coord* p = trouver(*table, largeur))
+            return *p;
+    return std::nullopt;
+}
+
+std::optional<t_coord> lire_point(std::string_view champ, const t_index_points& points)
+{
+    const std::string_view rogne = rogner(champ);
+    if (rogne.size() >= 29)
+        return lire_coord(colonnes(champ, 1, 14), colonnes(champ, 16, 14));
+    return points.chercher(rogne).value_or(t_coord{});
+}

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "model/texte.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A position in decimal degrees, north and east positive. 0, 0 is also what a
+// position holds after its text failed to convert.
+struct t_coord {
+    float lat = 0.0f;
+    float lon = 0.0f;
+    friend bool operator==(const t_coord&, const t_coord&) = default;
+};
+
+using t_tranches = std::vector<std::string>;
+
+struct t_define {
+    std::string nom;
+    std::string valeur;
+    std::int32_t ligne = 0;
+};
+
+// The nine [INFO] values in file order; index 9 is always empty.
+using t_info = std::array<std::string, 10>;
+using t_info_lignes = std::array<std::int32_t, 10>;
+
+// The tag of the element a line of the text carries. `aucune` is the empty
+// tag of headers, comments and blank lines.
+enum class t_section : std::uint8_t {
+    aucune,
+    info,
+    define,
+    vor,
+    ndb,
+    fixes,
+    airport,
+    runway,
+    sid,
+    star,
+    low_airway,
+    high_airway,
+    artcc,
+    artcc_low,
+    artcc_high,
+    geo,
+};
+
+// "VOR", "LOW AIRWAY", ... ; empty for `aucune`.
+std::string_view texte_section(t_section s);
+
+struct t_lignesecteur {
+    std::int32_t index = 0;
+    t_section section = t_section::aucune;
+    std::int32_t index_point = 0;
+};
+
+// Used for [VOR] and [NDB].
+struct VOR {
+    std::string nom;
+    std::string frequence;
+    t_coord position;
+    bool survol = false;
+    std::int32_t ligne = 0;
+    bool selectionne = false;
+    std::string commentaire;
+};
+
+struct Airport {
+    std::string nom;
+    std::string frequence;
+    t_coord position;
+    std::string classe;
+    std::int32_t ligne = 0;
+    bool selectionne = false;
+    std::string commentaire;
+};
+
+struct FIXE {
+    std::string nom;
+    t_coord position;
+    bool visible = false;
+    std::int32_t ligne = 0;
+    bool selectionne = false;
+    std::string commentaire;
+};
+
+struct RUNWAY {
+    std::string numero1;
+    std::string numero2;
+    std::string cap1;
+    std::string cap2;
+    t_coord extremite1;
+    t_coord extremite2;
+    std::int32_t ligne = 0;
+    bool selectionne = false;
+    std::string commentaire;
+};
+
+struct t_segment {
+    t_coord point1;
+    t_coord point2;
+    std::int32_t ligne = 0;
+    bool selectionne = false;
+};
+
+// A procedure, airway or boundary: [SID], [STAR], the airways and the ARTCC
+// sections. `nom` is the raw name column, trailing blanks kept.
+struct ROUTE {
+    std::string nom;
+    std::vector<t_segment> points;
+    bool visible = false;
+    std::int32_t ligne = 0;
+    bool selectionne = false;
+};
+
+struct GEO {
+    t_coord point1;
+    t_coord point2;
+    std::int32_t ligne = 0;
+    bool selectionne = false;
+    std::int32_t couleur = 0; // 0x00BBGGRR
+    std::int32_t index_detail = -1;
+    std::string nom_couleur;
+    bool visible = false;
+};
+
+struct t_controller {
+    std::string nom;
+    std::string indicatif;
+    t_coord position;
+    std::int32_t distance_visu = 100; // nautical miles
+};
+
+struct t_secteur {
+    t_texte texte_secteur;
+    std::vector<t_lignesecteur> lignes_secteur;
+    t_info info{};
+    t_info_lignes info_lignes{};
+    std::vector<t_info> liste_info;
+    std::vector<t_info_lignes> liste_info_lignes;
+    std::vector<t_define> liste_define;
+    std::vector<t_define> liste_detail;
+    std::vector<VOR> liste_vor;
+    std::vector<VOR> liste_ndb;
+    std::vector<FIXE> liste_fixes;
+    std::vector<Airport> liste_airport;
+    std::vector<RUNWAY> liste_runway;
+    std::vector<ROUTE> liste_sid;
+    std::vector<ROUTE> liste_star;
+    std::vector<ROUTE> liste_low_airway;
+    std::vector<ROUTE> liste_high_airway;
+    std::vector<ROUTE> liste_artcc;
+    std::vector<ROUTE> liste_artcc_high;
+    std::vector<ROUTE> liste_artcc_low;
+    std::vector<GEO> liste_geo;
+    std::vector<std::string> sections_trouvees;
+    std::vector<std::string> fichiers_sources;
+    std::vector<std::string> noms_secteurs;
+    std::string fichier_secteur;
+    std::string message_erreurs;
+    bool erreur_lecture = false;
+    bool secteur_charge = false;
+    t_controller controleur;
+    // The line numbers listed under "erreur lignes": reset by every read,
+    // appended to by every merge.
+    std::vector<std::int32_t> lignes_erreur;
+};
+
+// The route table of a route section, or nullptr for any other section.
+std::vector<ROUTE>* table_routes(t_secteur& s, t_section section);
+const std::vector<ROUTE>* table_routes(const t_secteur& s, t_section section);

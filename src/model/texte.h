@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The lines of a sector text, Windows-1252 bytes without their line ends.
+// A 50 MB sector holds some 700,000 lines: one std::string per line would cost
+// an allocation each, so the bytes live in one growing buffer and a line is an
+// offset and a length into it. A replaced line is appended to the buffer and
+// its entry moved; the old bytes stay until the next `compacter`.
+class t_texte {
+public:
+    t_texte() = default;
+
+    // Takes a whole file's bytes and splits them at CR LF, lone CR or lone LF.
+    // A last line without an end is a line; an empty buffer has no line.
+    static t_texte depuis_octets(std::string octets);
+
+    std::size_t size() const { return lignes_.size(); }
+    bool empty() const { return lignes_.empty(); }
+    std::string_view operator[](std::size_t i) const
+    {
+        return {octets_.data() + lignes_[i].debut, lignes_[i].longueur};
+    }
+
+    void push_back(std::string_view ligne);
+    void remplacer(std::size_t i, std::string_view ligne);
+    void inserer(std::size_t i, std::string_view ligne);
+    void supprimer(std::size_t i);
+    void clear();
+    void reserve(std::size_t lignes, std::size_t octets);
+
+    // Drops the bytes no line refers to any more.
+    void compacter();
+
+    std::vector<std::string> en_chaines() const;
+    static t_texte depuis_chaines(const std::vector<std::string>& lignes);
+
+    friend bool operator==(const t_texte& a, const t_texte& b);
+
+private:
+    struct t_etendue {
+        std::uint64_t debut;
+        std::uint32_t longueur;
+    };
+    t_etendue ajouter_octets(std::string_view ligne);
+
+    std::string octets_;
+    std::vector<t_etendue> lignes_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/secteur.h"
+
+#include <cstdint>
+
+// Where the radar picture is centred and how many pixels a nautical mile
+// takes. One object for the whole run, owned by the program; `distance_visu`
+// lives in the controller record of the sector.
+struct t_vue {
+    t_coord centre_vue;
+    float echelle = 1.0f; // pixels per nautical mile
+    std::int32_t espacement_cercles = 5;
+    float nm_par_degre_lat = 60.0f;
+    float nm_par_degre_lon = 60.0f;
+    float declinaison = 0.0f;
+    // The edges of the last rendered picture, in degrees.
+    float bord_haut = 0.0f;
+    float bord_bas = 0.0f;
+    float bord_est = 0.0f;
+    float bord_ouest = 0.0f;
+    std::int32_t sensibilite_zoom = 120; // percent per wheel notch
+    bool cercles_sur_ecran = false;
+    bool carte_affichee = false; // the map picture lies under the radar
+};
