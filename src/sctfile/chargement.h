@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/progression.h"
+#include "model/secteur.h"
+#include "radar/vue.h"
+#include "sctfile/lecteur.h"
+
+#include <string>
+
+struct t_resultat_chargement {
+    bool reussi = false;
+    std::string erreur; // a French sentence naming the file and the reason
+    t_titres titres;    // the captions after the load (editor: the sector name alone)
+};
+
+// The model side of "charger secteur" once the user has chosen `chemin`:
+// sources, header names, text, read, sector names. A file that cannot be read
+// changes nothing and comes back as `erreur`.
+t_resultat_chargement charger_secteur(t_secteur& s, t_vue& vue, const std::string& chemin,
+                                      t_progression& progression);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/texte.h"
+
+#include <optional>
+#include <string>
+
+struct t_lecture_fichier {
+    t_texte lignes;
+    std::string erreur; // empty when the file was read
+};
+
+// The lines of a file, split at CR LF, lone CR or lone LF.
+t_lecture_fichier lire_fichier(const std::string& chemin);
+
+// Writes every line followed by CR LF, through a temporary file beside the
+// target renamed over it on success, so that a failed save leaves the old
+// file whole. Returns a French message naming the file and the reason, or
+// nothing on success.
+std::optional<std::string> enregistrer_lignes(const t_texte& lignes, const std::string& chemin);
