@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Set-up, build and every test: once in a plain build, once with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+racine=$(cd "$(dirname "$0")/.." && pwd)
+cd "$racine"
+
+bash scripts/installer.sh
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+cmake -S . -B build -G Ninja -DVELTARO_WERROR=ON
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+cmake -S . -B build-asan -G Ninja -DVELTARO_WERROR=ON -DVELTARO_SANITIZE=ON -DVELTARO_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=Debug
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
