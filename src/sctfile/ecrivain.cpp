@@ -1,0 +1,222 @@
+#include "sctfile/ecrivain.h"
+
+#include "model/coord.h"
+
+#include <algorithm>
+
+namespace {
+
+// Appends lines to the text and their entries to the line map together, so
+// that the two never fall out of step.
+class t_redaction {
+public:
+    t_redaction(t_secteur& s, t_progression& progression) : s_(s), progression_(progression)
+    {
+        s_.texte_secteur.clear();
+        s_.lignes_secteur.clear();
+    }
+
+    // The 1-based number the line gets.
+    std::int32_t ajouter(std::string_view ligne, t_lignesecteur entree = {})
+    {
+        s_.texte_secteur.push_back(ligne);
+        s_.lignes_secteur.push_back(entree);
+        return static_cast<std::int32_t>(s_.lignes_secteur.size());
+    }
+
+    void ajouter_entete(std::string_view entete)
+    {
+        for (int i = 0; i < 3; ++i)
+            ajouter(";");
+        ajouter(entete);
+    }
+
+    void avancer() { progression_.position(static_cast<int>(s_.lignes_secteur.size()) - 1); }
+
+    // The line being composed, reused from one line to the next.
+    std::string ligne;
+
+private:
+    t_secteur& s_;
+    t_progression& progression_;
+};
+
+void completer(std::string& ligne, std::string_view texte, std::size_t largeur)
+{
+    ligne.append(texte);
+    if (texte.size() < largeur)
+        ligne.append(largeur - texte.size(), ' ');
+}
+
+std::string entete(t_section section) { return "[" + std::string(texte_section(section)) + "]"; }
+
+// Name and frequency columns of VOR and NDB lines differ only in the name's width.
+void ecrire_balises(t_redaction& r, std::vector<VOR>& table, t_section section, std::size_t largeur_nom)
+{
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        VOR& v = table[i];
+        r.ligne.clear();
+        completer(r.ligne, v.nom, largeur_nom);
+        r.ligne += ' ';
+        completer(r.ligne, v.frequence, 7);
+        r.ligne += ' ';
+        ajouter_coord(r.ligne, v.position);
+        r.ligne += " ;";
+        r.ligne += v.commentaire;
+        v.ligne = r.ajouter(r.ligne, {static_cast<std::int32_t>(i), section, 0});
+        r.avancer();
+    }
+}
+
+void ecrire_fixes(t_redaction& r, std::vector<FIXE>& table)
+{
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        FIXE& f = table[i];
+        r.ligne.clear();
+        completer(r.ligne, f.nom, 5);
+        r.ligne += ' ';
+        ajouter_coord(r.ligne, f.position);
+        r.ligne += " ;";
+        r.ligne += f.commentaire;
+        f.ligne = r.ajouter(r.ligne, {static_cast<std::int32_t>(i), t_section::fixes, 0});
+        r.avancer();
+    }
+}
+
+void ecrire_airports(t_redaction& r, std::vector<Airport>& table)
+{
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        Airport& a = table[i];
+        r.ligne.clear();
+        completer(r.ligne, a.nom, 4);
+        r.ligne += ' ';
+        completer(r.ligne, a.frequence, 7);
+        r.ligne += ' ';
+        ajouter_coord(r.ligne, a.position);
+        r.ligne += ' ';
+        completer(r.ligne, a.classe, 1);
+        r.ligne += " ;";
+        r.ligne += a.commentaire;
+        a.ligne = r.ajouter(r.ligne, {static_cast<std::int32_t>(i), t_section::airport, 0});
+        r.avancer();
+    }
+}
+
+void ecrire_runways(t_redaction& r, std::vector<RUNWAY>& table)
+{
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        RUNWAY& p = table[i];
+        r.ligne.clear();
+        for (const std::string* texte : {&p.numero1, &p.numero2, &p.cap1, &p.cap2}) {
+            completer(r.ligne, *texte, 3);
+            r.ligne += ' ';
+        }
+        ajouter_coord(r.ligne, p.extremite1);
+        r.ligne += ' ';
+        ajouter_coord(r.ligne, p.extremite2);
+        r.ligne += " ;";
+        r.ligne += p.commentaire;
+        p.ligne = r.ajouter(r.ligne, {static_cast<std::int32_t>(i), t_section::runway, 0});
+        r.avancer();
+    }
+}
+
+// The name stands on the first segment's line only; later lines leave its
+// column blank, which the reader takes as a continuation.
+void ecrire_routes(t_redaction& r, std::vector<ROUTE>& table, t_section section, std::size_t largeur_nom)
+{
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        ROUTE& route = table[i];
+        for (std::size_t k = 0; k < route.points.size(); ++k) {
+            t_segment& segment = route.points[k];
+            r.ligne.clear();
+            completer(r.ligne, k == 0 ? std::string_view(route.nom) : std::string_view(), largeur_nom);
+            r.ligne += ' ';
+            ajouter_coord(r.ligne, segment.point1);
+            r.ligne += ' ';
+            ajouter_coord(r.ligne, segment.point2);
+            segment.ligne =
+                r.ajouter(r.ligne, {static_cast<std::int32_t>(i), section, static_cast<std::int32_t>(k)});
+        }
+        if (!route.points.empty())
+            route.ligne = route.points.front().ligne;
+        r.avancer();
+    }
+}
+
+void ecrire_geo(t_redaction& r, std::vector<GEO>& table)
+{
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        GEO& g = table[i];
+        r.ligne.clear();
+        ajouter_coord(r.ligne, g.point1);
+        r.ligne += ' ';
+        ajouter_coord(r.ligne, g.point2);
+        r.ligne += ' ';
+        r.ligne += g.nom_couleur;
+        g.ligne = r.ajouter(r.ligne, {static_cast<std::int32_t>(i), t_section::geo, 0});
+        r.avancer();
+    }
+}
+
+void ecrire_section(t_redaction& r, t_secteur& s, t_section section)
+{
+    r.ajouter_entete(entete(section));
+    switch (section) {
+    case t_section::vor: ecrire_balises(r, s.liste_vor, section, 4); break;
+    case t_section::ndb: ecrire_balises(r, s.liste_ndb, section, 5); break;
+    case t_section::fixes: ecrire_fixes(r, s.liste_fixes); break;
+    case t_section::airport: ecrire_airports(r, s.liste_airport); break;
+    case t_section::runway: ecrire_runways(r, s.liste_runway); break;
+    case t_section::artcc:
+    case t_section::artcc_low:
+    case t_section::artcc_high: ecrire_routes(r, *table_routes(s, section), section, 10); break;
+    case t_section::geo: ecrire_geo(r, s.liste_geo); break;
+    default: ecrire_routes(r, *table_routes(s, section), section, 25); break;
+    }
+}
+
+std::size_t lignes_prevues(const t_secteur& s)
+{
+    std::size_t n = 40 + s.fichiers_sources.size() + s.noms_secteurs.size() + s.liste_define.size() +
+                    s.liste_vor.size() + s.liste_ndb.size() + s.liste_fixes.size() + s.liste_airport.size() +
+                    s.liste_runway.size() + s.liste_geo.size();
+    for (t_section section : sections_dans_l_ordre)
+        if (const auto* routes = table_routes(s, section))
+            for (const ROUTE& route : *routes)
+                n += route.points.size();
+    return n;
+}
+
+} // namespace
+
+void ecrire_secteur(t_secteur& s, const t_textes_info& boites_info, t_progression& progression)
+{
+    progression.maximum(2000);
+    const std::size_t prevues = lignes_prevues(s);
+    t_redaction r(s, progression);
+    s.texte_secteur.reserve(prevues, prevues * 64);
+    s.lignes_secteur.reserve(prevues);
+
+    // Windows-1252: 0xE9 is "é".
+    r.ajouter("; Ce fichier secteur a \xE9t\xE9 \xE9" "crit par le logiciel Veltaro");
+    r.ajouter("; par r\xE9union des fichiers secteurs");
+    for (const std::string& chemin : s.fichiers_sources)
+        r.ajouter(";  " + chemin);
+    r.ajouter("; r\xE9union des secteurs");
+    for (const std::string& nom : s.noms_secteurs)
+        r.ajouter(";  " + nom);
+    r.ajouter_entete("[INFO]");
+    for (std::size_t k = 0; k < boites_info.size(); ++k)
+        s.info_lignes[k] = r.ajouter(boites_info[k], {static_cast<std::int32_t>(k), t_section::info, 0});
+    for (int i = 0; i < 3; ++i)
+        r.ajouter(";");
+    // The definitions keep their `ligne`: only the element sections are renumbered.
+    for (const t_define& d : s.liste_define)
+        r.ajouter("#define " + d.nom + " " + d.valeur);
+
+    for (t_section section : sections_dans_l_ordre)
+        ecrire_section(r, s, section);
+    r.ajouter(";");
+    r.ajouter(";");
+}

@@ -1,0 +1,147 @@
+#include "sctfile/ecrivain.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+t_textes_info boites_info()
+{
+    return {"SECTEUR A", "LFXX_CTR", "LFXX", "N045.30.00.000", "E005.30.00.000", "60", "42", "2.5", "1"};
+}
+
+// One element or route per section, with names shorter than their columns.
+t_secteur petit_secteur()
+{
+    t_secteur s;
+    s.fichiers_sources = {"/tmp/a.sct"};
+    s.noms_secteurs = {"SECTEUR A"};
+    s.liste_define.push_back({"COTE", "255", 7});
+    VOR v;
+    v.nom = "LMG";
+    v.frequence = "114.50";
+    v.position = {45.5f, 5.5f};
+    v.commentaire = " Limoges";
+    s.liste_vor.push_back(v);
+    VOR n;
+    n.nom = "AB";
+    n.frequence = "350.0";
+    n.position = {-12.0f, -1.25f};
+    s.liste_ndb.push_back(n);
+    FIXE f;
+    f.nom = "ABCDE";
+    f.position = {45.5f, 5.5f};
+    s.liste_fixes.push_back(f);
+    Airport a;
+    a.nom = "LFPG";
+    a.frequence = "118.15";
+    a.position = {45.5f, 5.5f};
+    a.classe = "";
+    s.liste_airport.push_back(a);
+    RUNWAY p;
+    p.numero1 = "09";
+    p.numero2 = "27";
+    p.cap1 = "090";
+    p.cap2 = "270";
+    p.extremite1 = {45.5f, 5.5f};
+    p.extremite2 = {45.5f, 5.75f};
+    s.liste_runway.push_back(p);
+    ROUTE sid;
+    sid.nom = "SID1";
+    sid.points = {{{45.5f, 5.5f}, {45.5f, 5.75f}}, {{45.5f, 5.75f}, {45.75f, 5.75f}}};
+    s.liste_sid.push_back(sid);
+    ROUTE artcc;
+    artcc.nom = "FIR";
+    artcc.points = {{{45.5f, 5.5f}, {45.5f, 5.75f}}};
+    s.liste_artcc_low.push_back(artcc);
+    s.liste_star.push_back(ROUTE{"VIDE", {}, false, 0, false}); // a route without segments writes no line
+    GEO g;
+    g.point1 = {45.5f, 5.5f};
+    g.point2 = {45.5f, 5.75f};
+    g.nom_couleur = "COTE";
+    s.liste_geo.push_back(g);
+    GEO sans_couleur;
+    s.liste_geo.push_back(sans_couleur);
+    return s;
+}
+
+} // namespace
+
+TEST(EcrireSecteur, LaysOutEverySectionWithItsColumnsAndRenumbers)
+{
+    t_secteur s = petit_secteur();
+    t_progression_muette progression;
+    ecrire_secteur(s, boites_info(), progression);
+
+    const std::vector<std::string> attendu = {
+        "; Ce fichier secteur a \xE9t\xE9 \xE9" "crit par le logiciel Veltaro",
+        "; par r\xE9union des fichiers secteurs",
+        ";  /tmp/a.sct",
+        "; r\xE9union des secteurs",
+        ";  SECTEUR A",
+        ";", ";", ";", "[INFO]",
+        "SECTEUR A", "LFXX_CTR", "LFXX", "N045.30.00.000", "E005.30.00.000", "60", "42", "2.5", "1",
+        ";", ";", ";",
+        "#define COTE 255",
+        ";", ";", ";", "[VOR]",
+        "LMG  114.50  N045.30.00.000 E005.30.00.000 ; Limoges",
+        ";", ";", ";", "[NDB]",
+        "AB    350.0   S012.00.00.000 W001.15.00.000 ;",
+        ";", ";", ";", "[FIXES]",
+        "ABCDE N045.30.00.000 E005.30.00.000 ;",
+        ";", ";", ";", "[AIRPORT]",
+        "LFPG 118.15  N045.30.00.000 E005.30.00.000   ;",
+        ";", ";", ";", "[RUNWAY]",
+        "09  27  090 270 N045.30.00.000 E005.30.00.000 N045.30.00.000 E005.45.00.000 ;",
+        ";", ";", ";", "[SID]",
+        "SID1                      N045.30.00.000 E005.30.00.000 N045.30.00.000 E005.45.00.000",
+        "                          N045.30.00.000 E005.45.00.000 N045.45.00.000 E005.45.00.000",
+        ";", ";", ";", "[STAR]",
+        ";", ";", ";", "[LOW AIRWAY]",
+        ";", ";", ";", "[HIGH AIRWAY]",
+        ";", ";", ";", "[ARTCC]",
+        ";", ";", ";", "[ARTCC LOW]",
+        "FIR        N045.30.00.000 E005.30.00.000 N045.30.00.000 E005.45.00.000",
+        ";", ";", ";", "[ARTCC HIGH]",
+        ";", ";", ";", "[GEO]",
+        "N045.30.00.000 E005.30.00.000 N045.30.00.000 E005.45.00.000 COTE",
+        "S000.00.00.000 W000.00.00.000 S000.00.00.000 W000.00.00.000 ",
+        ";", ";",
+    };
+    EXPECT_EQ(s.texte_secteur.en_chaines(), attendu);
+    ASSERT_EQ(s.lignes_secteur.size(), attendu.size());
+
+    // Every element's line names it in the line map.
+    auto verifie = [&](std::int32_t ligne, t_section section, std::int32_t index, std::int32_t segment = 0) {
+        ASSERT_GT(ligne, 0);
+        const t_lignesecteur& e = s.lignes_secteur[static_cast<std::size_t>(ligne - 1)];
+        EXPECT_EQ(e.section, section) << ligne;
+        EXPECT_EQ(e.index, index) << ligne;
+        EXPECT_EQ(e.index_point, segment) << ligne;
+    };
+    for (int k = 0; k < 9; ++k)
+        verifie(s.info_lignes[static_cast<std::size_t>(k)], t_section::info, k);
+    EXPECT_EQ(s.info_lignes[0], 10);
+    verifie(s.liste_vor[0].ligne, t_section::vor, 0);
+    verifie(s.liste_ndb[0].ligne, t_section::ndb, 0);
+    verifie(s.liste_fixes[0].ligne, t_section::fixes, 0);
+    verifie(s.liste_airport[0].ligne, t_section::airport, 0);
+    verifie(s.liste_runway[0].ligne, t_section::runway, 0);
+    verifie(s.liste_sid[0].points[1].ligne, t_section::sid, 0, 1);
+    EXPECT_EQ(s.liste_sid[0].ligne, s.liste_sid[0].points[0].ligne);
+    verifie(s.liste_artcc_low[0].ligne, t_section::artcc_low, 0);
+    verifie(s.liste_geo[1].ligne, t_section::geo, 1);
+    // Definitions keep their line and get no line-map entry.
+    EXPECT_EQ(s.liste_define[0].ligne, 7);
+    EXPECT_EQ(s.lignes_secteur[21].section, t_section::aucune);
+}
+
+TEST(EcrireSecteur, WritingAgainReplacesTheWholeText)
+{
+    t_secteur s = petit_secteur();
+    t_progression_muette progression;
+    ecrire_secteur(s, boites_info(), progression);
+    const t_texte premier = s.texte_secteur;
+    ecrire_secteur(s, boites_info(), progression);
+    EXPECT_EQ(s.texte_secteur, premier);
+    EXPECT_EQ(s.lignes_secteur.size(), premier.size());
+}
