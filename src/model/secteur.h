@@ -22,6 +22,7 @@ struct t_define {
     std::string nom;
     std::string valeur;
     std::int32_t ligne = 0;
+    friend bool operator==(const t_define&, const t_define&) = default;
 };
 
 // The nine [INFO] values in file order; index 9 is always empty.
@@ -63,6 +64,7 @@ struct t_lignesecteur {
     std::int32_t index = 0;
     t_section section = t_section::aucune;
     std::int32_t index_point = 0;
+    friend bool operator==(const t_lignesecteur&, const t_lignesecteur&) = default;
 };
 
 // Used for [VOR] and [NDB].
@@ -74,6 +76,7 @@ struct VOR {
     std::int32_t ligne = 0;
     bool selectionne = false;
     std::string commentaire;
+    friend bool operator==(const VOR&, const VOR&) = default;
 };
 
 struct Airport {
@@ -84,6 +87,7 @@ struct Airport {
     std::int32_t ligne = 0;
     bool selectionne = false;
     std::string commentaire;
+    friend bool operator==(const Airport&, const Airport&) = default;
 };
 
 struct FIXE {
@@ -93,6 +97,7 @@ struct FIXE {
     std::int32_t ligne = 0;
     bool selectionne = false;
     std::string commentaire;
+    friend bool operator==(const FIXE&, const FIXE&) = default;
 };
 
 struct RUNWAY {
@@ -105,6 +110,7 @@ struct RUNWAY {
     std::int32_t ligne = 0;
     bool selectionne = false;
     std::string commentaire;
+    friend bool operator==(const RUNWAY&, const RUNWAY&) = default;
 };
 
 struct t_segment {
@@ -112,6 +118,7 @@ struct t_segment {
     t_coord point2;
     std::int32_t ligne = 0;
     bool selectionne = false;
+    friend bool operator==(const t_segment&, const t_segment&) = default;
 };
 
 // A procedure, airway or boundary: [SID], [STAR], the airways and the ARTCC
@@ -122,6 +129,7 @@ struct ROUTE {
     bool visible = false;
     std::int32_t ligne = 0;
     bool selectionne = false;
+    friend bool operator==(const ROUTE&, const ROUTE&) = default;
 };
 
 struct GEO {
@@ -133,6 +141,7 @@ struct GEO {
     std::int32_t index_detail = -1;
     std::string nom_couleur;
     bool visible = false;
+    friend bool operator==(const GEO&, const GEO&) = default;
 };
 
 struct t_controller {
@@ -140,6 +149,7 @@ struct t_controller {
     std::string indicatif;
     t_coord position;
     std::int32_t distance_visu = 100; // nautical miles
+    friend bool operator==(const t_controller&, const t_controller&) = default;
 };
 
 struct t_secteur {
@@ -175,6 +185,7 @@ struct t_secteur {
     // The line numbers listed under "erreur lignes": reset by every read,
     // appended to by every merge.
     std::vector<std::int32_t> lignes_erreur;
+    friend bool operator==(const t_secteur&, const t_secteur&) = default;
 };
 
 // The route table of a route section, or nullptr for any other section.
