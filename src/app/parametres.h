@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/fichier_ini.h"
 #include "model/secteur.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // One entry of the colour table: the key name in [couleur] and [afich], the
 // colour (0x00BBGGRR) and the "shown" switch.
@@ -21,12 +23,49 @@ constexpr int couleur_fond = 0;
 constexpr int couleur_cercles = 14;
 constexpr int couleur_selection = 15;
 
+using t_table_couleurs = std::array<t_couleur, nombre_couleurs>;
+using t_noms_sections = std::array<std::string, 14>;
+
+// The colour table of a newly written params.ini: a dark radar picture with
+// one readable colour per section. Entries 1 to 13 are named after the
+// section tags; the free entries "fond", "cercles", "selection", "libre16" to
+// "libre19".
+t_table_couleurs couleurs_par_defaut();
+// Index 1 to 13: the thirteen section tags; index 0 stays empty.
+t_noms_sections noms_sections_par_defaut();
+
+// A default-constructed value holds the built-in settings.
 struct t_parametres {
-    std::string police_ecran;
+    std::string police_ecran = "Arial";
     std::int32_t taille_ecran = 8;
-    std::string police_liste;
+    std::string police_liste = "Arial";
     std::int32_t taille_liste = 8;
-    std::array<t_couleur, nombre_couleurs> couleurs;
-    // Index 1 to 13: the section tags, the key names 1 to 13 of [couleur].
-    std::array<std::string, 14> noms_sections;
+    t_table_couleurs couleurs = couleurs_par_defaut();
+    // Index 1 to 13: the key names 1 to 13 of [couleur], which the editor
+    // compares with the section tags.
+    t_noms_sections noms_sections = noms_sections_par_defaut();
 };
+
+// Start-up reading: list font, colour table, section names and, replacing
+// `liste_detail`, the colour details. What is missing or does not convert
+// keeps the value `parametres` held: a font whose name is missing or empty,
+// a size that is not an integer, a colour text that is not a colour. When
+// [couleur] has fewer than 20 keys, the entries past its last key keep their
+// whole entry (name, colour and switch).
+void lire_parametres(const t_fichier_ini& ini, t_parametres& parametres, std::vector<t_define>& liste_detail);
+
+// The radar picture's font, read when the radar window is created; the same
+// rules for what is missing.
+void lire_police_ecran(const t_fichier_ini& ini, t_parametres& parametres);
+
+// Writing at exit: every value replaces its key where it stands; a missing
+// key is added at the end of its section.
+void ecrire_parametres(t_fichier_ini& ini, const t_parametres& parametres, const std::vector<t_define>& liste_detail);
+
+// The arc function whose argument left -1..1 when a bearing was computed.
+enum class t_fonction_arc { arcsin, arccos };
+
+// Keeps in [erreur] the values of a bearing that could not be computed:
+// "module" the distance, and "y2-y1" (arcsin) or "x2-x1" (arccos) the
+// difference, each 16 characters wide with 8 decimals.
+void noter_erreur_angle(t_fichier_ini& ini, t_fonction_arc fonction, long double module, long double difference);
