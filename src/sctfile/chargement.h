@@ -16,5 +16,4 @@ struct t_resultat_chargement {
 // The model side of "charger secteur" once the user has chosen `chemin`:
 // sources, header names, text, read, sector names. A file that cannot be read
 // changes nothing and comes back as `erreur`.
-t_resultat_chargement charger_secteur(t_secteur& s, t_vue& vue, const std::string& chemin,
-                                      t_progression& progression);
+t_resultat_chargement charger_secteur(t_secteur& s, t_vue& vue, const std::string& chemin, t_progression& progression);

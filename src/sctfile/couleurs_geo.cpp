@@ -1,0 +1,24 @@
+#include "sctfile/couleurs_geo.h"
+
+#include "app/texte_couleur.h"
+#include "model/chaines.h"
+
+t_couleurs_geo::t_couleurs_geo(const std::vector<t_define>& detail, const std::vector<t_define>& define)
+{
+    // Later entries overwrite earlier ones, and details overwrite defines.
+    // Define names are stored upper-cased and compared as they are; detail
+    // names are compared upper-cased.
+    for (const t_define& d : define)
+        noms_.insert_or_assign(d.nom, t_couleur_geo{lire_couleur(d.valeur).value_or(0), -1, d.nom});
+    for (std::size_t k = 0; k < detail.size(); ++k) {
+        const t_define& d = detail[k];
+        noms_.insert_or_assign(majuscules(d.nom),
+                               t_couleur_geo{lire_couleur(d.valeur).value_or(0), static_cast<std::int32_t>(k), d.nom});
+    }
+}
+
+t_couleur_geo t_couleurs_geo::resoudre(std::string_view colonne) const
+{
+    const auto it = noms_.find(majuscules(rogner(colonne)));
+    return it == noms_.end() ? t_couleur_geo{} : it->second;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/secteur.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// What a [GEO] line's colour name resolves to.
+struct t_couleur_geo {
+    std::int32_t couleur = 0;       // 0 (black) when no definition matched
+    std::int32_t index_detail = -1; // the matching `liste_detail` entry, else -1
+    std::string_view nom;           // `nom` of the matching definition, else empty
+};
+
+// The colour names a [GEO] line may use: the settings file's details first,
+// then the "#define" lines; within each list the last entry with the name
+// wins. A value that is neither a colour name nor an integer gives colour 0.
+// Both lists must outlive the object and stay unchanged while it is used.
+class t_couleurs_geo {
+  public:
+    t_couleurs_geo(const std::vector<t_define>& detail, const std::vector<t_define>& define);
+
+    // `colonne`: the line from column 61 to its end, as cut; it is trimmed
+    // and upper-cased before the search.
+    t_couleur_geo resoudre(std::string_view colonne) const;
+
+  private:
+    struct t_hachage {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, t_couleur_geo, t_hachage, std::equal_to<>> noms_;
+};

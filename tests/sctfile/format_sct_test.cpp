@@ -1,0 +1,67 @@
+#include "sctfile/format_sct.h"
+
+#include <gtest/gtest.h>
+
+TEST(FormatSct, HeadersIgnoreCaseAndTrailingBlanksButNotALeadingBlank)
+{
+    const std::pair<std::string_view, t_section> cas[] = {
+        {"[VOR]", t_section::vor},
+        {"[vor]", t_section::vor},
+        {"[Low Airway]", t_section::low_airway},
+        {"[ARTCC HIGH]", t_section::artcc_high},
+        {"[INFO]", t_section::info},
+        {std::string_view("[GEO] \t\x01\0", 9), t_section::geo},
+        {" [VOR]", t_section::aucune},
+        {"[VOR] x", t_section::aucune},
+        {"[VOR", t_section::aucune},
+        {"[ VOR]", t_section::aucune},
+        {"[LOWAIRWAY]", t_section::aucune},
+        {"[DEFINE]", t_section::aucune},
+        {"[]", t_section::aucune},
+        {"", t_section::aucune},
+    };
+    for (const auto& [ligne, attendue] : cas)
+        EXPECT_EQ(section_de_l_entete(ligne), attendue) << ligne;
+}
+
+TEST(FormatSct, DefineTakesTheSecondAndThirdPiecesBetweenSingleSpaces)
+{
+    struct t_cas {
+        std::string_view ligne;
+        std::string_view nom;
+        std::string_view valeur;
+    };
+    const t_cas cas[] = {
+        {"#define COAST 255", "COAST", "255"},
+        {"#define coast clRed", "COAST", "clRed"},
+        {";#define X 255", "X", "255"},
+        // A blank after the semicolon shifts the pieces.
+        {"; #define X 255", "#DEFINE", "X"},
+        {"#define  X 255", "", "X"},
+        {"#define X", "X", ""},
+        {"#define", "", ""},
+        {"#define \xE9t\xE9 1 extra", "\xE9T\xE9", "1"},
+    };
+    for (const t_cas& c : cas) {
+        const t_define d = lire_define(c.ligne, 7);
+        EXPECT_EQ(d.nom, c.nom) << c.ligne;
+        EXPECT_EQ(d.valeur, c.valeur) << c.ligne;
+        EXPECT_EQ(d.ligne, 7);
+    }
+}
+
+TEST(FormatSct, SectionNamesListEveryBracketedLineInFileOrder)
+{
+    const t_texte texte = t_texte::depuis_chaines({
+        "[INFO]",
+        "  [vor] x",
+        "\t[A]B]c",
+        "[GEO]",
+        "; [COMMENT]",
+        "[sans fin",
+        "[]",
+        "[GEO]",
+        "x [NDB]",
+    });
+    EXPECT_EQ(noms_des_sections(texte), (std::vector<std::string>{"INFO", "vor", "A]B", "GEO", "", "GEO"}));
+}

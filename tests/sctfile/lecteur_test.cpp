@@ -1,0 +1,455 @@
+#include "sctfile/lecteur.h"
+
+#include "sctfile/fichier.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Places each text at its 1-based column, blanks between.
+std::string placer(std::initializer_list<std::pair<std::size_t, std::string_view>> champs)
+{
+    std::string ligne;
+    for (const auto& [colonne, texte] : champs) {
+        ligne.resize(std::max(ligne.size(), colonne - 1), ' ');
+        ligne += texte;
+    }
+    return ligne;
+}
+
+std::string vor(std::string_view nom, std::string_view lat, std::string_view lon)
+{
+    return placer({{1, nom}, {6, "114.500"}, {14, lat}, {29, lon}});
+}
+std::string fixe(std::string_view nom, std::string_view lat, std::string_view lon)
+{
+    return placer({{1, nom}, {7, lat}, {22, lon}});
+}
+std::string route(std::string_view nom, std::string_view p1, std::string_view p2)
+{
+    return placer({{1, nom}, {27, p1}, {57, p2}});
+}
+std::string geo(std::string_view p1, std::string_view p2, std::string_view couleur)
+{
+    return placer({{1, p1}, {31, p2}, {61, couleur}});
+}
+
+constexpr std::string_view p45_5 = "N045.30.00.000 E005.30.00.000";
+constexpr std::string_view p46_1 = "N046.00.00.000 E001.00.00.000";
+
+const std::vector<std::string> info_valide = {
+    "[INFO]", "NOM", "CALLSIGN", "LFXX", "N045.30.00.000", "E005.30.00.000", "60", "42", "2.5", "1",
+};
+
+std::vector<std::string> avec_info(std::vector<std::string> lignes)
+{
+    lignes.insert(lignes.begin(), info_valide.begin(), info_valide.end());
+    return lignes;
+}
+
+struct t_lu {
+    t_secteur s;
+    t_vue vue;
+    t_titres titres;
+};
+
+t_lu lire(const std::vector<std::string>& lignes, std::vector<t_define> detail = {})
+{
+    t_lu r;
+    r.s.liste_detail = std::move(detail);
+    r.s.texte_secteur = t_texte::depuis_chaines(lignes);
+    t_progression_muette progression;
+    r.titres = lire_secteur(r.s, r.vue, progression);
+    return r;
+}
+
+const std::string entete_erreurs = "erreur de coordonn\xE9"
+                                   "e ligne: ";
+const std::string erreur_info = "erreur de coordonn\xE9"
+                                "e dans la section [INFO] ";
+
+} // namespace
+
+TEST(LireSecteur, OnlyTheFirstOccurrenceOfAHeaderIsRead)
+{
+    const t_lu lu = lire(avec_info({
+        "[vor]  ",
+        vor("AAA", "N045.00.00.000", "E001.00.00.000"),
+        " [NDB]",
+        vor("BBB", "N045.00.00.000", "E001.00.00.000"),
+        "[VOR]",
+        vor("CCC", "N045.00.00.000", "E001.00.00.000"),
+        "[GEO]",
+        geo(p45_5, p46_1, ""),
+        "[GEO]",
+        geo(p46_1, p45_5, ""),
+    }));
+    // " [NDB]" is no header and does not end the section: its line is a VOR.
+    ASSERT_EQ(lu.s.liste_vor.size(), 3u);
+    EXPECT_EQ(lu.s.liste_vor[0].nom, "AAA ");
+    EXPECT_EQ(lu.s.liste_vor[1].nom, " [ND");
+    EXPECT_EQ(lu.s.liste_vor[2].nom, "BBB ");
+    EXPECT_TRUE(lu.s.liste_ndb.empty());
+    ASSERT_EQ(lu.s.liste_geo.size(), 1u);
+    EXPECT_EQ(lu.s.liste_geo[0].point1, (t_coord{45.5f, 5.5f}));
+    EXPECT_EQ(lu.s.lignes_secteur[15].section, t_section::aucune); // the second [VOR] section's line
+}
+
+TEST(LireSecteur, InfoSkipsCommentsCountsEmptyLinesAndNumbersItsValues)
+{
+    const t_lu lu = lire({"; titre", "[INFO]", "NOM", "; commentaire", "#x", "", "LFXX", "N045.30.00.000",
+                          "E005.30.00.000", "  ", "42", "2.5", "1", "de trop"});
+    const t_info attendu = {"NOM", "", "LFXX", "N045.30.00.000", "E005.30.00.000", "  ", "42", "2.5", "1", ""};
+    EXPECT_EQ(lu.s.info, attendu);
+    EXPECT_EQ(lu.s.info_lignes, (t_info_lignes{3, 6, 7, 8, 9, 10, 11, 12, 13, 0}));
+    ASSERT_EQ(lu.s.liste_info.size(), 1u);
+    EXPECT_EQ(lu.s.liste_info[0], attendu);
+    EXPECT_EQ(lu.s.liste_info_lignes[0], lu.s.info_lignes);
+    EXPECT_EQ(lu.s.lignes_secteur[3].section, t_section::aucune); // comment
+    EXPECT_EQ(lu.s.lignes_secteur[5], (t_lignesecteur{1, t_section::info, 0}));
+    EXPECT_EQ(lu.s.lignes_secteur[12], (t_lignesecteur{8, t_section::info, 0}));
+    EXPECT_EQ(lu.s.lignes_secteur[13].section, t_section::aucune);
+    EXPECT_FALSE(lu.s.erreur_lecture);
+}
+
+TEST(LireSecteur, InfoWithSevenValuesTakesTheNextHeaderAndLineButThatSectionIsStillRead)
+{
+    const t_lu lu = lire({"[INFO]", "NOM", "CS", "LFXX", "N045.30.00.000", "E005.30.00.000", "60", "42", "[VOR]",
+                          vor("AAA", "N045.00.00.000", "E001.00.00.000")});
+    EXPECT_EQ(lu.s.info[7], "[VOR]");
+    EXPECT_EQ(lu.s.info[8], vor("AAA", "N045.00.00.000", "E001.00.00.000"));
+    ASSERT_EQ(lu.s.liste_vor.size(), 1u);
+    EXPECT_EQ(lu.s.liste_vor[0].ligne, 10);
+    EXPECT_EQ(lu.s.lignes_secteur[8], (t_lignesecteur{7, t_section::info, 0}));
+    // The section is read after [INFO]: its element owns the line.
+    EXPECT_EQ(lu.s.lignes_secteur[9], (t_lignesecteur{0, t_section::vor, 0}));
+    EXPECT_EQ(lu.vue.declinaison, 0.0f); // "[VOR]" is not a number
+}
+
+TEST(LireSecteur, WithoutInfoTheValuesAreEmptyAndTheControllerPositionFails)
+{
+    t_lu lu;
+    lu.s.info = {"ancien"};
+    lu.s.liste_info = {{"ancien"}};
+    lu.s.texte_secteur = t_texte::depuis_chaines({"[VOR]", vor("AAA", "N045.00.00.000", "E001.00.00.000")});
+    t_progression_muette progression;
+    lu.titres = lire_secteur(lu.s, lu.vue, progression);
+    EXPECT_EQ(lu.s.info, t_info{});
+    EXPECT_EQ(lu.s.info_lignes, t_info_lignes{});
+    EXPECT_TRUE(lu.s.liste_info.empty());
+    EXPECT_TRUE(lu.s.liste_info_lignes.empty());
+    EXPECT_EQ(lu.s.liste_vor.size(), 1u);
+    EXPECT_TRUE(lu.s.erreur_lecture);
+    EXPECT_EQ(lu.s.message_erreurs, erreur_info);
+    EXPECT_TRUE(lu.s.lignes_erreur.empty());
+    EXPECT_EQ(lu.s.controleur.position, t_coord{});
+    EXPECT_TRUE(lu.s.secteur_charge);
+}
+
+TEST(LireSecteur, DefinesAreReadFromEveryLineAndGeoColoursResolveDetailsFirst)
+{
+    const std::vector<t_define> detail = {{"coast", "clRed", 0}, {"Coast", "$0000FF00", 0}, {"river", "1", 0}};
+    const t_lu lu = lire(avec_info({
+                             "#define RIVER 2",
+                             "[VOR]",
+                             ";#define lake 255",
+                             "; #define X 255",
+                             "[GEO]",
+                             "#define rouge rouge",
+                             geo(p45_5, p46_1, "Coast"),
+                             geo(p45_5, p46_1, "  LAKE  "),
+                             geo(p45_5, p46_1, "River"),
+                             geo(p45_5, p46_1, "inconnue"),
+                             geo(p45_5, p46_1, "ROUGE"),
+                             "#define LAKE $00000010",
+                         }),
+                         detail);
+    const std::vector<t_define> defines = {
+        {"RIVER", "2", 11},     {"LAKE", "255", 13},       {"#DEFINE", "X", 14},
+        {"ROUGE", "rouge", 16}, {"LAKE", "$00000010", 22},
+    };
+    EXPECT_EQ(lu.s.liste_define, defines);
+    EXPECT_EQ(lu.s.lignes_secteur[12], (t_lignesecteur{1, t_section::define, 0}));
+    EXPECT_TRUE(lu.s.liste_vor.empty());
+
+    struct t_attendu {
+        std::int32_t couleur;
+        std::int32_t index_detail;
+        std::string nom_couleur;
+    };
+    const t_attendu attendus[] = {
+        {0x00FF00, 1, "Coast"}, // the last detail with the name, in any case
+        {0x10, -1, "LAKE"},     // the last define, even written after the line
+        {1, 2, "river"},        // a detail hides a define of the same name
+        {0, -1, ""},
+        {0, -1, "ROUGE"}, // a value that is no colour gives black
+    };
+    ASSERT_EQ(lu.s.liste_geo.size(), std::size(attendus));
+    for (std::size_t i = 0; i < std::size(attendus); ++i) {
+        EXPECT_EQ(lu.s.liste_geo[i].couleur, attendus[i].couleur) << i;
+        EXPECT_EQ(lu.s.liste_geo[i].index_detail, attendus[i].index_detail) << i;
+        EXPECT_EQ(lu.s.liste_geo[i].nom_couleur, attendus[i].nom_couleur) << i;
+    }
+    EXPECT_FALSE(lu.s.erreur_lecture);
+}
+
+TEST(LireSecteur, RoutesStartOnANewNameAndContinueOnTheSameOrABlankName)
+{
+    const t_lu lu = lire(avec_info({
+        "[FIXES]",
+        fixe("ABCDE", "N045.00.00.000", "E001.00.00.000"),
+        "[VOR]",
+        vor("LMG", "N046.00.00.000", "E002.00.00.000"),
+        vor("ABCDE", "N047.00.00.000", "E003.00.00.000"),
+        "[SID]",
+        route("", "LMG", "ABCDE"),
+        route("SID1", "LMG", p45_5),
+        route("SID2", p45_5, "LMGX"),
+        route("", "INCONNU", p45_5),
+        "",
+        route("SID2", p45_5, p46_1),
+        route("sid2", p45_5, p46_1),
+        "[ARTCC]",
+        placer({{1, "FIR_NAME_LX"}, {12, p45_5}, {42, p46_1}}),
+        placer({{1, "FIR_NAME_L"}, {12, p46_1}, {42, p45_5}}),
+    }));
+    const std::vector<ROUTE>& sid = lu.s.liste_sid;
+    ASSERT_EQ(sid.size(), 4u);
+    EXPECT_EQ(sid[0].nom, std::string(25, ' '));
+    EXPECT_EQ(sid[1].nom, "SID1" + std::string(21, ' '));
+    EXPECT_EQ(sid[2].nom, "SID2" + std::string(21, ' '));
+    EXPECT_EQ(sid[3].nom, "sid2" + std::string(21, ' '));
+    EXPECT_EQ(sid[2].points.size(), 3u);
+    EXPECT_EQ(sid[2].ligne, 19);
+    EXPECT_EQ(sid[2].points[2].ligne, 22);
+    // Fixes come before VORs; a VOR is named by its first three characters.
+    EXPECT_EQ(sid[0].points[0].point1, (t_coord{46.0f, 2.0f}));
+    EXPECT_EQ(sid[0].points[0].point2, (t_coord{45.0f, 1.0f}));
+    EXPECT_EQ(sid[2].points[0].point2, (t_coord{46.0f, 2.0f}));
+    EXPECT_EQ(sid[2].points[1].point1, t_coord{});
+    EXPECT_EQ(lu.s.lignes_secteur[21], (t_lignesecteur{2, t_section::sid, 2}));
+    EXPECT_EQ(lu.s.lignes_secteur[20].section, t_section::aucune);
+
+    const std::vector<ROUTE>& artcc = lu.s.liste_artcc;
+    ASSERT_EQ(artcc.size(), 1u); // both lines have the name column "FIR_NAME_L"
+    EXPECT_EQ(artcc[0].nom, "FIR_NAME_L");
+    ASSERT_EQ(artcc[0].points.size(), 2u);
+    EXPECT_EQ(artcc[0].points[0].point1, (t_coord{45.5f, 5.5f}));
+    EXPECT_EQ(artcc[0].points[1].point1, (t_coord{46.0f, 1.0f}));
+    EXPECT_FALSE(lu.s.erreur_lecture);
+}
+
+TEST(LireSecteur, FailedCoordinatesGiveZeroAndOneReportPerLine)
+{
+    const t_lu lu = lire(avec_info({
+        "[VOR]",
+        "ABC",
+        vor("BLK", "              ", "              "),
+        vor("ONE", "N045-30-00-000", "E005.30.00.000"),
+        "[FIXES]",
+        fixe("FIX1", "N045.00.00.000", "E005"),
+        "[RUNWAY]",
+        placer({{1, "09"}, {5, "27"}, {17, "N045.00.00.000 E001.00.00.000"}, {47, "N045-00-00-000 E001.00.00.000"}}),
+        "[SID]",
+        // A point field short of 29 characters once trimmed is a name, not coordinates.
+        route("SID1", "N045-00-00-000 E001.00.00.000", "N045.00.00.000 E001-00-00-000"),
+        "[GEO]",
+        geo(p45_5, "N045.00.00.000 E001:00:00:000", "clRed"),
+    }));
+    const std::string attendu = entete_erreurs + "\r12: " + "\r14: N045-30-00-000E005.30.00.000" +
+                                "\r16: N045.00.00.000E005" + "\r18: N045-00-00-000E001.00.00.000" +
+                                "\r20: N045-00-00-000E001.00.00.000" + "\r22: N045.00.00.000E001:00:00:000";
+    EXPECT_TRUE(lu.s.erreur_lecture);
+    EXPECT_EQ(lu.s.message_erreurs, attendu);
+    EXPECT_EQ(lu.s.lignes_erreur, (std::vector<std::int32_t>{12, 14, 16, 18, 20, 22}));
+
+    ASSERT_EQ(lu.s.liste_vor.size(), 3u);
+    EXPECT_EQ(lu.s.liste_vor[0].nom, "ABC");
+    EXPECT_EQ(lu.s.liste_vor[0].frequence, "");
+    for (const VOR& v : lu.s.liste_vor)
+        EXPECT_EQ(v.position, t_coord{});
+    ASSERT_EQ(lu.s.liste_fixes.size(), 1u);
+    EXPECT_FALSE(lu.s.liste_fixes[0].visible);
+    EXPECT_EQ(lu.s.liste_runway[0].extremite1, (t_coord{45.0f, 1.0f}));
+    EXPECT_EQ(lu.s.liste_runway[0].extremite2, t_coord{});
+    EXPECT_EQ(lu.s.liste_sid[0].points[0].point1, t_coord{});
+    EXPECT_EQ(lu.s.liste_sid[0].points[0].point2, t_coord{});
+    EXPECT_EQ(lu.s.liste_geo[0].point1, (t_coord{45.5f, 5.5f}));
+    EXPECT_EQ(lu.s.liste_geo[0].point2, t_coord{});
+}
+
+TEST(LireSecteur, InfoFailureComesAfterTheLineReports)
+{
+    const t_lu lu =
+        lire({"[INFO]", "NOM", "CS", "LFXX", "N045", "E005.30.00.000", "60", "42", "2.5", "1", "[VOR]", "ABC"});
+    EXPECT_EQ(lu.s.message_erreurs, entete_erreurs + "\r12: \r" + erreur_info);
+    EXPECT_EQ(lu.s.lignes_erreur, (std::vector<std::int32_t>{12}));
+}
+
+TEST(LireSecteur, ColumnsKeepTheirBlanksAndCommentsFollowTheFirstSemicolon)
+{
+    const t_lu lu = lire(avec_info({
+        "[AIRPORT]",
+        placer({{1, "LFPG"}, {6, "118.15 "}, {14, p45_5}, {44, "C ; un ; deux"}}),
+        "[NDB]",
+        placer({{1, "AB"}, {7, "350"}, {15, "N045.30.00.000"}, {30, "E005.30.00.000"}}),
+        "[RUNWAY]",
+        placer({{1, "9"}, {5, "27"}, {9, "90"}, {13, "270"}, {17, p45_5}, {47, p46_1}, {77, ";x"}}),
+    }));
+    ASSERT_EQ(lu.s.liste_airport.size(), 1u);
+    const Airport& a = lu.s.liste_airport[0];
+    EXPECT_EQ(a.nom, "LFPG");
+    EXPECT_EQ(a.frequence, "118.15 ");
+    EXPECT_EQ(a.classe, "C");
+    EXPECT_EQ(a.position, (t_coord{45.5f, 5.5f}));
+    EXPECT_EQ(a.commentaire, " un ; deux");
+    ASSERT_EQ(lu.s.liste_ndb.size(), 1u);
+    EXPECT_EQ(lu.s.liste_ndb[0].nom, "AB   ");
+    EXPECT_EQ(lu.s.liste_ndb[0].frequence, "350    ");
+    EXPECT_EQ(lu.s.liste_ndb[0].commentaire, "");
+    ASSERT_EQ(lu.s.liste_runway.size(), 1u);
+    const RUNWAY& p = lu.s.liste_runway[0];
+    EXPECT_EQ(p.numero1, "9  ");
+    EXPECT_EQ(p.cap1, "90 ");
+    EXPECT_EQ(p.cap2, "270");
+    EXPECT_EQ(p.extremite2, (t_coord{46.0f, 1.0f}));
+    EXPECT_EQ(p.commentaire, "x");
+}
+
+TEST(LireSecteur, EveryElementNamesItsLineAndTheLineMapNamesItBack)
+{
+    const t_lecture_fichier f = lire_fichier(VELTARO_FIXTURES "/secteur_essai.sct");
+    ASSERT_EQ(f.erreur, "");
+    t_secteur s;
+    s.texte_secteur = f.lignes;
+    t_vue vue;
+    t_progression_muette progression;
+    lire_secteur(s, vue, progression);
+    ASSERT_EQ(s.lignes_secteur.size(), s.texte_secteur.size());
+
+    std::size_t elements = 0;
+    auto verifier = [&](std::int32_t ligne, t_section section, std::size_t index, std::size_t index_point = 0) {
+        ASSERT_GE(ligne, 1);
+        ASSERT_LE(static_cast<std::size_t>(ligne), s.lignes_secteur.size());
+        EXPECT_EQ(s.lignes_secteur[ligne - 1],
+                  (t_lignesecteur{static_cast<std::int32_t>(index), section, static_cast<std::int32_t>(index_point)}));
+        ++elements;
+    };
+    auto points = [&](const auto& table, t_section section) {
+        for (std::size_t i = 0; i < table.size(); ++i)
+            verifier(table[i].ligne, section, i);
+    };
+    points(s.liste_vor, t_section::vor);
+    points(s.liste_ndb, t_section::ndb);
+    points(s.liste_fixes, t_section::fixes);
+    points(s.liste_airport, t_section::airport);
+    points(s.liste_runway, t_section::runway);
+    points(s.liste_geo, t_section::geo);
+    points(s.liste_define, t_section::define);
+    for (t_section section : sections_dans_l_ordre)
+        if (const std::vector<ROUTE>* table = table_routes(s, section))
+            for (std::size_t r = 0; r < table->size(); ++r) {
+                const ROUTE& route = (*table)[r];
+                ASSERT_FALSE(route.points.empty());
+                EXPECT_EQ(route.ligne, route.points[0].ligne);
+                for (std::size_t k = 0; k < route.points.size(); ++k)
+                    verifier(route.points[k].ligne, section, r, k);
+            }
+    for (std::size_t k = 0; k < 9; ++k)
+        verifier(s.info_lignes[k], t_section::info, k);
+    // Every line the map names is accounted for: the others are headers,
+    // comments and blank lines.
+    std::size_t marquees = 0;
+    for (const t_lignesecteur& l : s.lignes_secteur)
+        marquees += l.section != t_section::aucune;
+    EXPECT_EQ(marquees, elements);
+    EXPECT_EQ(s.liste_vor[0].ligne, 15); // the line after "[VOR]"
+    EXPECT_EQ(s.info[9], "");
+}
+
+TEST(LireSecteur, ASecondReadKeepsNothingOfTheFirst)
+{
+    const t_lecture_fichier f = lire_fichier(VELTARO_FIXTURES "/secteur_essai.sct");
+    ASSERT_EQ(f.erreur, "");
+    const std::vector<std::string> petit = {"[VOR]", vor("AAA", "N045.00.00.000", "E001.00.00.000")};
+
+    t_secteur deux_fois;
+    t_vue vue;
+    t_progression_muette progression;
+    deux_fois.texte_secteur = f.lignes;
+    lire_secteur(deux_fois, vue, progression);
+    ASSERT_FALSE(deux_fois.liste_geo.empty());
+    ASSERT_TRUE(deux_fois.erreur_lecture);
+    deux_fois.texte_secteur = t_texte::depuis_chaines(petit);
+    lire_secteur(deux_fois, vue, progression);
+
+    t_secteur une_fois;
+    t_vue vue_neuve;
+    une_fois.texte_secteur = t_texte::depuis_chaines(petit);
+    lire_secteur(une_fois, vue_neuve, progression);
+    EXPECT_EQ(deux_fois, une_fois);
+
+    // And the same text read again gives the same tables.
+    lire_secteur(une_fois, vue_neuve, progression);
+    EXPECT_EQ(deux_fois, une_fois);
+}
+
+TEST(LireSecteur, CaptionsAndViewFollowTheInfoValues)
+{
+    t_lu lu = lire(avec_info({}));
+    EXPECT_EQ(lu.titres.secteur, "NOM   CALLSIGN   d\xE9"
+                                 "clinaison magn\xE9"
+                                 "tique:2.5      position: N45 30.00  E5 30.00");
+    EXPECT_EQ(lu.titres.radar, "NOM CALLSIGN d\xE9"
+                               "clinaison magn\xE9"
+                               "tique:2.5      visu: 100nm");
+    EXPECT_EQ(lu.s.controleur.nom, "NOM");
+    EXPECT_EQ(lu.s.controleur.indicatif, "CALLSIGN");
+    EXPECT_EQ(lu.vue.centre_vue, (t_coord{45.5f, 5.5f}));
+    EXPECT_EQ(lu.vue.nm_par_degre_lat, 60.0f);
+    EXPECT_FLOAT_EQ(lu.vue.nm_par_degre_lon, static_cast<float>(std::cos(45.5 * std::numbers::pi / 180) * 60));
+    EXPECT_EQ(lu.vue.declinaison, 2.5f);
+
+    // With the map picture shown, the centre stays and the factor follows it.
+    lu.vue.carte_affichee = true;
+    lu.vue.centre_vue = {0.0f, 0.0f};
+    lu.s.controleur.distance_visu = 40;
+    t_progression_muette progression;
+    const t_titres t = lire_secteur(lu.s, lu.vue, progression);
+    EXPECT_EQ(lu.vue.centre_vue, t_coord{});
+    EXPECT_EQ(lu.vue.nm_par_degre_lon, 60.0f);
+    EXPECT_TRUE(t.radar.ends_with("visu: 40nm"));
+}
+
+namespace {
+
+class t_progression_notee final : public t_progression {
+  public:
+    void maximum(int valeur) override { max = valeur; }
+    void position(int valeur) override
+    {
+        EXPECT_EQ(valeur, derniere + 1);
+        derniere = valeur;
+    }
+    int max = -1;
+    int derniere = 0;
+};
+
+} // namespace
+
+TEST(LireSecteur, ProgressCountsDefinesInfoLinesAndSectionLines)
+{
+    t_secteur s;
+    s.texte_secteur = t_texte::depuis_chaines({"#define A 1", "[INFO]", "N", "; c", "", "[FOO]", "x", "[VOR]", "; c",
+                                               "", vor("AAA", p45_5.substr(0, 14), p45_5.substr(15)), "[GEO]"});
+    t_vue vue;
+    t_progression_notee progression;
+    lire_secteur(s, vue, progression);
+    EXPECT_EQ(progression.max, 13);
+    // 1 define, the 10 lines after [INFO] up to the end of the text (nine
+    // values are never reached), 3 lines of [VOR], none of [GEO].
+    EXPECT_EQ(progression.derniere, 1 + 10 + 3);
+}
