@@ -22,11 +22,41 @@ namespace {
 
 bool est_separateur(char c) { return c == '.' || c == ',' || c == ' '; }
 
+// Nearly every coordinate of a file has the exact file form N045.30.00.000
+// (any first character, then digits and dots in their places): read it
+// without splitting, with the same pieces and arithmetic as the general path.
+std::optional<double> lire_forme_fichier(std::string_view t, char lettre_negative)
+{
+    if (t.size() != 14 || est_separateur(t[0]) || t[4] != '.' || t[7] != '.' || t[10] != '.')
+        return std::nullopt;
+    bool chiffres = true;
+    // Small integers are exact in a double: the same values as the pieces.
+    auto nombre = [t, &chiffres](std::size_t debut, std::size_t n) {
+        unsigned v = 0;
+        for (std::size_t i = debut; i < debut + n; ++i) {
+            const unsigned c = static_cast<unsigned char>(t[i]) - unsigned{'0'};
+            chiffres = chiffres && c <= 9;
+            v = v * 10 + c;
+        }
+        return static_cast<double>(v);
+    };
+    const double degres = nombre(1, 3);
+    const double minutes = nombre(5, 2);
+    const double secondes = nombre(8, 2);
+    const double millisecondes = nombre(11, 3);
+    if (!chiffres)
+        return std::nullopt;
+    const double valeur = degres + (minutes + (secondes + millisecondes / 1000) / 60) / 60;
+    return t[0] == lettre_negative ? -valeur : valeur;
+}
+
 // One coordinate text to degrees, without the sign of the hemisphere.
 // Blanks and commas count as "." and the text splits at each of them; only
 // the first four pieces are read. A piece that is not a number counts as 0.
 std::optional<double> lire_une_coord(std::string_view texte, char lettre_negative)
 {
+    if (const auto valeur = lire_forme_fichier(texte, lettre_negative))
+        return valeur;
     std::array<std::string_view, 4> morceaux;
     std::size_t n = 0;
     std::size_t debut = 0;

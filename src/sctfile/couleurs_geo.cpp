@@ -19,6 +19,11 @@ t_couleurs_geo::t_couleurs_geo(const std::vector<t_define>& detail, const std::v
 
 t_couleur_geo t_couleurs_geo::resoudre(std::string_view colonne) const
 {
+    if (derniere_connue_ && colonne == derniere_colonne_)
+        return derniere_couleur_;
     const auto it = noms_.find(majuscules(rogner(colonne)));
-    return it == noms_.end() ? t_couleur_geo{} : it->second;
+    derniere_colonne_ = colonne;
+    derniere_couleur_ = it == noms_.end() ? t_couleur_geo{} : it->second;
+    derniere_connue_ = true;
+    return derniere_couleur_;
 }

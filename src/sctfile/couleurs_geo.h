@@ -33,4 +33,9 @@ class t_couleurs_geo {
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, t_couleur_geo, t_hachage, std::equal_to<>> noms_;
+    // Successive lines of a map outline share their colour: the last column
+    // searched and its answer spare the search.
+    mutable std::string derniere_colonne_;
+    mutable t_couleur_geo derniere_couleur_;
+    mutable bool derniere_connue_ = false;
 };

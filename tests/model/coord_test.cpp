@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 TEST(Decouper, PiecesKeepEmptyPartsAndAlwaysOneAtLeast)
@@ -148,4 +150,25 @@ TEST_F(LirePoint, FullFieldsAreCoordinates)
     const t_index_points index(s);
     EXPECT_EQ(lire_point("N045.30.00.000 E005.30.00.000", index), (t_coord{45.5f, 5.5f}));
     EXPECT_FALSE(lire_point("N045.30.00.000 E005-30-00-000", index).has_value());
+}
+
+TEST(LireCoord, TheExactFileFormReadsLikeTheSameTextSplitAtCommas)
+{
+    // The exact form has a path of its own; commas force the general split.
+    const char* textes[] = {"N045.43.34.000", "E004.56.10.000", "S089.59.59.999", "W179.00.00.001",
+                            "N000.00.00.000", "X999.99.99.999", "1045.30.00.500", "N045.75.99.999"};
+    for (const char* texte : textes) {
+        std::string virgules = texte;
+        std::replace(virgules.begin(), virgules.end(), '.', ',');
+        EXPECT_EQ(lire_coord(texte, texte), lire_coord(virgules, virgules)) << texte;
+    }
+    for (std::uint32_t i = 0; i < 20000; ++i) {
+        const std::uint32_t h = i * 2654435761u;
+        char texte[15];
+        std::snprintf(texte, sizeof texte, "N%03u.%02u.%02u.%03u", h % 1000, (h >> 10) % 100, (h >> 17) % 100,
+                      (h >> 3) % 1000);
+        std::string virgules = texte;
+        std::replace(virgules.begin(), virgules.end(), '.', ',');
+        ASSERT_EQ(lire_coord(texte, texte), lire_coord(virgules, virgules)) << texte;
+    }
 }
