@@ -1,0 +1,49 @@
+#include "radar/dessin_radar.h"
+
+#include "radar/peintres.h"
+
+void dessiner_radar(canevas& c, const t_contexte_radar& contexte)
+{
+    t_vue& vue = contexte.vue;
+    calculer_bords(vue, c.largeur(), c.hauteur());
+    const t_cadre cadre{c,
+                        contexte,
+                        t_projecteur(vue),
+                        facteurs_vue(vue),
+                        vue.bord_haut,
+                        vue.bord_bas,
+                        vue.bord_est,
+                        vue.bord_ouest,
+                        c.largeur(),
+                        c.hauteur()};
+    const auto affiche = [&](t_section section) { return cadre.affiche(entree_couleur(section)); };
+
+    peindre_fond(cadre);
+    c.nom_police(contexte.parametres.police_ecran);
+    c.taille_police(contexte.parametres.taille_ecran);
+    if (affiche(t_section::geo))
+        peindre_geo(cadre);
+    if (cadre.affiche(couleur_cercles))
+        peindre_cercles(cadre);
+    for (const t_section section :
+         {t_section::low_airway, t_section::high_airway, t_section::artcc, t_section::artcc_low, t_section::artcc_high})
+        if (affiche(section))
+            peindre_routes(cadre, section);
+    if (affiche(t_section::runway))
+        peindre_pistes(cadre);
+    if (affiche(t_section::airport))
+        peindre_aeroports(cadre);
+    if (affiche(t_section::fixes))
+        peindre_fixes(cadre);
+    if (affiche(t_section::vor))
+        peindre_vor(cadre);
+    if (affiche(t_section::ndb))
+        peindre_ndb(cadre);
+    for (const t_section section : {t_section::sid, t_section::star})
+        if (affiche(section))
+            peindre_routes(cadre, section);
+    if (contexte.etat.mesure_active)
+        peindre_mesure(cadre);
+    if (contexte.etat.saisie_lignes)
+        peindre_saisie(cadre);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/parametres.h"
+#include "model/secteur.h"
+#include "radar/canevas.h"
+#include "radar/etat_radar.h"
+#include "radar/geometrie.h"
+#include "radar/image.h"
+#include "radar/vue.h"
+
+#include <iterator>
+
+// The colour table entry of a section: its place in the section order, from 1.
+constexpr int entree_couleur(t_section section)
+{
+    for (std::size_t i = 0; i < std::size(sections_dans_l_ordre); ++i)
+        if (sections_dans_l_ordre[i] == section)
+            return static_cast<int>(i) + 1;
+    return couleur_fond;
+}
+
+// Everything one frame of the radar picture is drawn from.
+struct t_contexte_radar {
+    const t_secteur& secteur;
+    t_vue& vue; // its edges are recomputed for the canvas's size
+    const t_parametres& parametres;
+    const t_etat_radar& etat;
+    // "Afficher tout": every route and GEO line, whatever its own switch.
+    bool tout_afficher = false;
+    // The map picture, laid under the map when `vue.carte_affichee`; none
+    // counts as an empty picture. `decalage_carte` is the position of the
+    // window's top-left corner inside the picture.
+    const t_image* carte = nullptr;
+    t_pixel decalage_carte;
+    // Receives the failures of the angles of extended runway centre lines.
+    t_diagnostic_angle* diagnostic = nullptr;
+};
+
+// The whole radar picture onto `c`, in a fixed order: background, GEO, range
+// rings, airways and boundaries, runways, airports, fixes, VORs, NDBs, SIDs
+// and STARs, the measuring line, the captured segments. Elements outside the
+// view are rejected in degrees before they are projected.
+void dessiner_radar(canevas& c, const t_contexte_radar& contexte);

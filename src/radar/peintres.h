@@ -1,0 +1,90 @@
+#pragma once
+
+// The painters of the radar picture, one per category, called in their
+// order by dessiner_radar.
+
+#include "radar/dessin_radar.h"
+#include "radar/projection.h"
+#include "radar/traceur.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// What every painter of one frame reads: the context, the edges and the
+// projection of this frame, the picture's size.
+struct t_cadre {
+    canevas& c;
+    const t_contexte_radar& contexte;
+    t_projecteur projecteur;
+    t_facteurs facteurs;
+    float bord_haut;
+    float bord_bas;
+    float bord_est;
+    float bord_ouest;
+    std::int32_t largeur;
+    std::int32_t hauteur;
+
+    std::int32_t couleur(int entree) const { return contexte.parametres.couleurs[entree].couleur; }
+    bool affiche(int entree) const { return contexte.parametres.couleurs[entree].visible; }
+    // The highlight colour for a selected element, else the entry's.
+    std::int32_t couleur_element(bool selectionne, int entree) const
+    {
+        return couleur(selectionne ? couleur_selection : entree);
+    }
+
+    // A point is in view on the edges too.
+    bool dans_la_vue(t_coord p) const
+    {
+        return p.lat <= bord_haut && p.lat >= bord_bas && p.lon <= bord_est && p.lon >= bord_ouest;
+    }
+    // Only for a position in view, which lies on the picture.
+    t_pixel pixel(t_coord p) const
+    {
+        const t_point_ecran e = projecteur.arrondi(p);
+        return {vers_entier(e.x), vers_entier(e.y)};
+    }
+    // A line is out of view when the box of its two ends lies beyond an edge.
+    bool hors_de_la_vue(t_coord a, t_coord b) const
+    {
+        return std::min(a.lat, b.lat) > bord_haut || std::max(a.lat, b.lat) < bord_bas ||
+               std::min(a.lon, b.lon) > bord_est || std::max(a.lon, b.lon) < bord_ouest;
+    }
+};
+
+// Sets the pen colour only when it changes: a sector holds hundreds of
+// thousands of lines in a handful of colours.
+class t_stylo_colore {
+  public:
+    explicit t_stylo_colore(canevas& c) : c_(c) {}
+    void operator()(std::int32_t couleur)
+    {
+        if (!choisie_ || couleur_ != couleur) {
+            c_.couleur_stylo(couleur);
+            couleur_ = couleur;
+            choisie_ = true;
+        }
+    }
+
+  private:
+    canevas& c_;
+    std::int32_t couleur_ = 0;
+    bool choisie_ = false;
+};
+
+void peindre_fond(const t_cadre& cadre);
+void peindre_geo(const t_cadre& cadre);
+void peindre_cercles(const t_cadre& cadre);
+// A route section: airways, boundaries, SIDs and STARs.
+void peindre_routes(const t_cadre& cadre, t_section section);
+void peindre_pistes(const t_cadre& cadre);
+void peindre_aeroports(const t_cadre& cadre);
+void peindre_fixes(const t_cadre& cadre);
+void peindre_vor(const t_cadre& cadre);
+void peindre_ndb(const t_cadre& cadre);
+void peindre_mesure(const t_cadre& cadre);
+void peindre_saisie(const t_cadre& cadre);
+
+// A label: on a box of the background colour, in `couleur`.
+void ecrire_etiquette(const t_cadre& cadre, t_point_ecran p, std::int32_t couleur, std::string_view texte);

@@ -1,0 +1,84 @@
+#include "radar/peintres.h"
+
+#include <string>
+
+namespace {
+
+// Map lines: a solid pen one pixel wide, its colour chosen line by line.
+class t_lignes {
+  public:
+    explicit t_lignes(const t_cadre& cadre) : cadre_(cadre), stylo_(cadre.c), traceur_(cadre.c)
+    {
+        cadre.c.style_stylo(t_style_stylo::plein);
+        cadre.c.epaisseur_stylo(1);
+    }
+
+    void tracer(std::int32_t couleur, t_coord a, t_coord b)
+    {
+        stylo_(couleur);
+        traceur_.segment(cadre_.projecteur.arrondi(a), cadre_.projecteur.arrondi(b));
+    }
+
+  private:
+    const t_cadre& cadre_;
+    t_stylo_colore stylo_;
+    t_traceur traceur_;
+};
+
+} // namespace
+
+void peindre_geo(const t_cadre& cadre)
+{
+    t_lignes lignes(cadre);
+    const bool tout = cadre.contexte.tout_afficher;
+    const std::int32_t selection = cadre.couleur(couleur_selection);
+    for (const GEO& g : cadre.contexte.secteur.liste_geo)
+        if ((g.visible || tout) && !cadre.hors_de_la_vue(g.point1, g.point2))
+            lignes.tracer(g.selectionne ? selection : g.couleur, g.point1, g.point2);
+}
+
+void peindre_routes(const t_cadre& cadre, t_section section)
+{
+    t_lignes lignes(cadre);
+    const int entree = entree_couleur(section);
+    const bool tout = cadre.contexte.tout_afficher;
+    for (const ROUTE& route : *table_routes(cadre.contexte.secteur, section)) {
+        if (!(route.visible || tout))
+            continue;
+        for (const t_segment& segment : route.points)
+            if (!cadre.hors_de_la_vue(segment.point1, segment.point2))
+                lignes.tracer(cadre.couleur_element(segment.selectionne, entree), segment.point1, segment.point2);
+    }
+}
+
+void peindre_mesure(const t_cadre& cadre)
+{
+    canevas& c = cadre.c;
+    const t_etat_radar& etat = cadre.contexte.etat;
+    const std::int32_t couleur = cadre.couleur(couleur_selection);
+    c.style_stylo(t_style_stylo::points);
+    c.epaisseur_stylo(1);
+    c.couleur_stylo(couleur);
+    c.deplacer_vers(etat.point_clic);
+    c.tracer_vers(etat.point_mesure);
+    const t_point_ecran texte{etat.point_mesure.x + 14.0L, static_cast<long double>(etat.point_mesure.y)};
+    ecrire_etiquette(cadre, texte, couleur, etat.texte_distance + "nm");
+    ecrire_etiquette(cadre, {texte.x, texte.y + 14}, couleur, etat.texte_cap);
+}
+
+void peindre_saisie(const t_cadre& cadre)
+{
+    t_lignes lignes(cadre);
+    for (const t_segment& segment : cadre.contexte.etat.segments_saisis)
+        if (!cadre.hors_de_la_vue(segment.point1, segment.point2))
+            lignes.tracer(cadre.couleur(couleur_selection), segment.point1, segment.point2);
+}
+
+void ecrire_etiquette(const t_cadre& cadre, t_point_ecran p, std::int32_t couleur, std::string_view texte)
+{
+    if (!sur_le_canevas(p))
+        return;
+    cadre.c.couleur_brosse(cadre.couleur(couleur_fond));
+    cadre.c.couleur_police(couleur);
+    cadre.c.ecrire(pixel_de(p), texte);
+}

@@ -1,0 +1,98 @@
+#include "radar/peintres.h"
+
+namespace {
+
+// Calls dessiner(x, y) with the pixel of every position in view, in table
+// order, once the pen is set for the category.
+template <typename T, typename F>
+void pour_chaque_point(const t_cadre& cadre, const std::vector<T>& table, F&& dessiner)
+{
+    cadre.c.epaisseur_stylo(1);
+    cadre.c.style_stylo(t_style_stylo::plein);
+    for (const T& element : table)
+        if (cadre.dans_la_vue(element.position))
+            dessiner(element, cadre.pixel(element.position));
+}
+
+void polyligne(canevas& c, t_pixel depart, std::initializer_list<t_pixel> points)
+{
+    c.deplacer_vers(depart);
+    for (const t_pixel p : points)
+        c.tracer_vers(p);
+}
+
+t_point_ecran decale(t_pixel p, std::int32_t dx)
+{
+    return {static_cast<long double>(p.x) + dx, static_cast<long double>(p.y)};
+}
+
+// The 2 x 2 dot at the centre of a VOR or an NDB.
+void point_central(canevas& c, t_pixel p)
+{
+    c.brosse_pleine();
+    c.rectangle({p.x - 1, p.y - 1, p.x + 1, p.y + 1});
+}
+
+// Name 20 pixels right of the symbol; the frequency 40 pixels right while
+// the cursor hovers over the beacon.
+void etiquettes_balise(const t_cadre& cadre, const VOR& balise, t_pixel p, std::int32_t couleur)
+{
+    ecrire_etiquette(cadre, decale(p, 20), couleur, balise.nom);
+    if (balise.survol)
+        ecrire_etiquette(cadre, decale(p, 40), couleur, balise.frequence);
+}
+
+} // namespace
+
+void peindre_aeroports(const t_cadre& cadre)
+{
+    pour_chaque_point(cadre, cadre.contexte.secteur.liste_airport, [&](const Airport& a, t_pixel p) {
+        const std::int32_t couleur = cadre.couleur_element(a.selectionne, entree_couleur(t_section::airport));
+        cadre.c.couleur_stylo(couleur);
+        polyligne(cadre.c, {p.x, p.y - 4}, {{p.x, p.y + 4}});
+        polyligne(cadre.c, {p.x - 4, p.y}, {{p.x + 4, p.y}});
+        ecrire_etiquette(cadre, decale(p, 20), couleur, a.nom);
+    });
+}
+
+void peindre_fixes(const t_cadre& cadre)
+{
+    // Only a fix's own switch counts; "Afficher tout" leaves fixes alone.
+    pour_chaque_point(cadre, cadre.contexte.secteur.liste_fixes, [&](const FIXE& f, t_pixel p) {
+        if (!f.visible)
+            return;
+        const std::int32_t couleur = cadre.couleur_element(f.selectionne, entree_couleur(t_section::fixes));
+        cadre.c.couleur_stylo(couleur);
+        polyligne(cadre.c, {p.x, p.y - 4}, {{p.x - 4, p.y + 4}, {p.x + 4, p.y + 4}, {p.x, p.y - 4}});
+        ecrire_etiquette(cadre, decale(p, 20), couleur, f.nom);
+    });
+}
+
+void peindre_vor(const t_cadre& cadre)
+{
+    pour_chaque_point(cadre, cadre.contexte.secteur.liste_vor, [&](const VOR& v, t_pixel p) {
+        const std::int32_t couleur = cadre.couleur_element(v.selectionne, entree_couleur(t_section::vor));
+        cadre.c.couleur_stylo(couleur);
+        point_central(cadre.c, p);
+        polyligne(cadre.c, {p.x + 4, p.y - 8},
+                  {{p.x - 4, p.y - 8},
+                   {p.x - 8, p.y},
+                   {p.x - 4, p.y + 8},
+                   {p.x + 4, p.y + 8},
+                   {p.x + 8, p.y},
+                   {p.x + 4, p.y - 8}});
+        etiquettes_balise(cadre, v, p, couleur);
+    });
+}
+
+void peindre_ndb(const t_cadre& cadre)
+{
+    pour_chaque_point(cadre, cadre.contexte.secteur.liste_ndb, [&](const VOR& n, t_pixel p) {
+        const std::int32_t couleur = cadre.couleur_element(n.selectionne, entree_couleur(t_section::ndb));
+        cadre.c.couleur_stylo(couleur);
+        point_central(cadre.c, p);
+        cadre.c.brosse_vide();
+        cadre.c.ellipse({p.x - 8, p.y - 8, p.x + 8, p.y + 8});
+        etiquettes_balise(cadre, n, p, couleur);
+    });
+}

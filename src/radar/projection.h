@@ -1,0 +1,95 @@
+#pragma once
+
+#include "radar/vue.h"
+
+#include <cmath>
+#include <cstdint>
+
+// A pixel of the radar picture: origin at the top-left corner, x to the
+// right, y downwards.
+struct t_pixel {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    friend bool operator==(const t_pixel&, const t_pixel&) = default;
+};
+
+// A projected position before or after rounding, in the extended precision
+// the projection is computed in. It may lie far outside the picture, or be
+// infinite or not a number when the coordinate was.
+struct t_point_ecran {
+    long double x = 0;
+    long double y = 0;
+};
+
+// Round half to even. In the default rounding mode rint rounds exactly as
+// nearbyint does; nearbyint also saves and restores the floating-point
+// environment, which costs ten times more on every projected point.
+inline long double arrondir(long double v)
+{
+    return std::rint(v);
+}
+
+// The rounded value as a pixel coordinate: values beyond the 32-bit range
+// are held at its ends, and a value that is not a number goes to the far
+// left (or top), where nothing is ever in view or under the cursor.
+std::int32_t vers_entier(long double v);
+
+// A scale of 0 or a factor of 0 (a centre at a pole gives 60 x cos 90 = 0
+// nautical miles per degree of longitude) would make the edges divide by
+// zero, and an infinite or undefined one would send every pixel to infinity.
+// The arithmetic below therefore uses each of them held between these
+// bounds, sign kept; a value that is not a number counts as the default.
+constexpr float facteur_minimal = 1e-6f;
+constexpr float facteur_maximal = 1e6f;
+float facteur_borne(float valeur, float defaut);
+
+// The scale and the two factors as the arithmetic uses them.
+struct t_facteurs {
+    long double echelle;
+    long double nm_par_degre_lat;
+    long double nm_par_degre_lon;
+};
+t_facteurs facteurs_vue(const t_vue& vue);
+
+// Recomputes `bord_haut`, `bord_bas`, `bord_est` and `bord_ouest` for a
+// picture of `largeur` x `hauteur` pixels.
+void calculer_bords(t_vue& vue, std::int32_t largeur, std::int32_t hauteur);
+
+// The projection from the edges of the last `calculer_bords`. The products
+// are formed in extended precision in the order (edge - coordinate) x scale x
+// factor, as the positions have always been placed on the picture.
+class t_projecteur {
+  public:
+    explicit t_projecteur(const t_vue& vue);
+
+    t_point_ecran sans_arrondi(t_coord c) const
+    {
+        return {(static_cast<long double>(c.lon) - bord_ouest_) * echelle_ * nm_lon_,
+                (bord_haut_ - static_cast<long double>(c.lat)) * echelle_ * nm_lat_};
+    }
+    t_point_ecran arrondi(t_coord c) const
+    {
+        const t_point_ecran p = sans_arrondi(c);
+        return {arrondir(p.x), arrondir(p.y)};
+    }
+
+  private:
+    t_projecteur(const t_vue& vue, const t_facteurs& f);
+
+    long double bord_haut_;
+    long double bord_ouest_;
+    long double echelle_;
+    long double nm_lat_;
+    long double nm_lon_;
+};
+
+t_point_ecran projeter_sans_arrondi(const t_vue& vue, t_coord c);
+t_pixel projeter(const t_vue& vue, t_coord c);
+
+// The coordinate under a pixel.
+t_coord projeter_inverse(const t_vue& vue, t_pixel p);
+
+// The centre that keeps `point_ancre` (the coordinate grabbed when the right
+// button went down) under the cursor pixel while the picture is dragged.
+t_coord centre_panoramique(const t_vue& vue, t_coord point_ancre, t_pixel curseur, std::int32_t largeur,
+                           std::int32_t hauteur);

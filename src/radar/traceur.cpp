@@ -1,0 +1,101 @@
+#include "radar/traceur.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace {
+
+// Far enough that a cut end moves the visible part of its line by no more
+// than picture size / 2^25 pixels, near enough to stay a 32-bit pixel.
+constexpr long double garde = 1 << 24;
+constexpr long double limite_exacte = 0x1p62L;
+
+long double plus_grand_ecart(t_point_ecran p)
+{
+    return std::max(std::fabs(p.x), std::fabs(p.y));
+}
+
+struct t_morceau {
+    t_point_ecran a;
+    t_point_ecran b;
+    bool b_coupe;
+};
+
+// The part of a -> b inside the guard frame (Liang and Barsky), computed
+// from the nearer end so that the far one costs no precision.
+std::optional<t_morceau> couper(t_point_ecran a, t_point_ecran b, long double largeur, long double hauteur)
+{
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
+        return std::nullopt;
+    const bool inverse = plus_grand_ecart(b) < plus_grand_ecart(a);
+    if (inverse)
+        std::swap(a, b);
+    if (plus_grand_ecart(a) > limite_exacte)
+        return std::nullopt;
+    const long double dx = b.x - a.x;
+    const long double dy = b.y - a.y;
+    long double t0 = 0;
+    long double t1 = 1;
+    const std::pair<long double, long double> bords[] = {
+        {-dx, a.x + garde}, {dx, largeur + garde - a.x}, {-dy, a.y + garde}, {dy, hauteur + garde - a.y}};
+    for (const auto& [p, q] : bords) {
+        if (p == 0) {
+            if (q < 0)
+                return std::nullopt;
+            continue;
+        }
+        const long double r = q / p;
+        if (p < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+    }
+    if (t0 > t1)
+        return std::nullopt;
+    const auto point = [&](long double t) { return t_point_ecran{arrondir(a.x + t * dx), arrondir(a.y + t * dy)}; };
+    t_morceau m{t0 > 0 ? point(t0) : a, t1 < 1 ? point(t1) : b, false};
+    if (inverse) {
+        std::swap(m.a, m.b);
+        m.b_coupe = t0 > 0;
+    } else {
+        m.b_coupe = t1 < 1;
+    }
+    return m;
+}
+
+} // namespace
+
+void t_traceur::deplacer(t_point_ecran p)
+{
+    courant_ = p;
+    canevas_au_courant_ = sur_le_canevas(p);
+    if (canevas_au_courant_)
+        c_.deplacer_vers(pixel_de(p));
+}
+
+void t_traceur::tracer(t_point_ecran p)
+{
+    const t_point_ecran depart = courant_;
+    courant_ = p;
+    if (sur_le_canevas(depart) && sur_le_canevas(p)) {
+        if (!canevas_au_courant_)
+            c_.deplacer_vers(pixel_de(depart));
+        c_.tracer_vers(pixel_de(p));
+        canevas_au_courant_ = true;
+        return;
+    }
+    canevas_au_courant_ = false;
+    if (const auto m = couper(depart, p, largeur_, hauteur_)) {
+        c_.deplacer_vers(pixel_de(m->a));
+        c_.tracer_vers(pixel_de(m->b));
+        canevas_au_courant_ = !m->b_coupe;
+    }
+}
+
+void t_traceur::segment(t_point_ecran a, t_point_ecran b)
+{
+    deplacer(a);
+    tracer(b);
+}

@@ -1,0 +1,405 @@
+#include "radar/dessin_radar.h"
+
+#include "canevas_enregistreur.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using t_genre = t_dessin::t_genre;
+
+constexpr std::int32_t largeur = 400;
+constexpr std::int32_t hauteur = 300;
+
+// Entry i of the colour table is 0x100 + i, so a drawing tells its entry.
+constexpr std::int32_t couleur(int entree)
+{
+    return 0x100 + entree;
+}
+constexpr std::int32_t couleur_geo_propre = 0x7777;
+
+// A view of 400 x 300 pixels centred on 0, 0 at 4 pixels per nautical mile:
+// a degree is 240 pixels, the centre is pixel (200, 150).
+class DessinRadar : public testing::Test {
+  protected:
+    DessinRadar()
+    {
+        vue.echelle = 4;
+        for (int i = 0; i < nombre_couleurs; ++i) {
+            parametres.couleurs[i].couleur = couleur(i);
+            parametres.couleurs[i].visible = true;
+        }
+    }
+
+    std::vector<t_dessin> dessiner()
+    {
+        canevas_enregistreur c(largeur, hauteur);
+        dessiner_radar(c, {.secteur = secteur,
+                           .vue = vue,
+                           .parametres = parametres,
+                           .etat = etat,
+                           .tout_afficher = tout_afficher,
+                           .carte = carte,
+                           .decalage_carte = {},
+                           .diagnostic = nullptr});
+        return c.dessins;
+    }
+
+    void afficher_seulement(std::initializer_list<int> entrees)
+    {
+        for (int i = 1; i <= couleur_cercles; ++i)
+            parametres.couleurs[i].visible = std::ranges::find(entrees, i) != entrees.end();
+    }
+
+    static VOR balise(const char* nom, t_coord position, bool selectionne = false)
+    {
+        VOR v;
+        v.nom = nom;
+        v.frequence = "115.50";
+        v.position = position;
+        v.selectionne = selectionne;
+        return v;
+    }
+
+    static FIXE fixe(const char* nom, t_coord position, bool visible)
+    {
+        FIXE f;
+        f.nom = nom;
+        f.position = position;
+        f.visible = visible;
+        return f;
+    }
+
+    // At 2 pixels per nautical mile its ends are pixels (188, 150) and (212, 150).
+    static RUNWAY piste_est_ouest(const char* cap1, const char* cap2)
+    {
+        RUNWAY piste;
+        piste.numero1 = "27";
+        piste.numero2 = "09";
+        piste.cap1 = cap1;
+        piste.cap2 = cap2;
+        piste.extremite1 = {0, -0.1f};
+        piste.extremite2 = {0, 0.1f};
+        return piste;
+    }
+
+    static ROUTE route(t_coord a, t_coord b)
+    {
+        ROUTE r;
+        r.points.push_back({a, b});
+        return r;
+    }
+
+    static GEO geo(t_coord a, t_coord b)
+    {
+        GEO g;
+        g.point1 = a;
+        g.point2 = b;
+        g.couleur = couleur_geo_propre;
+        g.visible = true;
+        return g;
+    }
+
+    t_secteur secteur;
+    t_vue vue;
+    t_parametres parametres;
+    t_etat_radar etat;
+    bool tout_afficher = false;
+    const t_image* carte = nullptr;
+};
+
+std::int32_t couleur_de(const t_dessin& d)
+{
+    switch (d.genre) {
+    case t_genre::remplissage: return d.brosse.value_or(-1);
+    case t_genre::texte: return d.couleur_police;
+    default: return d.stylo;
+    }
+}
+
+std::vector<t_dessin> de_genre(const std::vector<t_dessin>& dessins, t_genre genre)
+{
+    std::vector<t_dessin> choisis;
+    std::ranges::copy_if(dessins, std::back_inserter(choisis), [&](const t_dessin& d) { return d.genre == genre; });
+    return choisis;
+}
+
+TEST_F(DessinRadar, DrawsTheCategoriesInTheirFixedOrder)
+{
+    secteur.liste_geo.push_back(geo({0, 0}, {0.1f, 0.1f}));
+    secteur.liste_low_airway.push_back(route({0, 0}, {0.1f, 0}));
+    secteur.liste_high_airway.push_back(route({0, 0}, {0.2f, 0}));
+    secteur.liste_artcc.push_back(route({0, 0}, {0.3f, 0}));
+    secteur.liste_artcc_low.push_back(route({0, 0}, {0.4f, 0}));
+    secteur.liste_artcc_high.push_back(route({0, 0}, {0.5f, 0}));
+    secteur.liste_sid.push_back(route({0, 0}, {-0.1f, 0}));
+    secteur.liste_star.push_back(route({0, 0}, {-0.2f, 0}));
+    RUNWAY piste;
+    piste.extremite1 = {0, -0.1f};
+    piste.extremite2 = {0, 0.1f};
+    piste.cap1 = piste.cap2 = "000";
+    secteur.liste_runway.push_back(piste);
+    secteur.liste_airport.push_back(Airport{});
+    secteur.liste_airport[0].position = {0.1f, 0.1f};
+    secteur.liste_fixes.push_back(fixe("FIX", {0.2f, 0.1f}, true));
+    secteur.liste_vor.push_back(balise("VOR", {0.3f, 0.1f}));
+    secteur.liste_ndb.push_back(balise("NDB", {0.4f, 0.1f}));
+    etat.mesure_active = true;
+    etat.saisie_lignes = true;
+    etat.segments_saisis.push_back({{0, 0}, {-0.3f, 0}});
+    for (ROUTE* r : {&secteur.liste_low_airway.back(), &secteur.liste_high_airway.back(), &secteur.liste_artcc.back(),
+                     &secteur.liste_artcc_low.back(), &secteur.liste_artcc_high.back(), &secteur.liste_sid.back(),
+                     &secteur.liste_star.back()})
+        r->visible = true;
+
+    std::vector<std::int32_t> ordre;
+    for (const t_dessin& d : dessiner())
+        if (ordre.empty() || ordre.back() != couleur_de(d))
+            ordre.push_back(couleur_de(d));
+    EXPECT_EQ(ordre,
+              (std::vector<std::int32_t>{couleur(0), couleur_geo_propre, couleur(14), couleur(8), couleur(9),
+                                         couleur(10), couleur(11), couleur(12), couleur(5), couleur(4), couleur(3),
+                                         couleur(1), couleur(2), couleur(6), couleur(7), couleur(15)}));
+}
+
+TEST_F(DessinRadar, WithEveryCategoryOffOnlyTheBackgroundIsDrawn)
+{
+    secteur.liste_geo.push_back(geo({0, 0}, {0.1f, 0.1f}));
+    secteur.liste_vor.push_back(balise("VOR", {0, 0}));
+    afficher_seulement({});
+    const auto dessins = dessiner();
+    ASSERT_EQ(dessins.size(), 1u);
+    EXPECT_EQ(dessins[0].genre, t_genre::remplissage);
+    EXPECT_EQ(dessins[0].rect, (t_rect{0, 0, largeur, hauteur}));
+    EXPECT_EQ(dessins[0].brosse, couleur(0));
+}
+
+TEST_F(DessinRadar, ASelectedVorIsDrawnInTheHighlightAmongItsNeighbours)
+{
+    secteur.liste_vor = {balise("UN", {0, -0.25f}), balise("DEUX", {0, 0}, true), balise("TROIS", {0, 0.25f})};
+    secteur.liste_vor[2].survol = true;
+    afficher_seulement({entree_couleur(t_section::vor)});
+    const auto dessins = dessiner();
+
+    // Each VOR: a 2 x 2 dot, six sides of its hexagon, its name.
+    const auto traits = de_genre(dessins, t_genre::trait);
+    ASSERT_EQ(traits.size(), 18u);
+    for (std::size_t i = 0; i < traits.size(); ++i)
+        EXPECT_EQ(traits[i].stylo, i / 6 == 1 ? couleur(15) : couleur(1)) << i;
+    EXPECT_EQ(traits[6].de, (t_pixel{204, 142})); // the hexagon of the VOR at pixel (200, 150)
+    EXPECT_EQ(traits[6].a, (t_pixel{196, 142}));
+
+    const auto points = de_genre(dessins, t_genre::rectangle);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points[1].rect, (t_rect{199, 149, 201, 151}));
+    EXPECT_EQ(points[1].stylo, couleur(15));
+
+    const auto textes = de_genre(dessins, t_genre::texte);
+    ASSERT_EQ(textes.size(), 4u);
+    EXPECT_EQ(textes[1].texte, "DEUX");
+    EXPECT_EQ(textes[1].de, (t_pixel{220, 150}));
+    EXPECT_EQ(textes[1].couleur_police, couleur(15));
+    EXPECT_EQ(textes[0].couleur_police, couleur(1));
+    // The hovered VOR shows its frequency 40 pixels right of the symbol.
+    EXPECT_EQ(textes[3].texte, "115.50");
+    EXPECT_EQ(textes[3].de, (t_pixel{300, 150}));
+    for (const t_dessin& t : textes)
+        EXPECT_EQ(t.brosse, couleur(0));
+}
+
+// At 2 pixels per nautical mile the line reaches 20 pixels beyond the
+// threshold and each leg is 6 pixels long.
+TEST_F(DessinRadar, ARunwayWithOneHeadingAt000HasOneExtendedCentreLine)
+{
+    vue.echelle = 2;
+    secteur.liste_runway.push_back(piste_est_ouest("000", "090"));
+    afficher_seulement({entree_couleur(t_section::runway)});
+    const auto traits = de_genre(dessiner(), t_genre::trait);
+
+    ASSERT_EQ(traits.size(), 6u);
+    EXPECT_EQ(traits[0].de, (t_pixel{188, 150}));
+    EXPECT_EQ(traits[0].a, (t_pixel{212, 150}));
+    EXPECT_EQ(traits[0].epaisseur, 3);
+    const std::pair<t_pixel, t_pixel> attendus[] = {
+        {{212, 150}, {232, 150}}, {{232, 150}, {237, 147}}, {{237, 147}, {237, 141}},
+        {{232, 150}, {237, 153}}, {{237, 153}, {237, 159}},
+    };
+    for (std::size_t i = 0; i < std::size(attendus); ++i) {
+        const t_dessin& t = traits[i + 1];
+        EXPECT_EQ(t.de, attendus[i].first) << i;
+        EXPECT_EQ(t.a, attendus[i].second) << i;
+        EXPECT_EQ(t.style, t_style_stylo::tirets);
+        EXPECT_EQ(t.epaisseur, 1);
+        EXPECT_EQ(t.stylo, couleur(5));
+    }
+}
+
+TEST_F(DessinRadar, ASelectedRunwayKeepsItsExtendedCentreLinesInItsOwnColour)
+{
+    vue.echelle = 2;
+    secteur.liste_runway.push_back(piste_est_ouest("270", "090"));
+    secteur.liste_runway[0].selectionne = true;
+    afficher_seulement({entree_couleur(t_section::runway)});
+    const auto dessins = dessiner();
+    const auto traits = de_genre(dessins, t_genre::trait);
+    ASSERT_EQ(traits.size(), 11u);
+    EXPECT_EQ(traits[0].stylo, couleur(15));
+    for (std::size_t i = 1; i < traits.size(); ++i)
+        EXPECT_EQ(traits[i].stylo, couleur(5)) << i;
+    // The first extension leaves end 1 westwards.
+    EXPECT_EQ(traits[1].a, (t_pixel{168, 150}));
+    const auto textes = de_genre(dessins, t_genre::texte);
+    ASSERT_EQ(textes.size(), 2u);
+    EXPECT_EQ(textes[0].de, (t_pixel{193, 150}));
+    EXPECT_EQ(textes[1].de, (t_pixel{217, 150}));
+    EXPECT_EQ(textes[0].couleur_police, couleur(15));
+}
+
+struct CasCercles {
+    bool cercles_sur_ecran;
+    t_coord controleur;
+    t_pixel centre;
+    std::int32_t rayon_maximal;
+};
+
+class Cercles : public DessinRadar, public testing::WithParamInterface<CasCercles> {};
+
+// 5 nautical miles at 4 pixels per mile: radii 20, 40, ... up to the
+// farthest edge of the picture from the centre.
+TEST_P(Cercles, RingsEvery5NmUpToTheFarthestEdge)
+{
+    const CasCercles& c = GetParam();
+    vue.cercles_sur_ecran = c.cercles_sur_ecran;
+    secteur.controleur.position = c.controleur;
+    afficher_seulement({couleur_cercles});
+    const auto ellipses = de_genre(dessiner(), t_genre::ellipse);
+    ASSERT_EQ(ellipses.size(), static_cast<std::size_t>(c.rayon_maximal / 20));
+    for (std::size_t i = 0; i < ellipses.size(); ++i) {
+        const std::int32_t r = 20 * static_cast<std::int32_t>(i + 1);
+        EXPECT_EQ(ellipses[i].rect, (t_rect{c.centre.x - r, c.centre.y - r, c.centre.x + r, c.centre.y + r}));
+        EXPECT_EQ(ellipses[i].stylo, couleur(14));
+        EXPECT_FALSE(ellipses[i].brosse.has_value());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Cercles,
+                         testing::Values(CasCercles{false, {0, 0}, {200, 150}, 200},
+                                         CasCercles{false, {0, 0.25f}, {260, 150}, 260},
+                                         CasCercles{true, {0, 0.25f}, {200, 150}, 200}));
+
+TEST_F(DessinRadar, RingsWithAStepUnderOnePixelAreLeftOut)
+{
+    afficher_seulement({couleur_cercles});
+    for (const std::int32_t espacement : {0, -5}) {
+        vue.espacement_cercles = espacement;
+        EXPECT_TRUE(de_genre(dessiner(), t_genre::ellipse).empty());
+    }
+    vue.espacement_cercles = 5;
+    vue.echelle = 0.05f; // Round(0.25) = 0
+    EXPECT_TRUE(de_genre(dessiner(), t_genre::ellipse).empty());
+}
+
+TEST_F(DessinRadar, LinesAreCulledByTheBoxOfTheirEndsAndShownByTheirSwitches)
+{
+    secteur.liste_geo = {
+        geo({0, 0}, {50, 50}),        // one end far out: drawn
+        geo({0.7f, 0}, {0.9f, 0.1f}), // both ends north of the top edge: not drawn
+        geo({0.1f, 0.1f}, {0, 0.2f}), // hidden: drawn only with "Afficher tout"
+        geo({0.625f, 0}, {0.8f, 0}),  // touches the top edge: drawn
+    };
+    secteur.liste_geo[2].visible = false;
+    secteur.liste_geo[2].selectionne = true;
+    secteur.liste_fixes.push_back(fixe("CACHE", {0, 0}, false));
+    afficher_seulement({entree_couleur(t_section::geo), entree_couleur(t_section::fixes)});
+
+    EXPECT_EQ(de_genre(dessiner(), t_genre::trait).size(), 2u);
+    tout_afficher = true;
+    const auto dessins = dessiner();
+    const auto traits = de_genre(dessins, t_genre::trait);
+    ASSERT_EQ(traits.size(), 3u);
+    EXPECT_EQ(traits[0].stylo, couleur_geo_propre);
+    EXPECT_EQ(traits[1].stylo, couleur(15));
+    // A hidden fix stays hidden even with "Afficher tout".
+    EXPECT_TRUE(de_genre(dessins, t_genre::texte).empty());
+}
+
+TEST_F(DessinRadar, UndefinedOrFarCoordinatesDrawNothingWrong)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    secteur.liste_geo = {geo({nan, 0}, {0, 0}), geo({0, 0}, {0, inf}), geo({0, -1e30f}, {0, 1e30f}),
+                         // From the centre to a point a trillion pixels east: a horizontal line.
+                         geo({0, 0}, {0, 1e9f})};
+    secteur.liste_vor.push_back(balise("NAN", {nan, nan}));
+    RUNWAY piste;
+    piste.extremite1 = {nan, 0};
+    piste.extremite2 = {0, 1e30f};
+    piste.cap1 = piste.cap2 = "090";
+    secteur.liste_runway.push_back(piste);
+    secteur.controleur.position = {0, 1e30f}; // the rings' centre
+    afficher_seulement({entree_couleur(t_section::geo), entree_couleur(t_section::vor),
+                        entree_couleur(t_section::runway), couleur_cercles});
+
+    const auto dessins = dessiner();
+    EXPECT_TRUE(de_genre(dessins, t_genre::ellipse).empty());
+    EXPECT_TRUE(de_genre(dessins, t_genre::rectangle).empty());
+    const auto traits = de_genre(dessins, t_genre::trait);
+    ASSERT_EQ(traits.size(), 1u);
+    EXPECT_EQ(traits[0].de, (t_pixel{200, 150}));
+    EXPECT_EQ(traits[0].a.y, 150);
+    EXPECT_GT(traits[0].a.x, largeur);
+    EXPECT_LE(traits[0].a.x, 1 << 30);
+}
+
+TEST_F(DessinRadar, TheMapPictureLiesUnderTheMapWithTheBackgroundBeyondIt)
+{
+    const t_image image{100, 80, std::vector<std::uint32_t>(100 * 80)};
+    vue.carte_affichee = true;
+    carte = &image;
+    afficher_seulement({});
+    auto dessins = dessiner();
+    ASSERT_EQ(dessins.size(), 3u);
+    EXPECT_EQ(dessins[0].genre, t_genre::copie);
+    EXPECT_EQ(dessins[0].depuis, (t_rect{0, 0, largeur, hauteur}));
+    EXPECT_EQ(dessins[0].rect, (t_rect{0, 0, largeur, hauteur}));
+    EXPECT_EQ(dessins[1].rect, (t_rect{100, 0, largeur, hauteur}));
+    EXPECT_EQ(dessins[2].rect, (t_rect{0, 80, largeur, hauteur}));
+    EXPECT_EQ(dessins[2].brosse, couleur(0));
+
+    // Shown before any picture was loaded: the background everywhere.
+    carte = nullptr;
+    dessins = dessiner();
+    ASSERT_EQ(dessins.size(), 3u);
+    EXPECT_EQ(dessins[1].rect, (t_rect{0, 0, largeur, hauteur}));
+}
+
+TEST_F(DessinRadar, TheMeasuringLineIsDottedWithItsTextsOnTheBackground)
+{
+    afficher_seulement({});
+    parametres.couleurs[couleur_fond].couleur = 0x123456;
+    etat.mesure_active = true;
+    etat.point_clic = {10, 20};
+    etat.point_mesure = {110, 70};
+    etat.texte_distance = "12.35";
+    etat.texte_cap = "45";
+    const auto dessins = dessiner();
+    const auto traits = de_genre(dessins, t_genre::trait);
+    ASSERT_EQ(traits.size(), 1u);
+    EXPECT_EQ(traits[0].de, (t_pixel{10, 20}));
+    EXPECT_EQ(traits[0].a, (t_pixel{110, 70}));
+    EXPECT_EQ(traits[0].style, t_style_stylo::points);
+    EXPECT_EQ(traits[0].stylo, couleur(15));
+    const auto textes = de_genre(dessins, t_genre::texte);
+    ASSERT_EQ(textes.size(), 2u);
+    EXPECT_EQ(textes[0].texte, "12.35nm");
+    EXPECT_EQ(textes[0].de, (t_pixel{124, 70}));
+    EXPECT_EQ(textes[1].texte, "45");
+    EXPECT_EQ(textes[1].de, (t_pixel{124, 84}));
+    EXPECT_EQ(textes[1].brosse, 0x123456);
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#include "radar/projection.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+t_vue vue_calculee(t_coord centre, float echelle, float nm_lat, float nm_lon, std::int32_t largeur,
+                   std::int32_t hauteur)
+{
+    t_vue vue;
+    vue.centre_vue = centre;
+    vue.echelle = echelle;
+    vue.nm_par_degre_lat = nm_lat;
+    vue.nm_par_degre_lon = nm_lon;
+    calculer_bords(vue, largeur, hauteur);
+    return vue;
+}
+
+struct CasProjection {
+    const char* nom;
+    t_coord centre;
+    float echelle;
+    float nm_lat;
+    float nm_lon;
+    std::int32_t largeur;
+    std::int32_t hauteur;
+    t_coord position;
+    t_pixel attendu;
+};
+
+class Projection : public testing::TestWithParam<CasProjection> {};
+
+TEST_P(Projection, PlacesThePositionAndComesBackFromThePixel)
+{
+    const CasProjection& c = GetParam();
+    const t_vue vue = vue_calculee(c.centre, c.echelle, c.nm_lat, c.nm_lon, c.largeur, c.hauteur);
+    EXPECT_EQ(projeter(vue, c.position), c.attendu);
+    EXPECT_EQ(projeter(vue, projeter_inverse(vue, c.attendu)), c.attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Projection,
+    testing::Values(
+        // Window 600 pixels high at start: echelle 600 / 100; 50 nm north is
+        // 300 pixels above the middle.
+        CasProjection{"cinquante_nm_au_nord", {0, 0}, 6, 60, 60, 800, 600, {50.0f / 60.0f, 0}, {400, 0}},
+        CasProjection{"centre", {0, 0}, 6, 60, 60, 800, 600, {0, 0}, {400, 300}},
+        // At 60 degrees a degree of longitude is half as wide as one of latitude.
+        CasProjection{"degre_de_longitude_a_60", {60, 10}, 2, 60, 30, 400, 400, {60, 11}, {260, 200}},
+        CasProjection{"degre_de_latitude_a_60", {60, 10}, 2, 60, 30, 400, 400, {61, 10}, {200, 80}},
+        // Halves go to the even neighbour: 0.5 -> 0, 1.5 -> 2.
+        CasProjection{"moitie_vers_pair_y", {0, 0}, 0.5f, 1, 1, 100, 100, {97, -99}, {0, 2}},
+        CasProjection{"moitie_vers_pair_x", {0, 0}, 0.5f, 1, 1, 100, 100, {99, -97}, {2, 0}}),
+    [](const testing::TestParamInfo<CasProjection>& info) { return std::string(info.param.nom); });
+
+TEST(Projection, TheTopLeftPixelIsTheTopAndWestEdges)
+{
+    const t_vue vue = vue_calculee({45.5f, 5.25f}, 7.3f, 60, 42.1f, 1001, 767);
+    const t_coord coin = projeter_inverse(vue, {0, 0});
+    EXPECT_EQ(coin, (t_coord{vue.bord_haut, vue.bord_ouest}));
+    EXPECT_EQ(projeter(vue, coin), (t_pixel{0, 0}));
+}
+
+TEST(Projection, FarOrUndefinedPositionsStayOffThePicture)
+{
+    const t_vue vue = vue_calculee({0, 0}, 6, 60, 60, 800, 600);
+    constexpr auto bord = std::numeric_limits<std::int32_t>::min();
+    EXPECT_EQ(projeter(vue, {1e30f, -1e30f}), (t_pixel{bord, bord}));
+    EXPECT_EQ(projeter(vue, {-1e30f, 1e30f}),
+              (t_pixel{std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()}));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(projeter(vue, {nan, nan}), (t_pixel{bord, bord}));
+}
+
+// A centre at a pole gives 0 nautical miles per degree of longitude, and a
+// scale can be 0 or undefined: the edges must stay numbers and the centre
+// must still land in the middle of the picture (within a pixel: the edges
+// are 32-bit floats, coarse at the largest factor).
+TEST(Projection, DegenerateScalesAndFactorsKeepTheCentreInTheMiddle)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float echelle;
+        float nm_lon;
+    } cas[] = {{6, 0}, {0, 60}, {nan, 60}, {6, nan}, {6, inf}, {0, 0}, {6, -0.0f}};
+    for (const auto& c : cas) {
+        const t_vue vue = vue_calculee({90, 5}, c.echelle, 60, c.nm_lon, 800, 600);
+        EXPECT_TRUE(std::isfinite(vue.bord_est) && std::isfinite(vue.bord_ouest) && std::isfinite(vue.bord_haut) &&
+                    std::isfinite(vue.bord_bas))
+            << c.echelle << " " << c.nm_lon;
+        const t_pixel centre = projeter(vue, {90, 5});
+        EXPECT_NEAR(centre.x, 400, 1) << c.echelle << " " << c.nm_lon;
+        EXPECT_NEAR(centre.y, 300, 1) << c.echelle << " " << c.nm_lon;
+        const t_coord retour = projeter_inverse(vue, {400, 300});
+        EXPECT_TRUE(std::isfinite(retour.lat) && std::isfinite(retour.lon)) << c.echelle << " " << c.nm_lon;
+    }
+}
+
+TEST(Panoramique, KeepsTheGrabbedPointUnderTheCursor)
+{
+    t_vue vue = vue_calculee({45, 5}, 8, 60, 42, 900, 700);
+    const t_coord ancre = projeter_inverse(vue, {100, 150});
+    vue.centre_vue = centre_panoramique(vue, ancre, {600, 500}, 900, 700);
+    calculer_bords(vue, 900, 700);
+    EXPECT_EQ(projeter(vue, ancre), (t_pixel{600, 500}));
+}
+
+} // namespace
