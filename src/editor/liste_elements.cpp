@@ -1,0 +1,154 @@
+#include "editor/liste_elements.h"
+
+#include "model/chaines.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+std::optional<t_section> section_du_code(int code)
+{
+    if (code < 1 || code > code_geo)
+        return std::nullopt;
+    return sections_dans_l_ordre[code - 1];
+}
+
+namespace {
+
+template <typename T> T* element(std::vector<T>& table, std::int32_t index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= table.size())
+        return nullptr;
+    return &table[static_cast<std::size_t>(index)];
+}
+
+template <typename T> void deselectionner(std::vector<T>& table, std::int32_t index)
+{
+    if (T* e = element(table, index))
+        e->selectionne = false;
+}
+
+void deselectionner_route(std::vector<ROUTE>& routes, std::int32_t index, std::int32_t segment)
+{
+    ROUTE* r = element(routes, index);
+    if (!r)
+        return;
+    r->selectionne = false;
+    r->visible = false;
+    deselectionner(r->points, segment);
+}
+
+void cacher_nature(std::vector<GEO>& geo, const std::string& nature)
+{
+    for (GEO& g : geo)
+        if (g.nom_couleur == nature) {
+            g.visible = false;
+            g.selectionne = false;
+        }
+}
+
+template <typename T, typename F>
+void ajouter_noms(const std::vector<T>& table, std::vector<std::string>& sortie, F nom)
+{
+    sortie.reserve(table.size());
+    for (const T& e : table)
+        sortie.push_back(nom(e));
+}
+
+std::vector<std::string> natures_geo(const std::vector<GEO>& geo)
+{
+    std::vector<std::string> natures;
+    std::unordered_set<std::string> vues;
+    for (const GEO& g : geo)
+        if (vues.insert(majuscules(g.nom_couleur)).second)
+            natures.push_back(g.nom_couleur);
+    return natures;
+}
+
+std::size_t taille_table(const t_secteur& s, int code)
+{
+    switch (code) {
+    case 1: return s.liste_vor.size();
+    case 2: return s.liste_ndb.size();
+    case 3: return s.liste_fixes.size();
+    case 4: return s.liste_airport.size();
+    case code_runway: return s.liste_runway.size();
+    case code_geo: return s.liste_geo.size();
+    case code_define: return s.liste_define.size();
+    default: {
+        const auto section = section_du_code(code);
+        const std::vector<ROUTE>* routes = section ? table_routes(s, *section) : nullptr;
+        return routes ? routes->size() : 0;
+    }
+    }
+}
+
+bool inferieur_sans_casse(const std::string& a, const std::string& b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        const auto ux = static_cast<unsigned char>(x >= 'a' && x <= 'z' ? x - 32 : x);
+        const auto uy = static_cast<unsigned char>(y >= 'a' && y <= 'z' ? y - 32 : y);
+        return ux < uy;
+    });
+}
+
+} // namespace
+
+void quitter_section(t_secteur& s, t_etat_editeur& etat)
+{
+    etat.liste_affichage.clear();
+    etat.section_precedente = etat.section_courante;
+    if (!etat.selection_en_cours)
+        return;
+    const int code = etat.section_precedente;
+    switch (code) {
+    case 1: deselectionner(s.liste_vor, etat.element_courant); break;
+    case 2: deselectionner(s.liste_ndb, etat.element_courant); break;
+    case 3: deselectionner(s.liste_fixes, etat.element_courant); break;
+    case 4: deselectionner(s.liste_airport, etat.element_courant); break;
+    case code_runway: deselectionner(s.liste_runway, etat.element_courant); break;
+    case code_geo: cacher_nature(s.liste_geo, etat.nature_courante); break;
+    default:
+        if (est_code_route(code))
+            deselectionner_route(*table_routes(s, *section_du_code(code)), etat.element_courant, etat.segment_courant);
+    }
+}
+
+void entrer_section(const t_secteur& s, t_parametres& parametres, t_etat_editeur& etat, int code)
+{
+    etat.section_courante = code;
+    if (code == code_aucune) {
+        etat.selection_en_cours = false;
+        return;
+    }
+    if (code >= premier_code_route && code <= code_geo)
+        parametres.couleurs[static_cast<std::size_t>(code)].visible = true;
+    etat.selection_en_cours = taille_table(s, code) > 0;
+    std::vector<std::string>& l = etat.liste_affichage;
+    switch (code) {
+    case 1: ajouter_noms(s.liste_vor, l, [](const VOR& e) { return e.nom; }); break;
+    case 2: ajouter_noms(s.liste_ndb, l, [](const VOR& e) { return e.nom; }); break;
+    case 3: ajouter_noms(s.liste_fixes, l, [](const FIXE& e) { return e.nom; }); break;
+    case 4: ajouter_noms(s.liste_airport, l, [](const Airport& e) { return e.nom; }); break;
+    case code_runway:
+        ajouter_noms(s.liste_runway, l, [](const RUNWAY& e) { return e.numero1 + "-" + e.numero2; });
+        break;
+    case code_geo: l = natures_geo(s.liste_geo); break;
+    case code_define: ajouter_noms(s.liste_define, l, [](const t_define& e) { return e.nom; }); break;
+    default:
+        if (est_code_route(code))
+            ajouter_noms(*table_routes(s, *section_du_code(code)), l, [](const ROUTE& e) { return e.nom; });
+    }
+}
+
+bool liste_triee(int code)
+{
+    return code != code_runway && code != code_define;
+}
+
+std::vector<std::string> entrees_liste(const t_etat_editeur& etat)
+{
+    std::vector<std::string> entrees = etat.liste_affichage;
+    if (liste_triee(etat.section_courante))
+        std::stable_sort(entrees.begin(), entrees.end(), inferieur_sans_casse);
+    return entrees;
+}

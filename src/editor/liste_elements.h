@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/parametres.h"
+#include "editor/etat_editeur.h"
+#include "model/secteur.h"
+
+#include <string>
+#include <vector>
+
+// The two halves of listing a section's elements; the window redraws the
+// radar between them, so the radar drops the old highlight before the new
+// section's layer is switched on.
+
+// Empties `liste_affichage`, remembers the section being left and, while a
+// selection is in progress, clears the highlight it set in that section's
+// table. An index outside its table is skipped.
+void quitter_section(t_secteur& s, t_etat_editeur& etat);
+
+// Makes `code` the listed section: route and GEO layers are switched on in
+// the colour table, and `liste_affichage` gets one text per element in table
+// order (GEO: each colour name once, letter case ignored, as first met).
+void entrer_section(const t_secteur& s, t_parametres& parametres, t_etat_editeur& etat, int code);
+
+// The element list keeps its entries in ascending text order, letter case
+// ignored, except for runways and defines, which stay in table order.
+bool liste_triee(int code);
+// A sorted copy of `liste_affichage` when the code asks for it.
+std::vector<std::string> entrees_liste(const t_etat_editeur& etat);
