@@ -1,0 +1,69 @@
+#pragma once
+
+#include "radar/canevas.h"
+#include "radar/trame.h"
+
+#include <QFontMetrics>
+#include <QImage>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QPainter;
+
+// Text needs a QGuiApplication, and veltaro-cli and the tests run without a
+// display: when there is no application yet, this starts one for the rest of
+// the run, on the "offscreen" platform unless QT_QPA_PLATFORM names another.
+void demarrer_application_sans_ecran();
+
+// Draws into a caller-owned picture (the radar window's back buffer, or the
+// picture veltaro-cli saves), converted to 32-bit RGB if it is not. Lines,
+// rectangles, ellipses, fills and copies go straight into its rows; only
+// text goes through QPainter, which needs a QGuiApplication.
+class canevas_qt final : public canevas {
+  public:
+    // The picture must keep its size and format while the canvas draws.
+    explicit canevas_qt(QImage& image);
+    ~canevas_qt() override;
+    canevas_qt(const canevas_qt&) = delete;
+    canevas_qt& operator=(const canevas_qt&) = delete;
+
+    std::int32_t largeur() const override { return surface_.largeur; }
+    std::int32_t hauteur() const override { return surface_.hauteur; }
+
+    void couleur_stylo(std::int32_t couleur) override { plume_.pixel = pixel_de_couleur(couleur); }
+    void style_stylo(t_style_stylo style) override { plume_.style = style; }
+    void epaisseur_stylo(std::int32_t epaisseur) override { plume_.epaisseur = epaisseur; }
+    void couleur_brosse(std::int32_t couleur) override;
+    void brosse_pleine() override { brosse_pleine_ = true; }
+    void brosse_vide() override { brosse_pleine_ = false; }
+    void nom_police(const std::string& nom) override;
+    void taille_police(std::int32_t points) override;
+    void couleur_police(std::int32_t couleur) override { couleur_police_ = pixel_de_couleur(couleur); }
+
+    void remplir(t_rect r) override;
+    void deplacer_vers(t_pixel p) override { position_ = p; }
+    void tracer_vers(t_pixel p) override;
+    void rectangle(t_rect r) override;
+    void ellipse(t_rect r) override;
+    void ecrire(t_pixel p, std::string_view texte) override;
+    void copier(const t_image& source, t_rect depuis, t_rect vers) override;
+
+  private:
+    const std::uint32_t* interieur() const { return brosse_pleine_ ? &brosse_ : nullptr; }
+    void preparer_texte();
+
+    QImage& image_;
+    t_surface surface_;
+    t_plume plume_;
+    t_pixel position_;
+    std::uint32_t brosse_ = 0xFFFFFFFFu;
+    bool brosse_pleine_ = true;
+    std::string nom_police_;
+    std::int32_t taille_police_ = 8;
+    std::uint32_t couleur_police_ = 0xFF000000u;
+    // Opened at the first text, with the font of the moment.
+    std::unique_ptr<QPainter> peintre_;
+    std::optional<QFontMetrics> metriques_;
+};
