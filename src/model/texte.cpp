@@ -8,26 +8,38 @@ t_texte t_texte::depuis_octets(std::string octets)
 {
     t_texte t;
     t.octets_ = std::move(octets);
-    const char* debut = t.octets_.data();
-    const std::size_t n = t.octets_.size();
-    t.lignes_.reserve(n / 48 + 1);
-    std::size_t i = 0;
-    std::size_t debut_ligne = 0;
-    while (i < n) {
-        const char c = debut[i];
-        if (c == '\n' || c == '\r') {
-            const std::size_t longueur = i - debut_ligne;
-            if (longueur > std::numeric_limits<std::uint32_t>::max())
-                throw std::length_error("ligne trop longue");
-            t.lignes_.push_back({debut_ligne, static_cast<std::uint32_t>(longueur)});
-            i += (c == '\r' && i + 1 < n && debut[i + 1] == '\n') ? 2 : 1;
-            debut_ligne = i;
-        } else {
-            ++i;
+    const char* const debut = t.octets_.data();
+    const char* const fin = debut + t.octets_.size();
+    t.lignes_.reserve(t.octets_.size() / 48 + 1);
+    auto ajouter = [&](const char* d, const char* f) {
+        const auto longueur = static_cast<std::size_t>(f - d);
+        if (longueur > std::numeric_limits<std::uint32_t>::max())
+            throw std::length_error("ligne trop longue");
+        t.lignes_.push_back({static_cast<std::uint64_t>(d - debut), static_cast<std::uint32_t>(longueur)});
+    };
+    // memchr finds the ends far faster than a loop over the bytes. The next LF
+    // is kept from line to line, so that a text of lone CRs is not scanned to
+    // its end again for every line.
+    const char* lf = nullptr;
+    const char* p = debut;
+    while (p < fin) {
+        if (lf == nullptr || lf < p) {
+            lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(fin - p)));
+            if (lf == nullptr)
+                lf = fin;
         }
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(lf - p)));
+        const char* fin_ligne = cr != nullptr ? cr : lf;
+        if (fin_ligne == fin)
+            break;
+        ajouter(p, fin_ligne);
+        p = fin_ligne + 1;
+        if (cr != nullptr && p < fin && *p == '\n')
+            ++p;
     }
-    if (debut_ligne < n)
-        t.lignes_.push_back({debut_ligne, static_cast<std::uint32_t>(n - debut_ligne)});
+    // A last line without an end is a line.
+    if (p < fin)
+        ajouter(p, fin);
     return t;
 }
 

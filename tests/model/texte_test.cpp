@@ -26,3 +26,11 @@ TEST(Texte, EditsKeepOtherLinesAndCompactingChangesNothingVisible)
     EXPECT_EQ(t.en_chaines(), attendu);
     EXPECT_THROW(t.supprimer(4), std::out_of_range);
 }
+
+TEST(Texte, LoneCarriageReturnsAndLineFeedsMixInAnyOrder)
+{
+    EXPECT_EQ(t_texte::depuis_octets("\r\r\n\n\r").en_chaines(), (std::vector<std::string>{"", "", "", ""}));
+    EXPECT_EQ(t_texte::depuis_octets("x\ry\rz").en_chaines(), (std::vector<std::string>{"x", "y", "z"}));
+    EXPECT_EQ(t_texte::depuis_octets("\nx\r\ny\n\rz\r").en_chaines(),
+              (std::vector<std::string>{"", "x", "y", "", "z"}));
+}
