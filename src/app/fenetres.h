@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+class QWidget;
+class TForm1;
+class TForm_centrer;
+class TForm_choix;
+class TForm_coord;
+class TForm_info;
+class TForm_message;
+class TForm_message2;
+class TForm_range;
+class TForm_rot;
+class TForm_secteur;
+class Tform_couleur;
+class t_interactions;
+struct t_programme;
+
+// The eleven windows of the program. A window reaches the others through
+// here, since some of those it calls are created after it.
+struct t_fenetres {
+    t_fenetres();
+    ~t_fenetres();
+
+    std::unique_ptr<TForm_secteur> form_secteur;
+    std::unique_ptr<TForm_message> form_message;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm_range> form_range;
+    std::unique_ptr<Tform_couleur> form_couleur;
+    std::unique_ptr<TForm_centrer> form_centrer;
+    std::unique_ptr<TForm_message2> form_message2;
+    std::unique_ptr<TForm_choix> form_choix;
+    std::unique_ptr<TForm_coord> form_coord;
+    std::unique_ptr<TForm_rot> form_rot;
+    std::unique_ptr<TForm_info> form_info;
+
+    // In creation order.
+    std::vector<QWidget*> dans_l_ordre() const;
+};
+
+// Creates the windows in order, each with its creation step, and shows the
+// editor and the radar window.
+void creer_fenetres(t_fenetres& fenetres, t_programme& programme, t_interactions& interactions);
+
+// All windows close and the event loop ends.
+void terminer(t_fenetres& fenetres);

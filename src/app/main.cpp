@@ -1,0 +1,28 @@
+#include "app/fenetres.h"
+#include "app/interactions_qt.h"
+#include "app/programme.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    // Qt would end the process itself, with several lines, when it finds no
+    // display; one line says why instead.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs("veltaro : aucun écran disponible (ni DISPLAY ni WAYLAND_DISPLAY).\n", stderr);
+        return 1;
+    }
+    QApplication application(argc, argv);
+    // The editor window decides when the program ends.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    t_programme programme;
+    t_interactions_qt interactions;
+    t_fenetres fenetres;
+    creer_fenetres(fenetres, programme, interactions);
+    return QApplication::exec();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+class QRect;
+class QWidget;
+
+// Places a window so that its frame, not only its client area, covers
+// `cadre`: the program shares the screen between its windows by their
+// outer sizes.
+void placer_cadre(QWidget& fenetre, const QRect& cadre);

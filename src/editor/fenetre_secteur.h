@@ -1,0 +1,153 @@
+#pragma once
+
+#include "editor/etat_editeur.h"
+#include "sctfile/ecrivain.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class t_interactions;
+class t_modele_texte;
+struct t_fenetres;
+struct t_programme;
+
+// The editor window, the program's main window: the sector text, its
+// sections and error lines, the [INFO] values, and one section's elements
+// with the edit area of the selected one.
+class TForm_secteur final : public QMainWindow {
+    Q_OBJECT
+  public:
+    TForm_secteur(t_programme& programme, t_fenetres& fenetres, t_interactions& interactions);
+    ~TForm_secteur() override;
+
+    // Lists the elements of section `code` and lays out the edit area.
+    void remplir_liste(int code);
+    // The "éléments" command of section `code`.
+    void choisir_section(int code);
+
+    void charger_secteur();
+    void ajouter_secteur();
+    // True once the text is written to the chosen file.
+    bool enregistrer_secteur();
+    void quitter();
+
+    // The text differs from the one last loaded or saved.
+    bool secteur_modifie() const;
+    t_textes_info textes_info() const;
+
+    t_etat_editeur etat;
+
+    QListView* ListBox3;
+    QLabel* Label_fichiersecteur;
+    QLabel* Label_lignesecteur;
+    QListWidget* ListBox4;
+    QLabel* Label_sections;
+    QListWidget* ListBox5;
+    QLabel* Label_erreurlignes;
+    QListWidget* ListBox1;
+    QLabel* Label_elements;
+    QLabel* Label_element;
+    QLabel* Label_ligne;
+    QListWidget* ListBox2;
+    QLabel* Label_ligne2;
+    QLabel* Label_id1;
+    QLabel* Label_id2;
+    QLabel* Label_id3;
+    QLabel* Label_id4;
+    QLineEdit* Edit_id1;
+    QLineEdit* Edit_id2;
+    QLineEdit* Edit_id3;
+    QLineEdit* Edit_id4;
+    QLabel* Label_pos1;
+    QLineEdit* Edit_lat1;
+    QLineEdit* Edit_long1;
+    QPushButton* Button1;
+    QLabel* Label_pos2;
+    QLineEdit* Edit_lat2;
+    QLineEdit* Edit_long2;
+    QPushButton* Button2;
+    QLineEdit* Edit_comment;
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton2;
+    QToolButton* SpeedButton3;
+    QToolButton* SpeedButton4;
+    QLabel* Label_avert;
+    QPushButton* Button_valid;
+    QLineEdit* Edit_NOM;
+    QLineEdit* Edit_callsign;
+    QLineEdit* Edit_ICAO;
+    QLineEdit* Edit_latctrl;
+    QLineEdit* Edit_longctrl;
+    QLabel* Label_mnparlat;
+    QLineEdit* Edit_mnparlat;
+    QLabel* Label_mnparlong;
+    QLineEdit* Edit_mnparlong;
+    QLabel* Label_decline;
+    QLineEdit* Edit_decline;
+    QLabel* Label_scale;
+    QLineEdit* Edit_scale;
+
+    QMenu* fichier1;
+    QAction* chargersecteur1;
+    QAction* ajoutersecteur1;
+    QAction* enregistrersecteur1;
+    QAction* exit1;
+    QAction* radar1;
+    QAction* version1;
+    QMenu* elements1;
+    // Indexed by section code; entry 0 is unused.
+    std::array<QAction*, code_define + 1> actions_elements{};
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void construire_menus();
+    void construire_controles();
+    void construire_info();
+    void construire_zone_edition();
+    void construire_listes();
+    void cacher_zone_edition();
+    void appliquer_regles_taille();
+    void creation();
+    void placer();
+
+    void disposer_zone_edition(int code);
+    void vider_zone_edition();
+    void selectionner_section_listee(int code);
+    void selectionner_ligne(std::ptrdiff_t index);
+    void redessiner_radar();
+
+    // The first steps of loading and merging: the element list emptied, the
+    // open dialog; the chosen file's native path, or nothing when cancelled.
+    std::optional<std::string> choisir_secteur();
+    void montrer_lignes_erreur();
+    void montrer_erreurs_lecture();
+    void montrer_infos();
+    // After a save or a load: the current text becomes the reference.
+    void noter_texte_enregistre();
+    // Asks whether to save a modified sector; false when the user stays.
+    bool peut_quitter();
+
+    t_programme& programme_;
+    t_fenetres& fenetres_;
+    t_interactions& interactions_;
+    t_modele_texte* modele_texte_;
+    QButtonGroup* groupe_boutons_;
+    std::size_t empreinte_enregistree_ = 0;
+};

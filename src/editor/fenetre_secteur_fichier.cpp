@@ -1,0 +1,187 @@
+#include "editor/fenetre_secteur.h"
+
+#include "app/fenetre_message.h"
+#include "app/fenetres.h"
+#include "app/interactions.h"
+#include "app/programme.h"
+#include "app/texte_qt.h"
+#include "editor/modele_texte.h"
+#include "radar/fenetre_radar.h"
+#include "sctfile/chargement.h"
+#include "sctfile/fichier.h"
+#include "sctfile/fusion.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <functional>
+
+namespace {
+
+// Linux file names are case-sensitive: the lower-case extension is offered too.
+const QString filtre_sct = QStringLiteral("FICHIER SCT (*.SCT *.sct)");
+
+// The core's own messages (file errors) are UTF-8, like the paths they name.
+QString message_systeme(const std::string& texte)
+{
+    return QString::fromStdString(texte);
+}
+
+// The read's report separates its lines with a lone carriage return.
+QString rapport_lecture(const std::string& message_erreurs)
+{
+    return vers_qt(message_erreurs).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+QString dossier_de(const QString& chemin)
+{
+    return QDir::toNativeSeparators(QFileInfo(chemin).absolutePath());
+}
+
+std::size_t empreinte(const t_texte& texte)
+{
+    std::size_t h = texte.size();
+    for (std::size_t i = 0; i < texte.size(); ++i)
+        h = h * 1099511628211ULL ^ std::hash<std::string_view>{}(texte[i]);
+    return h;
+}
+
+} // namespace
+
+std::optional<std::string> TForm_secteur::choisir_secteur()
+{
+    remplir_liste(code_aucune);
+    const auto chemin = interactions_.fichier_a_ouvrir(this, programme_.dossier_ouverture, filtre_sct);
+    if (!chemin)
+        return std::nullopt;
+    programme_.dossier_ouverture = dossier_de(*chemin);
+    return vers_chemin(QDir::toNativeSeparators(*chemin));
+}
+
+void TForm_secteur::charger_secteur()
+{
+    const auto chemin = choisir_secteur();
+    if (!chemin)
+        return;
+    t_programme& p = programme_;
+    TForm_message& progression = *fenetres_.form_message;
+    progression.montrer(QStringLiteral("chargement secteur en cours"));
+    const t_resultat_chargement r = ::charger_secteur(p.secteur, p.vue, *chemin, progression);
+    progression.fermer();
+    if (!r.reussi) {
+        interactions_.informer(this, message_systeme(r.erreur));
+        return;
+    }
+    modele_texte_->recharger();
+    ListBox4->clear();
+    for (const std::string& nom : p.secteur.sections_trouvees)
+        ListBox4->addItem(vers_qt(nom));
+    montrer_lignes_erreur();
+    setWindowTitle(vers_qt(r.titres.secteur));
+    fenetres_.form1->setWindowTitle(vers_qt(r.titres.radar));
+    montrer_infos();
+    noter_texte_enregistre();
+    redessiner_radar();
+    montrer_erreurs_lecture();
+}
+
+void TForm_secteur::ajouter_secteur()
+{
+    const auto chemin = choisir_secteur();
+    if (!chemin)
+        return;
+    t_programme& p = programme_;
+    std::vector<std::string> sections_affichees;
+    for (int i = 0; i < ListBox4->count(); ++i)
+        sections_affichees.push_back(depuis_qt(ListBox4->item(i)->text()));
+
+    TForm_message& progression = *fenetres_.form_message;
+    progression.montrer(QStringLiteral("ajout secteur en cours"));
+    const t_resultat_fusion r = fusionner_secteur(p.secteur, textes_info(), *chemin, sections_affichees, progression);
+    progression.fermer();
+    if (!r.reussi) {
+        interactions_.informer(this, message_systeme(r.erreur));
+        return;
+    }
+    for (const std::string& nom : r.nouvelles_sections)
+        ListBox4->addItem(vers_qt(nom));
+    setWindowTitle(vers_qt(r.titre_secteur));
+    modele_texte_->recharger();
+    montrer_lignes_erreur();
+    montrer_erreurs_lecture();
+}
+
+bool TForm_secteur::enregistrer_secteur()
+{
+    t_programme& p = programme_;
+    const QString dossier = p.dossier_depart + QDir::separator() + QStringLiteral("secteurs");
+    const auto chemin = interactions_.fichier_a_enregistrer(this, dossier, filtre_sct, QStringLiteral("SCT"));
+    if (!chemin)
+        return false;
+    const std::string natif = vers_chemin(QDir::toNativeSeparators(*chemin));
+    if (const auto erreur = enregistrer_lignes(p.secteur.texte_secteur, natif)) {
+        interactions_.informer(this, message_systeme(*erreur));
+        return false;
+    }
+    p.secteur.fichier_secteur = natif;
+    noter_texte_enregistre();
+    return true;
+}
+
+void TForm_secteur::quitter()
+{
+    if (!peut_quitter())
+        return;
+    t_programme& p = programme_;
+    ecrire_parametres(p.fichier_params, p.parametres, p.secteur.liste_detail);
+    if (const auto erreur = enregistrer_fichier_ini(p.fichier_params, vers_chemin(p.chemin_params)))
+        interactions_.informer(this, message_systeme(*erreur));
+    terminer(fenetres_);
+}
+
+bool TForm_secteur::peut_quitter()
+{
+    if (!secteur_modifie())
+        return true;
+    switch (interactions_.demander(this, QStringLiteral("Le secteur a été modifié. Voulez vous l'enregistrer ?"))) {
+    case t_reponse::oui: return enregistrer_secteur();
+    case t_reponse::non: return true;
+    case t_reponse::annuler: return false;
+    }
+    return false;
+}
+
+bool TForm_secteur::secteur_modifie() const
+{
+    return empreinte(programme_.secteur.texte_secteur) != empreinte_enregistree_;
+}
+
+void TForm_secteur::noter_texte_enregistre()
+{
+    empreinte_enregistree_ = empreinte(programme_.secteur.texte_secteur);
+}
+
+void TForm_secteur::montrer_lignes_erreur()
+{
+    ListBox5->clear();
+    QStringList lignes;
+    for (const std::int32_t n : programme_.secteur.lignes_erreur)
+        lignes.push_back(QString::number(n));
+    ListBox5->addItems(lignes);
+}
+
+void TForm_secteur::montrer_erreurs_lecture()
+{
+    if (programme_.secteur.erreur_lecture)
+        interactions_.informer(this, rapport_lecture(programme_.secteur.message_erreurs));
+}
+
+void TForm_secteur::montrer_infos()
+{
+    QLineEdit* const boites[] = {Edit_NOM,      Edit_callsign,  Edit_ICAO,    Edit_latctrl, Edit_longctrl,
+                                 Edit_mnparlat, Edit_mnparlong, Edit_decline, Edit_scale};
+    for (std::size_t k = 0; k < std::size(boites); ++k)
+        boites[k]->setText(vers_qt(programme_.secteur.info[k]));
+}

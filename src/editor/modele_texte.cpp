@@ -1,0 +1,31 @@
+#include "editor/modele_texte.h"
+
+#include "app/texte_qt.h"
+
+t_modele_texte::t_modele_texte(const t_texte& texte, QObject* parent) : QAbstractListModel(parent), texte_(texte) {}
+
+int t_modele_texte::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(texte_.size());
+}
+
+QVariant t_modele_texte::data(const QModelIndex& index, int role) const
+{
+    // The text may change under the view while a long operation repaints
+    // the screen, before `recharger` is called: a row past its end is blank.
+    if (role != Qt::DisplayRole || !index.isValid() || static_cast<std::size_t>(index.row()) >= texte_.size())
+        return {};
+    return vers_qt(texte_[static_cast<std::size_t>(index.row())]);
+}
+
+void t_modele_texte::recharger()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+void t_modele_texte::ligne_changee(int i)
+{
+    const QModelIndex ligne = index(i);
+    emit dataChanged(ligne, ligne, {Qt::DisplayRole});
+}

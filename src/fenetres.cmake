@@ -1,0 +1,32 @@
+# The windows (Qt Widgets) and the `veltaro` program. Window files live in
+# the folders of their subsystem, beside the core files they call.
+add_library(veltaro_fenetres STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/app/fenetre_choix.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app/fenetre_couleur.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app/fenetre_info.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app/fenetre_message.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app/fenetre_message2.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app/fenetres.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app/interactions_qt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app/placement.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_coord.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_secteur.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_secteur_fichier.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_secteur_liste.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/editor/modele_texte.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/radar/fenetre_centrer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/radar/fenetre_radar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/radar/fenetre_range.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/radar/fenetre_rot.cpp
+)
+target_link_libraries(veltaro_fenetres PUBLIC veltaro_noyau veltaro_canevas_qt Qt6::Widgets)
+
+add_executable(veltaro ${CMAKE_CURRENT_LIST_DIR}/app/main.cpp)
+target_link_libraries(veltaro PRIVATE veltaro_fenetres)
+
+if(VELTARO_BENCH)
+  # The windows on the generated 50 MB sector (the generator is in bench/).
+  find_package(benchmark REQUIRED)
+  add_executable(bench_fenetres ${CMAKE_CURRENT_LIST_DIR}/../bench/fenetres_bench.cpp)
+  target_link_libraries(bench_fenetres PRIVATE veltaro_fenetres veltaro_generateur benchmark::benchmark)
+endif()
