@@ -1,0 +1,270 @@
+#include "app/fenetre_message.h"
+#include "app/texte_qt.h"
+#include "editor/fenetre_secteur.h"
+#include "environnement.h"
+#include "radar/fenetre_radar.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+QStringList entrees(const QListWidget* liste)
+{
+    QStringList textes;
+    for (int i = 0; i < liste->count(); ++i)
+        textes.push_back(liste->item(i)->text());
+    return textes;
+}
+
+QString ligne_choisie(const QListView* liste)
+{
+    return liste->currentIndex().isValid() ? liste->currentIndex().data().toString() : QString();
+}
+
+} // namespace
+
+class t_editeur_test : public QObject {
+    Q_OBJECT
+  private slots:
+    void charger_secteur_remplit_listes_titres_et_erreurs();
+    void un_fichier_illisible_laisse_le_secteur_charge();
+    void les_elements_d_une_section_data();
+    void les_elements_d_une_section();
+    void la_zone_d_edition_suit_la_section();
+    void choisir_une_section_efface_la_surbrillance_precedente();
+    void un_seul_bouton_enfonce_et_tous_peuvent_etre_leves();
+    void enregistrer_secteur_part_du_dossier_secteurs();
+    void un_enregistrement_rate_ne_change_rien();
+    void ajouter_secteur_fusionne_et_reecrit_le_texte();
+};
+
+void t_editeur_test::charger_secteur_remplit_listes_titres_et_erreurs()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.interactions.fichiers.push_back(fixture(QStringLiteral("editeur.sct")));
+    e.chargersecteur1->trigger();
+
+    QCOMPARE(env.interactions.dossiers_proposes, QStringList{env.programme.dossier_depart});
+    QCOMPARE(env.programme.dossier_ouverture,
+             QDir::toNativeSeparators(QFileInfo(fixture(QStringLiteral("editeur.sct"))).absolutePath()));
+    QCOMPARE(e.ListBox3->model()->rowCount(), 29);
+    QCOMPARE(e.ListBox3->model()->index(0, 0).data().toString(), QStringLiteral("; secteur des essais des fenêtres"));
+    QCOMPARE(e.ListBox3->model()->index(15, 0).data().toString(), QStringLiteral("BOR  113.500 N045.30"));
+    QCOMPARE(entrees(e.ListBox4), (QStringList{"INFO", "VOR", "NDB", "RUNWAY", "SID", "GEO"}));
+    QCOMPARE(entrees(e.ListBox5), QStringList{QStringLiteral("16")});
+    QCOMPARE(env.interactions.messages.size(), 1);
+    QVERIFY(env.interactions.messages.front().startsWith(QStringLiteral("erreur de coordonnée ligne: \n16: ")));
+
+    QCOMPARE(e.windowTitle(), QStringLiteral("SECTEUR NORD"));
+    QCOMPARE(env.fenetres.form1->windowTitle(),
+             QStringLiteral("SECTEUR NORD NORD_CTR déclinaison magnétique:2      visu: 100nm"));
+    QCOMPARE(e.Edit_NOM->text(), QStringLiteral("SECTEUR NORD"));
+    QCOMPARE(e.Edit_latctrl->text(), QStringLiteral("N045.00.00.000"));
+    QCOMPARE(e.Edit_scale->text(), QStringLiteral("1"));
+    QVERIFY(env.programme.secteur.secteur_charge);
+    QVERIFY(!env.fenetres.form_message->isVisible());
+    QVERIFY(!e.secteur_modifie());
+}
+
+void t_editeur_test::un_fichier_illisible_laisse_le_secteur_charge()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    env.interactions.messages.clear();
+
+    env.interactions.fichiers.push_back(env.chemin(QStringLiteral("absent.sct")));
+    e.charger_secteur();
+    QCOMPARE(env.interactions.messages.size(), 1);
+    QVERIFY(env.interactions.messages.front().contains(QStringLiteral("absent.sct")));
+    QVERIFY(!env.fenetres.form_message->isVisible());
+    QCOMPARE(e.windowTitle(), QStringLiteral("SECTEUR NORD"));
+    QCOMPARE(e.ListBox3->model()->rowCount(), 29);
+    QCOMPARE(env.programme.secteur.liste_vor.size(), std::size_t{4});
+    QCOMPARE(env.programme.secteur.fichier_secteur, vers_chemin(fixture(QStringLiteral("editeur.sct"))));
+}
+
+void t_editeur_test::les_elements_d_une_section_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("attendus");
+    QTest::addColumn<QString>("entete");
+    QTest::addColumn<bool>("ajouter");
+    // Sorted without regard to letter case: "abc" comes before "ABD"; the
+    // name column keeps its blanks.
+    QTest::newRow("VOR") << 1 << QStringList{"abc ", "ABD ", "BOR ", "TOU "} << "[VOR]" << false;
+    // Runways in file order, raw columns with their blanks.
+    QTest::newRow("RUNWAY") << 5 << QStringList{"31 -13 ", "04 -22 "} << "[RUNWAY]" << false;
+    QTest::newRow("SID") << 6 << QStringList{"ALPHA1                   ", "ZULU1                    "} << "[SID]"
+                         << true;
+    // One entry per colour name, letter case ignored; RIVIERE is defined
+    // nowhere, so its lines have an empty name.
+    QTest::newRow("GEO") << 13 << QStringList{"", "COTE"} << "[GEO]" << true;
+    QTest::newRow("DEFINE") << 14 << QStringList{"COTE"} << "#define COTE 65280" << false;
+    // No [STAR] in the file: an empty list and no line selected.
+    QTest::newRow("STAR absent") << 7 << QStringList{} << "" << true;
+}
+
+void t_editeur_test::les_elements_d_une_section()
+{
+    QFETCH(int, code);
+    QFETCH(QStringList, attendus);
+    QFETCH(QString, entete);
+    QFETCH(bool, ajouter);
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+
+    e.actions_elements[static_cast<std::size_t>(code)]->trigger();
+    QCOMPARE(entrees(e.ListBox1), attendus);
+    QCOMPARE(e.etat.section_courante, code);
+    QCOMPARE(e.etat.selection_en_cours, !attendus.isEmpty());
+    QCOMPARE(ligne_choisie(e.ListBox3), entete);
+    QVERIFY(!e.SpeedButton1->isEnabled());
+    QVERIFY(!e.SpeedButton3->isEnabled());
+    QCOMPARE(e.SpeedButton2->isEnabled(), ajouter);
+    if (code >= 1 && code <= 13) {
+        QCOMPARE(e.Label_element->text(), vers_qt(env.programme.parametres.noms_sections[std::size_t(code)]));
+        QCOMPARE(e.ListBox4->currentItem() != nullptr, !entete.isEmpty());
+    }
+}
+
+void t_editeur_test::la_zone_d_edition_suit_la_section()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    QVERIFY(!e.Edit_id1->isVisible());
+    QVERIFY(!e.ListBox2->isVisible());
+
+    e.remplir_liste(5);
+    QCOMPARE(e.Label_id1->text(), QStringLiteral("piste"));
+    QCOMPARE(e.Label_id3->text(), QStringLiteral("heading"));
+    QVERIFY(!e.Label_id2->isVisible() && e.Edit_id2->isVisible() && e.Edit_id4->isVisible());
+    QVERIFY(!e.Label_pos2->isVisible() && e.Edit_lat2->isVisible() && e.Button2->isVisible());
+
+    e.remplir_liste(13);
+    QCOMPARE(e.Label_id1->text(), QStringLiteral("nature"));
+    QCOMPARE(e.Label_pos1->text(), QStringLiteral("debut"));
+    QCOMPARE(e.Label_pos2->text(), QStringLiteral("fin"));
+    QVERIFY(e.Edit_id2->isVisible() && !e.Edit_id2->isEnabled() && !e.Edit_id3->isEnabled());
+    QVERIFY(!e.Edit_id4->isVisible() && !e.Edit_comment->isVisible() && e.ListBox2->isVisible());
+
+    e.remplir_liste(14);
+    QVERIFY(e.Edit_id3->isEnabled() && !e.Edit_id2->isVisible() && !e.Edit_lat1->isVisible());
+    QCOMPARE(e.Label_element->text(), QStringLiteral("define"));
+
+    // Code 0 keeps the layout and disables the edit buttons.
+    e.remplir_liste(0);
+    QVERIFY(e.Edit_id3->isVisible());
+    QVERIFY(e.Label_element->text().isEmpty());
+    QVERIFY(!e.SpeedButton2->isEnabled());
+}
+
+void t_editeur_test::choisir_une_section_efface_la_surbrillance_precedente()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    t_secteur& s = env.programme.secteur;
+    env.programme.parametres.couleurs[6].visible = false;
+
+    e.remplir_liste(6);
+    QVERIFY(env.programme.parametres.couleurs[6].visible);
+    // A route selected as the editor's element selection leaves it.
+    e.etat.element_courant = 1;
+    e.etat.segment_courant = 0;
+    s.liste_sid[1].selectionne = s.liste_sid[1].visible = s.liste_sid[1].points[0].selectionne = true;
+    e.remplir_liste(1);
+    QVERIFY(!s.liste_sid[1].selectionne && !s.liste_sid[1].visible && !s.liste_sid[1].points[0].selectionne);
+
+    // An index past the table is skipped.
+    e.etat.element_courant = 99;
+    e.remplir_liste(2);
+    QCOMPARE(e.etat.section_precedente, 1);
+}
+
+void t_editeur_test::un_seul_bouton_enfonce_et_tous_peuvent_etre_leves()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    QToolButton* const boutons[] = {e.SpeedButton1, e.SpeedButton2, e.SpeedButton3, e.SpeedButton4};
+    for (QToolButton* b : boutons)
+        b->setEnabled(true);
+    int basculements_du_premier = 0;
+    connect(e.SpeedButton1, &QToolButton::toggled, [&] { ++basculements_du_premier; });
+
+    QTest::mouseClick(e.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(e.SpeedButton4, Qt::LeftButton);
+    QVERIFY(!e.SpeedButton1->isChecked() && e.SpeedButton4->isChecked());
+    // The raised button's own command does not run.
+    QCOMPARE(basculements_du_premier, 1);
+    QTest::mouseClick(e.SpeedButton4, Qt::LeftButton);
+    for (QToolButton* b : boutons)
+        QVERIFY(!b->isChecked());
+}
+
+void t_editeur_test::enregistrer_secteur_part_du_dossier_secteurs()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    env.programme.secteur.texte_secteur.remplacer(0, "; modifi\xE9");
+    QVERIFY(e.secteur_modifie());
+
+    const QString copie = env.chemin(QStringLiteral("copie.SCT"));
+    env.interactions.fichiers.push_back(copie);
+    e.enregistrersecteur1->trigger();
+    QCOMPARE(env.interactions.dossiers_proposes.back(),
+             env.programme.dossier_depart + QDir::separator() + QStringLiteral("secteurs"));
+    QFile original(fixture(QStringLiteral("editeur.sct")));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QByteArray attendu = original.readAll();
+    attendu.replace(0, attendu.indexOf('\r'), "; modifi\xE9");
+    QCOMPARE(env.lire(QStringLiteral("copie.SCT")), attendu);
+    QCOMPARE(env.programme.secteur.fichier_secteur, vers_chemin(copie));
+    QVERIFY(!e.secteur_modifie());
+}
+
+void t_editeur_test::un_enregistrement_rate_ne_change_rien()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    env.programme.secteur.texte_secteur.remplacer(0, ";");
+    env.interactions.fichiers.push_back(env.chemin(QStringLiteral("pas/de/dossier.SCT")));
+    QVERIFY(!e.enregistrer_secteur());
+    QCOMPARE(env.interactions.messages.size(), 2);
+    QVERIFY(env.interactions.messages.back().contains(QStringLiteral("dossier.SCT")));
+    QCOMPARE(env.programme.secteur.fichier_secteur, vers_chemin(fixture(QStringLiteral("editeur.sct"))));
+    QVERIFY(e.secteur_modifie());
+}
+
+void t_editeur_test::ajouter_secteur_fusionne_et_reecrit_le_texte()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    env.interactions.fichiers.push_back(fixture(QStringLiteral("voisin.sct")));
+    e.ajoutersecteur1->trigger();
+
+    QCOMPARE(e.windowTitle(), QStringLiteral("SECTEUR SUD, SECTEUR NORD, "));
+    QCOMPARE(entrees(e.ListBox4), (QStringList{"INFO", "VOR", "NDB", "RUNWAY", "SID", "GEO", "STAR"}));
+    const t_texte& texte = env.programme.secteur.texte_secteur;
+    QCOMPARE(e.ListBox3->model()->rowCount(), static_cast<int>(texte.size()));
+    QCOMPARE(e.ListBox3->model()->index(0, 0).data().toString(),
+             QStringLiteral("; Ce fichier secteur a été écrit par le logiciel Veltaro"));
+    QCOMPARE(env.programme.secteur.liste_vor.size(), std::size_t{5});
+    QVERIFY(!env.fenetres.form_message->isVisible());
+    QVERIFY(e.secteur_modifie());
+}
+
+QTEST_MAIN(t_editeur_test)
+#include "editeur_test.moc"

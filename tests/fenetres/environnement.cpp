@@ -1,0 +1,38 @@
+#include "environnement.h"
+
+#include "editor/fenetre_secteur.h"
+
+#include <QFile>
+
+t_environnement::t_environnement(const QByteArray& params) : dossier_precedent_(QDir::currentPath())
+{
+    if (!params.isEmpty()) {
+        QFile f(chemin(QStringLiteral("params.ini")));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(params);
+    }
+    QDir::setCurrent(dossier_.path());
+    creer_fenetres(fenetres, programme, interactions);
+}
+
+t_environnement::~t_environnement()
+{
+    QDir::setCurrent(dossier_precedent_);
+}
+
+QByteArray t_environnement::lire(const QString& nom) const
+{
+    QFile f(chemin(nom));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString fixture(const QString& nom)
+{
+    return QStringLiteral(VELTARO_FIXTURES) + QStringLiteral("/fenetres/") + nom;
+}
+
+void t_environnement::charger(const QString& nom)
+{
+    interactions.fichiers.push_back(fixture(nom));
+    fenetres.form_secteur->charger_secteur();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/fenetres.h"
+#include "app/programme.h"
+#include "interactions_scriptees.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+// The program started in a fresh working folder holding `params`, the
+// whole text of its params.ini (none when empty).
+class t_environnement {
+  public:
+    explicit t_environnement(const QByteArray& params = {});
+    ~t_environnement();
+
+    QString chemin(const QString& nom) const { return dossier_.filePath(nom); }
+    QByteArray lire(const QString& nom) const;
+    // "charger secteur" on a fixture of the window tests.
+    void charger(const QString& nom);
+
+    QTemporaryDir dossier_;
+    t_programme programme;
+    t_interactions_scriptees interactions;
+    t_fenetres fenetres;
+
+  private:
+    QString dossier_precedent_;
+};
+
+// A fixture of the window tests.
+QString fixture(const QString& nom);
