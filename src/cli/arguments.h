@@ -1,0 +1,16 @@
+#pragma once
+
+#include "cli/commande.h"
+
+#include <span>
+#include <string>
+
+struct t_analyse {
+    t_arguments arguments;
+    std::string erreur; // one French line; empty when the words are valid
+};
+
+// The words that follow the sub-command's name. Options may come anywhere
+// among the files; "--timings" and "--params FILE" are accepted by every
+// sub-command.
+t_analyse analyser_arguments(const t_commande& commande, std::span<const std::string> mots);

@@ -1,0 +1,13 @@
+#include "cli/commandes.h"
+
+// A new sub-command is one line here, its declaration in commandes.h and its
+// file in CMakeLists.txt.
+static const t_commande* const toutes[] = {
+    &commande_dump,
+    &commande_check,
+};
+
+std::span<const t_commande* const> commandes()
+{
+    return toutes;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "cli/commande.h"
+
+#include <span>
+
+// Each defined in its commande_<nom>.cpp.
+extern const t_commande commande_dump;
+extern const t_commande commande_check;
+
+// Every sub-command, in the order the help lists them.
+std::span<const t_commande* const> commandes();

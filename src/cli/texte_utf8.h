@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Windows-1252 bytes as UTF-8. The five bytes Windows-1252 leaves unassigned
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the code points of the same value,
+// so that every byte can be told apart in the output.
+std::string cp1252_vers_utf8(std::string_view octets);
+
+// A text meant to be UTF-8 (a path from the command line) with every byte
+// that does not form a valid sequence replaced by U+FFFD.
+std::string utf8_valide(std::string_view octets);

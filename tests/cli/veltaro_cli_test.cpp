@@ -1,0 +1,187 @@
+// Runs the built veltaro-cli on the fixtures of tests/fixtures/cli.
+#include "model/coord.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+struct t_execution {
+    int statut = -1;
+    std::string sortie;
+    std::string erreurs;
+};
+
+t_execution lancer(const QStringList& arguments, const QString& fichier_sortie = {})
+{
+    QProcess processus;
+    processus.setWorkingDirectory(VELTARO_FIXTURES "/cli");
+    if (!fichier_sortie.isEmpty())
+        processus.setStandardOutputFile(fichier_sortie);
+    processus.start(VELTARO_CLI, arguments);
+    t_execution e;
+    if (!processus.waitForFinished(60000) || processus.exitStatus() != QProcess::NormalExit)
+        return e;
+    e.statut = processus.exitCode();
+    e.sortie = processus.readAllStandardOutput().toStdString();
+    e.erreurs = processus.readAllStandardError().toStdString();
+    return e;
+}
+
+QJsonObject dump(const QStringList& arguments)
+{
+    const t_execution e = lancer(QStringList{"dump"} + arguments);
+    EXPECT_EQ(e.statut, 0) << e.erreurs;
+    QJsonParseError erreur;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(e.sortie), &erreur);
+    EXPECT_EQ(erreur.error, QJsonParseError::NoError) << erreur.errorString().toStdString();
+    return document.object();
+}
+
+// A position as printed reads back to the 32-bit floats of the conversion.
+void attendre_position(const QJsonValue& valeur, const char* lat, const char* lon)
+{
+    const t_coord attendu = lire_coord(lat, lon).value();
+    const QJsonArray position = valeur.toArray();
+    ASSERT_EQ(position.size(), 2);
+    EXPECT_EQ(static_cast<float>(position[0].toDouble()), attendu.lat) << lat;
+    EXPECT_EQ(static_cast<float>(position[1].toDouble()), attendu.lon) << lon;
+}
+
+std::size_t nombre_de_lignes(const std::string& texte)
+{
+    return static_cast<std::size_t>(std::ranges::count(texte, '\n'));
+}
+
+} // namespace
+
+TEST(VeltaroCli, DumpPrintsTheLoadedModel)
+{
+    const QJsonObject d = dump({"secteur.sct"});
+    for (const char* cle : {"texte_secteur",     "lignes_secteur",    "info",
+                            "info_lignes",       "liste_info",        "liste_info_lignes",
+                            "liste_define",      "liste_detail",      "liste_vor",
+                            "liste_ndb",         "liste_fixes",       "liste_airport",
+                            "liste_runway",      "liste_sid",         "liste_star",
+                            "liste_low_airway",  "liste_high_airway", "liste_artcc",
+                            "liste_artcc_high",  "liste_artcc_low",   "liste_geo",
+                            "sections_trouvees", "fichiers_sources",  "noms_secteurs",
+                            "message_erreurs",   "erreur_lecture",    "secteur_charge",
+                            "lignes_erreur",     "controleur",        "vue",
+                            "titre_secteur",     "titre_radar"})
+        EXPECT_TRUE(d.contains(cle)) << cle;
+
+    // Line 15 holds é, € and the unassigned byte 0x81 in Windows-1252.
+    EXPECT_EQ(d["texte_secteur"][14].toString(),
+              QString::fromUtf8("MTG  117.300 N043.23.17.000 E005.05.12.000 ;Martigues \u00E9 \u20AC \u0081"));
+    EXPECT_EQ(d["lignes_secteur"][14].toArray(), (QJsonArray{0, "VOR", 0}));
+    EXPECT_EQ(d["lignes_secteur"][25].toArray(), (QJsonArray{0, "SID", 1}));
+
+    const QJsonObject vor = d["liste_vor"][0].toObject();
+    EXPECT_EQ(vor["nom"].toString(), "MTG ");
+    EXPECT_EQ(vor["ligne"].toInt(), 15);
+    attendre_position(vor["position"], "N043.23.17.000", "E005.05.12.000");
+
+    const QJsonObject sid = d["liste_sid"][0].toObject();
+    EXPECT_EQ(sid["points"].toArray().size(), 2);
+    attendre_position(sid["points"][0]["point1"], "N043.30.00.000", "E005.20.00.000"); // the fix ABCDE
+    EXPECT_EQ(sid["points"][1]["ligne"].toInt(), 26);
+
+    // Without --params no colour detail exists: the GEO takes the file's #define.
+    EXPECT_TRUE(d["liste_detail"].toArray().isEmpty());
+    const QJsonObject geo = d["liste_geo"][0].toObject();
+    EXPECT_EQ(geo["couleur"].toInt(), 255);
+    EXPECT_EQ(geo["index_detail"].toInt(), -1);
+    EXPECT_EQ(geo["nom_couleur"].toString(), "COTE");
+
+    EXPECT_EQ(d["fichiers_sources"].toArray(), QJsonArray{"secteur.sct"});
+    EXPECT_EQ(d["controleur"]["distance_visu"].toInt(), 100);
+    attendre_position(d["controleur"]["position"], "N043.26.11.000", "E005.12.55.000");
+    EXPECT_EQ(d["vue"]["centre_vue"], d["controleur"]["position"]);
+    EXPECT_EQ(d["vue"]["declinaison"].toDouble(), 1.5);
+    EXPECT_EQ(d["titre_secteur"].toString(), "ESSAI");
+    EXPECT_EQ(d["erreur_lecture"].toBool(true), false);
+}
+
+TEST(VeltaroCli, DumpWithParamsTakesTheColourDetails)
+{
+    const QJsonObject d = dump({"--params", "params.ini", "secteur.sct"});
+    EXPECT_EQ(d["liste_detail"][0]["valeur"].toString(), "$00112233");
+    EXPECT_EQ(d["liste_geo"][0]["couleur"].toInt(), 0x112233);
+    EXPECT_EQ(d["liste_geo"][0]["index_detail"].toInt(), 0);
+}
+
+TEST(VeltaroCli, DumpOfASectorWithErrorsStillSucceeds)
+{
+    const QJsonObject d = dump({"erreurs.sct"});
+    EXPECT_TRUE(d["erreur_lecture"].toBool());
+    EXPECT_EQ(d["lignes_erreur"].toArray(), QJsonArray{12});
+    EXPECT_TRUE(d["message_erreurs"].toString().contains("\r12: \r"));
+    // [INFO] value 7 "1e39" does not fit a 32-bit float.
+    EXPECT_EQ(d["vue"]["declinaison"].toString(), "inf");
+    EXPECT_EQ(d["controleur"]["position"].toArray(), (QJsonArray{0, 0}));
+}
+
+TEST(VeltaroCli, CheckCountsElementsAndErrors)
+{
+    const t_execution bon = lancer({"check", "secteur.sct"});
+    EXPECT_EQ(bon.statut, 0);
+    EXPECT_EQ(bon.sortie, "8 elements, 0 errors\n");
+
+    const t_execution mauvais = lancer({"check", "erreurs.sct", "--params", "params.ini"});
+    EXPECT_EQ(mauvais.statut, 1);
+    EXPECT_EQ(mauvais.sortie, "erreur de coordonn\u00E9e ligne: \n"
+                              "12: \n"
+                              "erreur de coordonn\u00E9e dans la section [INFO] \n"
+                              "2 elements, 2 errors\n");
+}
+
+TEST(VeltaroCli, FailuresExitWithTwoAndOneLineOnStandardError)
+{
+    const std::pair<QStringList, const char*> cas[] = {
+        {{"dump", "absent.sct"}, "absent.sct"},
+        {{"check", "secteur.sct", "--params", "absent.ini"}, "absent.ini"},
+        {{"check", "."}, "\u00AB . \u00BB"},
+        {{}, "sous-commande"},
+        {{"inconnue", "secteur.sct"}, "inconnue"},
+        {{"dump", "secteur.sct", "--merge"}, "--merge"},
+        {{"dump", "secteur.sct", "--params"}, "--params"},
+        {{"check", "secteur.sct", "erreurs.sct"}, "check"},
+        {{"dump"}, "dump"},
+    };
+    for (const auto& [arguments, cite] : cas) {
+        const std::string ligne = arguments.join(' ').toStdString();
+        const t_execution e = lancer(arguments);
+        EXPECT_EQ(e.statut, 2) << ligne;
+        EXPECT_EQ(e.sortie, "") << ligne;
+        EXPECT_EQ(nombre_de_lignes(e.erreurs), 1u) << ligne << ": " << e.erreurs;
+        EXPECT_NE(e.erreurs.find(cite), std::string::npos) << ligne << ": " << e.erreurs;
+    }
+}
+
+TEST(VeltaroCli, AnOutputThatCannotBeWrittenIsAFailure)
+{
+    const t_execution e = lancer({"dump", "secteur.sct"}, "/dev/full");
+    EXPECT_EQ(e.statut, 2);
+    EXPECT_EQ(nombre_de_lignes(e.erreurs), 1u) << e.erreurs;
+}
+
+TEST(VeltaroCli, HelpAndTimings)
+{
+    const t_execution aide = lancer({"--help"});
+    EXPECT_EQ(aide.statut, 0);
+    EXPECT_NE(aide.sortie.find("veltaro-cli dump SECTEUR.SCT"), std::string::npos);
+    EXPECT_NE(aide.sortie.find("veltaro-cli check SECTEUR.SCT"), std::string::npos);
+
+    const t_execution chrono = lancer({"check", "--timings", "secteur.sct"});
+    EXPECT_EQ(chrono.statut, 0);
+    const QString erreurs = QString::fromStdString(chrono.erreurs);
+    EXPECT_TRUE(QRegularExpression("^read: \\d+\\.\\d ms\\n$").match(erreurs).hasMatch()) << chrono.erreurs;
+}
