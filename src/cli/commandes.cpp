@@ -5,6 +5,7 @@
 static const t_commande* const toutes[] = {
     &commande_dump,
     &commande_check,
+    &commande_render,
 };
 
 std::span<const t_commande* const> commandes()

@@ -7,6 +7,7 @@
 // Each defined in its commande_<nom>.cpp.
 extern const t_commande commande_dump;
 extern const t_commande commande_check;
+extern const t_commande commande_render;
 
 // Every sub-command, in the order the help lists them.
 std::span<const t_commande* const> commandes();

@@ -167,3 +167,17 @@ std::optional<std::string> enregistrer_lignes(const t_texte& lignes, const std::
         return message("d'enregistrer", chemin, raison_ecriture(f, errno));
     return std::nullopt;
 }
+
+std::optional<std::string> enregistrer_octets(std::string_view octets, const std::string& chemin)
+{
+    const QString nom = QString::fromStdString(chemin);
+    QSaveFile f(nom);
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly))
+        return message("d'enregistrer", chemin, raison_ouverture(nom, errno));
+    errno = 0;
+    const auto taille = static_cast<qint64>(octets.size());
+    if (f.write(octets.data(), taille) != taille || !f.commit())
+        return message("d'enregistrer", chemin, raison_ecriture(f, errno));
+    return std::nullopt;
+}

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct t_lecture_fichier {
     t_texte lignes;
@@ -18,3 +19,6 @@ t_lecture_fichier lire_fichier(const std::string& chemin);
 // file whole. Returns a French message naming the file and the reason, or
 // nothing on success.
 std::optional<std::string> enregistrer_lignes(const t_texte& lignes, const std::string& chemin);
+
+// The same for bytes written as they are (a picture).
+std::optional<std::string> enregistrer_octets(std::string_view octets, const std::string& chemin);

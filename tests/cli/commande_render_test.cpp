@@ -1,0 +1,76 @@
+// "render" run in-process on the fixture of tests/fixtures/cli.
+#include "cli/cli.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string secteur = VELTARO_FIXTURES "/cli/secteur.sct";
+
+struct t_rendu {
+    int statut;
+    std::string erreurs;
+};
+
+t_rendu rendre(std::vector<std::string> mots)
+{
+    mots.insert(mots.begin(), {"render", secteur});
+    std::ostringstream sortie;
+    std::ostringstream erreurs;
+    const int statut = executer_cli(mots, sortie, erreurs);
+    return {statut, erreurs.str()};
+}
+
+// The view is centred on the controller position, the airport LFML, unless
+// --centre moves it: here onto the NDB ML, whose circle of 8 pixels then
+// surrounds the middle.
+TEST(Render, DrawsTheViewAsAskedIntoAPictureOfTheGivenSize)
+{
+    QTemporaryDir dossier;
+    const std::string chemin = dossier.filePath("radar.png").toStdString();
+    const t_rendu r = rendre({"-o", chemin, "--size", "300x200", "--range", "10"});
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    QImage image(QString::fromStdString(chemin));
+    ASSERT_EQ(image.size(), QSize(300, 200));
+    EXPECT_EQ(image.pixel(150, 96), 0xFFFFFFFFu); // the top of the airport's white cross
+    EXPECT_EQ(image.pixel(5, 5), 0xFF000000u);
+
+    const t_rendu autre = rendre({"-o", chemin, "--size", "300x200", "--centre", "43.5,5.333333333"});
+    ASSERT_EQ(autre.statut, 0) << autre.erreurs;
+    image.load(QString::fromStdString(chemin));
+    EXPECT_EQ(image.pixel(142, 100), 0xFFFF8000u); // default NDB orange, 0x0080FF
+}
+
+TEST(Render, BadOptionsAndUnwritablePicturesAreRefusedWithStatus2)
+{
+    QTemporaryDir dossier;
+    const std::string chemin = dossier.filePath("radar.png").toStdString();
+    const std::vector<std::vector<std::string>> mauvais = {
+        {"--size", "300x200"}, // no -o
+        {"-o", chemin, "--size", "300"},
+        {"-o", chemin, "--size", "0x200"},
+        {"-o", chemin, "--centre", "43.5"},
+        {"-o", chemin, "--centre", "nord,5"},
+        {"-o", chemin, "--range", "0"},
+        {"-o", chemin, "--range", "12.5"},
+    };
+    for (const auto& mots : mauvais) {
+        const t_rendu r = rendre(mots);
+        EXPECT_EQ(r.statut, 2) << mots.back();
+        EXPECT_FALSE(r.erreurs.empty()) << mots.back();
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(chemin)));
+
+    const std::string sans_dossier = dossier.filePath("absent/radar.png").toStdString();
+    const t_rendu r = rendre({"-o", sans_dossier});
+    EXPECT_EQ(r.statut, 2);
+    EXPECT_NE(r.erreurs.find("impossible d'enregistrer"), std::string::npos) << r.erreurs;
+}
+
+} // namespace
