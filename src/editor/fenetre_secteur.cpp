@@ -220,9 +220,9 @@ void TForm_secteur::construire_listes()
     ListBox3->setModel(modele_texte_);
 
     Label_sections = etiquette(c, "Label_sections", QStringLiteral("Sections"), 441, 340);
-    ListBox4 = liste(c, "ListBox4", 431, 358, 120, 260);
-    Label_erreurlignes = etiquette(c, "Label_erreurlignes", QStringLiteral("erreur lignes"), 431, 626, 100);
-    ListBox5 = liste(c, "ListBox5", 431, 644, 120, 260);
+    ListBox4 = liste(c, "ListBox4", 431, 358, 120, 200);
+    Label_erreurlignes = etiquette(c, "Label_erreurlignes", QStringLiteral("erreur lignes"), 431, 566, 100);
+    ListBox5 = liste(c, "ListBox5", 431, 584, 120, 200);
 }
 
 void TForm_secteur::creation()

@@ -2,11 +2,14 @@
 
 #include "app/texte_qt.h"
 
-t_modele_texte::t_modele_texte(const t_texte& texte, QObject* parent) : QAbstractListModel(parent), texte_(texte) {}
+t_modele_texte::t_modele_texte(const t_texte& texte, QObject* parent)
+    : QAbstractListModel(parent), texte_(texte), lignes_(static_cast<int>(texte.size()))
+{
+}
 
 int t_modele_texte::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(texte_.size());
+    return parent.isValid() ? 0 : lignes_;
 }
 
 QVariant t_modele_texte::data(const QModelIndex& index, int role) const
@@ -21,6 +24,7 @@ QVariant t_modele_texte::data(const QModelIndex& index, int role) const
 void t_modele_texte::recharger()
 {
     beginResetModel();
+    lignes_ = static_cast<int>(texte_.size());
     endResetModel();
 }
 

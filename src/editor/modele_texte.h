@@ -14,11 +14,13 @@ class t_modele_texte final : public QAbstractListModel {
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    // After the text was replaced or lines were added or removed.
+    // After the text was replaced or lines were added or removed: until then
+    // the view keeps the number of rows it was last told.
     void recharger();
     // After line `i` was rewritten in place.
     void ligne_changee(int i);
 
   private:
     const t_texte& texte_;
+    int lignes_ = 0;
 };
