@@ -50,3 +50,8 @@ std::string vers_chemin(const QString& chemin)
 {
     return QFile::encodeName(chemin).toStdString();
 }
+
+std::string chemin_en_cp1252(std::string_view chemin)
+{
+    return depuis_qt(QFile::decodeName(QByteArray(chemin.data(), static_cast<qsizetype>(chemin.size()))));
+}

@@ -12,3 +12,5 @@ std::string depuis_qt(const QString& texte);
 
 // A file path as the core opens it: the platform's encoding of file names.
 std::string vers_chemin(const QString& chemin);
+// A path as the core opens it, in Windows-1252 for a sector file's text.
+std::string chemin_en_cp1252(std::string_view chemin);

@@ -8,6 +8,12 @@ void t_chronometres::mesurer(std::string_view phase, const std::function<void()>
     const auto debut = std::chrono::steady_clock::now();
     travail();
     const std::chrono::duration<double, std::milli> duree = std::chrono::steady_clock::now() - debut;
+    // A phase that runs more than once (one merge per file) is one line, its times added.
+    for (auto& [nom, millisecondes] : phases_)
+        if (nom == phase) {
+            millisecondes += duree.count();
+            return;
+        }
     phases_.emplace_back(phase, duree.count());
 }
 

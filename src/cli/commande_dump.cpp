@@ -9,6 +9,10 @@ int executer_dump(const t_arguments& arguments, t_contexte& contexte)
     t_session session;
     if (const auto erreur = ouvrir_session(session, arguments.fichiers.front(), arguments, contexte.chronometres))
         return echouer(contexte, *erreur);
+    const auto fusions = arguments.options.find("--merge");
+    if (fusions != arguments.options.end())
+        if (const auto erreur = fusionner_fichiers(session, fusions->second, contexte.chronometres, [](auto&, auto&) {}))
+            return echouer(contexte, *erreur);
 
     t_ecrivain_json json(contexte.sortie);
     json.debut_objet();
@@ -28,9 +32,10 @@ int executer_dump(const t_arguments& arguments, t_contexte& contexte)
 
 const t_commande commande_dump{
     .nom = "dump",
-    .usage = "dump SECTEUR.SCT [--params FICHIER]",
-    .description = "charge le secteur comme « charger secteur » et écrit le modèle en JSON",
-    .options = {},
+    .usage = "dump SECTEUR.SCT [--merge AUTRE.SCT]... [--params FICHIER]",
+    .description = "charge le secteur comme « charger secteur », y ajoute chaque --merge comme « ajouter secteur » "
+                   "et écrit le modèle en JSON",
+    .options = {"--merge"},
     .fichiers_minimum = 1,
     .fichiers_maximum = 1,
     .executer = executer_dump,

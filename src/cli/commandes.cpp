@@ -4,6 +4,7 @@
 // file in CMakeLists.txt.
 static const t_commande* const toutes[] = {
     &commande_dump,
+    &commande_merge,
     &commande_check,
     &commande_render,
 };

@@ -6,6 +6,7 @@
 
 // Each defined in its commande_<nom>.cpp.
 extern const t_commande commande_dump;
+extern const t_commande commande_merge;
 extern const t_commande commande_check;
 extern const t_commande commande_render;
 

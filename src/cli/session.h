@@ -4,8 +4,10 @@
 #include "cli/commande.h"
 #include "model/secteur.h"
 #include "radar/vue.h"
+#include "sctfile/ecrivain.h"
 #include "sctfile/lecteur.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,6 +18,8 @@ struct t_session {
     t_vue vue;
     t_parametres parametres; // the built-in defaults unless --params is given
     t_titres titres;         // the two window captions
+    t_textes_info boites_info;                   // the INFO edit boxes: `info` 0 to 8 after the load
+    std::vector<std::string> sections_affichees; // the editor's section list
 };
 
 // Reads the --params file when one is given, as the editor reads params.ini
@@ -23,3 +27,11 @@ struct t_session {
 // "read"). A French message naming the file when either cannot be read.
 std::optional<std::string> ouvrir_session(t_session& session, const std::string& chemin, const t_arguments& arguments,
                                           t_chronometres& chronometres);
+
+// Merges each file in turn as "ajouter secteur" does, the writer included
+// (the phase "merge"). `rapporter` is called after the load and after each
+// merge that met unreadable coordinates, with the file and its report. A
+// French message naming the file when one cannot be read.
+std::optional<std::string> fusionner_fichiers(
+    t_session& session, const std::vector<std::string>& chemins, t_chronometres& chronometres,
+    const std::function<void(const std::string& chemin, const std::string& message_erreurs)>& rapporter);

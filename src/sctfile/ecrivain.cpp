@@ -1,5 +1,6 @@
 #include "sctfile/ecrivain.h"
 
+#include "app/texte_qt.h"
 #include "model/coord.h"
 
 #include <algorithm>
@@ -201,8 +202,9 @@ void ecrire_secteur(t_secteur& s, const t_textes_info& boites_info, t_progressio
     // Windows-1252: 0xE9 is "é".
     r.ajouter("; Ce fichier secteur a \xE9t\xE9 \xE9" "crit par le logiciel Veltaro");
     r.ajouter("; par r\xE9union des fichiers secteurs");
+    // Paths are held as the platform names files; the text is Windows-1252.
     for (const std::string& chemin : s.fichiers_sources)
-        r.ajouter(";  " + chemin);
+        r.ajouter(";  " + chemin_en_cp1252(chemin));
     r.ajouter("; r\xE9union des secteurs");
     for (const std::string& nom : s.noms_secteurs)
         r.ajouter(";  " + nom);

@@ -1,6 +1,8 @@
 // Runs the built veltaro-cli on the fixtures of tests/fixtures/cli.
 #include "model/coord.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -155,6 +157,11 @@ TEST(VeltaroCli, FailuresExitWithTwoAndOneLineOnStandardError)
         {{"dump", "secteur.sct", "--params"}, "--params"},
         {{"check", "secteur.sct", "erreurs.sct"}, "check"},
         {{"dump"}, "dump"},
+        {{"dump", "secteur.sct", "--merge", "absent.sct"}, "absent.sct"},
+        {{"merge", "secteur.sct", "erreurs.sct"}, "-o"},
+        {{"merge", "secteur.sct", "-o", "sortie.sct"}, "merge"},
+        {{"merge", "secteur.sct", "absent.sct", "-o", "/tmp/veltaro-cli-jamais.sct"}, "absent.sct"},
+        {{"merge", "secteur.sct", "secteur.sct", "-o", "/dossier-absent/sortie.sct"}, "/dossier-absent/sortie.sct"},
     };
     for (const auto& [arguments, cite] : cas) {
         const std::string ligne = arguments.join(' ').toStdString();
@@ -164,6 +171,48 @@ TEST(VeltaroCli, FailuresExitWithTwoAndOneLineOnStandardError)
         EXPECT_EQ(nombre_de_lignes(e.erreurs), 1u) << ligne << ": " << e.erreurs;
         EXPECT_NE(e.erreurs.find(cite), std::string::npos) << ligne << ": " << e.erreurs;
     }
+}
+
+TEST(VeltaroCli, DumpWithMergesShowsTheMergedModel)
+{
+    const QJsonObject d = dump({"secteur.sct", "--merge", "erreurs.sct", "--merge", "secteur.sct"});
+    EXPECT_EQ(d["titre_secteur"].toString(), "ESSAI, ERREURS, ESSAI, ");
+    EXPECT_EQ(d["noms_secteurs"].toArray().size(), 3);
+    EXPECT_EQ(d["fichiers_sources"].toArray().last().toString(), "secteur.sct");
+    EXPECT_EQ(d["liste_info"].toArray().size(), 3);
+    // The error list keeps what each merge reported; the last merge met no error.
+    EXPECT_EQ(d["lignes_erreur"].toArray().first().toInt(), 12);
+    EXPECT_FALSE(d["erreur_lecture"].toBool());
+    // The text was rewritten: its header names the three files.
+    const QJsonArray texte = d["texte_secteur"].toArray();
+    EXPECT_EQ(texte[2].toString(), ";  secteur.sct");
+    EXPECT_EQ(texte[3].toString(), ";  erreurs.sct");
+    EXPECT_EQ(d["lignes_secteur"].toArray().size(), texte.size());
+}
+
+TEST(VeltaroCli, MergeWritesTheRewrittenTextAndReportsEachFileInError)
+{
+    const QString sortie = QDir::temp().filePath("veltaro-cli-fusion.sct");
+    QFile::remove(sortie);
+    const t_execution e = lancer({"merge", "secteur.sct", "erreurs.sct", "-o", sortie});
+    ASSERT_EQ(e.statut, 0) << e.erreurs;
+    EXPECT_NE(e.erreurs.find("erreurs.sct"), std::string::npos);
+    EXPECT_NE(e.erreurs.find("12: "), std::string::npos);
+    QFile f(sortie);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray octets = f.readAll();
+    // Windows-1252 with CR LF, the writer's header first, two ";" lines last.
+    EXPECT_TRUE(octets.startsWith("; Ce fichier secteur a \xE9t\xE9 \xE9" "crit par le logiciel Veltaro\r\n"));
+    EXPECT_TRUE(octets.endsWith("\r\n;\r\n;\r\n"));
+    EXPECT_TRUE(octets.contains("\r\n;  erreurs.sct\r\n"));
+    f.close();
+
+    // A merge that fails leaves an existing output file as it was.
+    const t_execution echec = lancer({"merge", "secteur.sct", "absent.sct", "-o", sortie});
+    EXPECT_EQ(echec.statut, 2);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), octets);
+    QFile::remove(sortie);
 }
 
 TEST(VeltaroCli, AnOutputThatCannotBeWrittenIsAFailure)

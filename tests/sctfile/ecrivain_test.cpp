@@ -135,6 +135,15 @@ TEST(EcrireSecteur, LaysOutEverySectionWithItsColumnsAndRenumbers)
     EXPECT_EQ(s.lignes_secteur[21].section, t_section::aucune);
 }
 
+TEST(EcrireSecteur, PathsAreWrittenInWindows1252)
+{
+    t_secteur s;
+    s.fichiers_sources = {"/tmp/r\xC3\xA9seau \xE2\x82\xAC \xE6\x97\xA5.sct"}; // UTF-8: "réseau € 日"
+    t_progression_muette progression;
+    ecrire_secteur(s, {}, progression);
+    EXPECT_EQ(s.texte_secteur[2], ";  /tmp/r\xE9seau \x80 ?.sct");
+}
+
 TEST(EcrireSecteur, WritingAgainReplacesTheWholeText)
 {
     t_secteur s = petit_secteur();
