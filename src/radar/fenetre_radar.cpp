@@ -82,6 +82,7 @@ TForm1::TForm1(t_programme& programme, t_fenetres& fenetres, t_interactions& int
     StatusBar1 = new QStatusBar(zone_);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setAutoFillBackground(true);
     panneau0 = new QLabel(StatusBar1);
     panneau0->setObjectName(QStringLiteral("panneau0"));
     panneau0->setMinimumWidth(50);
