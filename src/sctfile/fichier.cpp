@@ -138,46 +138,50 @@ std::string raison_ecriture(const QSaveFile& f, int erreur)
     return erreur != 0 ? raison_systeme(erreur) : "erreur d'\u00E9criture";
 }
 
-} // namespace
-
-std::optional<std::string> enregistrer_lignes(const t_texte& lignes, const std::string& chemin)
+// Lets `ecrire` fill a temporary file beside `chemin`, then renames it over
+// the target: on any failure the target is left as it was.
+template <class F> std::optional<std::string> enregistrer_par(const std::string& chemin, F&& ecrire)
 {
     const QString nom = QString::fromStdString(chemin);
     QSaveFile f(nom);
     errno = 0;
     if (!f.open(QIODevice::WriteOnly))
         return message("d'enregistrer", chemin, raison_ouverture(nom, errno));
-    // Lines are gathered in blocks: one write per line would cost a call each.
-    constexpr std::size_t taille_bloc = 1 << 20;
-    std::string bloc;
-    bloc.reserve(taille_bloc + 4096);
-    auto vider = [&] {
-        const bool ecrit = f.write(bloc.data(), static_cast<qint64>(bloc.size())) == static_cast<qint64>(bloc.size());
-        bloc.clear();
-        return ecrit;
-    };
     errno = 0;
-    for (std::size_t i = 0; i < lignes.size(); ++i) {
-        bloc += lignes[i];
-        bloc += "\r\n";
-        if (bloc.size() >= taille_bloc && !vider())
-            return message("d'enregistrer", chemin, raison_ecriture(f, errno));
-    }
-    if (!vider() || !f.commit())
+    if (!ecrire(f) || !f.commit())
         return message("d'enregistrer", chemin, raison_ecriture(f, errno));
     return std::nullopt;
 }
 
+bool ecrire_tout(QSaveFile& f, std::string_view octets)
+{
+    const auto taille = static_cast<qint64>(octets.size());
+    return f.write(octets.data(), taille) == taille;
+}
+
+} // namespace
+
+std::optional<std::string> enregistrer_lignes(const t_texte& lignes, const std::string& chemin)
+{
+    return enregistrer_par(chemin, [&lignes](QSaveFile& f) {
+        // Lines are gathered in blocks: one write per line would cost a call each.
+        constexpr std::size_t taille_bloc = 1 << 20;
+        std::string bloc;
+        bloc.reserve(taille_bloc + 4096);
+        for (std::size_t i = 0; i < lignes.size(); ++i) {
+            bloc += lignes[i];
+            bloc += "\r\n";
+            if (bloc.size() >= taille_bloc) {
+                if (!ecrire_tout(f, bloc))
+                    return false;
+                bloc.clear();
+            }
+        }
+        return ecrire_tout(f, bloc);
+    });
+}
+
 std::optional<std::string> enregistrer_octets(std::string_view octets, const std::string& chemin)
 {
-    const QString nom = QString::fromStdString(chemin);
-    QSaveFile f(nom);
-    errno = 0;
-    if (!f.open(QIODevice::WriteOnly))
-        return message("d'enregistrer", chemin, raison_ouverture(nom, errno));
-    errno = 0;
-    const auto taille = static_cast<qint64>(octets.size());
-    if (f.write(octets.data(), taille) != taille || !f.commit())
-        return message("d'enregistrer", chemin, raison_ecriture(f, errno));
-    return std::nullopt;
+    return enregistrer_par(chemin, [octets](QSaveFile& f) { return ecrire_tout(f, octets); });
 }

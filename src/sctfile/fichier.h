@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// Paths are the system's own bytes (UTF-8); so are the messages that name
+// them: "impossible de lire le fichier « X » : fichier introuvable".
+
 struct t_lecture_fichier {
     t_texte lignes;
     std::string erreur; // empty when the file was read
