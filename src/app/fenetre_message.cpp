@@ -1,5 +1,7 @@
 #include "app/fenetre_message.h"
 
+#include "app/texte_qt.h"
+
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -33,6 +35,12 @@ void TForm_message::montrer(const QString& titre)
 void TForm_message::fermer()
 {
     hide();
+}
+
+void TForm_message::titre(std::string_view texte)
+{
+    setWindowTitle(vers_qt(texte));
+    repeindre();
 }
 
 void TForm_message::maximum(int valeur)

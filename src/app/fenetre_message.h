@@ -19,6 +19,7 @@ class TForm_message final : public QWidget, public t_progression {
     void montrer(const QString& titre);
     void fermer();
 
+    void titre(std::string_view texte) override;
     void maximum(int valeur) override;
     void position(int valeur) override;
 

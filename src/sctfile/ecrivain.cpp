@@ -193,6 +193,8 @@ std::size_t lignes_prevues(const t_secteur& s)
 
 void ecrire_secteur(t_secteur& s, const t_textes_info& boites_info, t_progression& progression)
 {
+    progression.titre("ecriture secteur en cours");
+    // A fixed maximum, whatever the size of the sector.
     progression.maximum(2000);
     const std::size_t prevues = lignes_prevues(s);
     t_redaction r(s, progression);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 t_textes_info boites_info()
@@ -142,6 +144,29 @@ TEST(EcrireSecteur, PathsAreWrittenInWindows1252)
     t_progression_muette progression;
     ecrire_secteur(s, {}, progression);
     EXPECT_EQ(s.texte_secteur[2], ";  /tmp/r\xE9seau \x80 ?.sct");
+}
+
+TEST(EcrireSecteur, ProgressNamesTheWritingAndFollowsTheLastLineWritten)
+{
+    struct t_progression_notee final : t_progression {
+        void titre(std::string_view t) override { nom = t; }
+        void maximum(int v) override { max = v; }
+        void position(int v) override { positions.push_back(v); }
+        std::string nom;
+        int max = 0;
+        std::vector<int> positions;
+    } progression;
+    t_secteur s = petit_secteur();
+    ecrire_secteur(s, boites_info(), progression);
+    EXPECT_EQ(progression.nom, "ecriture secteur en cours");
+    EXPECT_EQ(progression.max, 2000);
+    // After each element, and after each whole route: the 0-based index of its last line.
+    ASSERT_FALSE(progression.positions.empty());
+    EXPECT_EQ(progression.positions.front(), s.liste_vor[0].ligne - 1);
+    EXPECT_EQ(progression.positions.back(), s.liste_geo.back().ligne - 1);
+    EXPECT_NE(std::find(progression.positions.begin(), progression.positions.end(),
+                        s.liste_sid[0].points[1].ligne - 1),
+              progression.positions.end());
 }
 
 TEST(EcrireSecteur, WritingAgainReplacesTheWholeText)
