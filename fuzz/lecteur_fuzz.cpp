@@ -1,10 +1,15 @@
 // libFuzzer target: any bytes, as a file's content, through the line split
-// and the reader. The colour details make [GEO] lines search both lists.
+// and the reader, then the second half of the bytes merged into what was read
+// and the text rewritten, as "ajouter secteur" does. The colour details make
+// [GEO] lines search both lists.
 
 #include "model/texte.h"
+#include "sctfile/ecrivain.h"
+#include "sctfile/fusion.h"
 #include "sctfile/lecteur.h"
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +25,30 @@ bool routes_completes(const t_secteur& s)
     return true;
 }
 
+// After the writer every element's line names it in the line map.
+bool lignes_renumerotees(const t_secteur& s)
+{
+    auto nomme = [&](std::int32_t ligne, t_section section, std::size_t index) {
+        if (ligne < 1 || static_cast<std::size_t>(ligne) > s.lignes_secteur.size())
+            return false;
+        const t_lignesecteur& e = s.lignes_secteur[static_cast<std::size_t>(ligne - 1)];
+        return e.section == section && e.index == static_cast<std::int32_t>(index);
+    };
+    for (std::size_t i = 0; i < s.liste_vor.size(); ++i)
+        if (!nomme(s.liste_vor[i].ligne, t_section::vor, i))
+            return false;
+    for (std::size_t i = 0; i < s.liste_geo.size(); ++i)
+        if (!nomme(s.liste_geo[i].ligne, t_section::geo, i))
+            return false;
+    for (t_section section : sections_dans_l_ordre)
+        if (const std::vector<ROUTE>* table = table_routes(s, section))
+            for (std::size_t i = 0; i < table->size(); ++i)
+                for (const t_segment& segment : (*table)[i].points)
+                    if (!nomme(segment.ligne, section, i))
+                        return false;
+    return s.lignes_secteur.size() == s.texte_secteur.size();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille)
@@ -32,6 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     lire_secteur(s, vue, progression);
     if (s.lignes_secteur.size() != s.texte_secteur.size() || !routes_completes(s) || !s.info[9].empty() ||
         s.erreur_lecture == s.message_erreurs.empty())
+        __builtin_trap();
+
+    const std::string_view octets(reinterpret_cast<const char*>(donnees), taille);
+    t_texte autre = t_texte::depuis_octets(std::string(octets.substr(taille / 2)));
+    ajouter_secteur(s, autre, progression);
+    t_textes_info boites;
+    std::copy_n(s.info.begin(), boites.size(), boites.begin());
+    ecrire_secteur(s, boites, progression);
+    if (!lignes_renumerotees(s) || s.erreur_lecture == s.message_erreurs.empty())
         __builtin_trap();
     return 0;
 }
