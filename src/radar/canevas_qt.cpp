@@ -1,11 +1,8 @@
 #include "radar/canevas_qt.h"
 
-#include "app/texte_qt.h"
+#include "radar/glyphes_qt.h"
 
-#include <QColor>
-#include <QFont>
 #include <QGuiApplication>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -16,9 +13,8 @@ namespace {
 // the font engine draws without trouble.
 int pixels_de_points(std::int32_t points)
 {
-    if (points <= 0)
-        points = 8;
-    return std::clamp((points * 96 + 36) / 72, 1, 500);
+    const std::int64_t p = points > 0 ? points : 8;
+    return static_cast<int>(std::clamp<std::int64_t>((p * 96 + 36) / 72, 1, 500));
 }
 
 } // namespace
@@ -35,15 +31,13 @@ void demarrer_application_sans_ecran()
     static QGuiApplication application(argc, argv);
 }
 
-canevas_qt::canevas_qt(QImage& image) : image_(image)
+canevas_qt::canevas_qt(QImage& image)
 {
-    if (image_.format() != QImage::Format_RGB32)
-        image_.convertTo(QImage::Format_RGB32);
-    surface_ = {reinterpret_cast<std::uint32_t*>(image_.bits()), image_.width(), image_.height(),
-                image_.bytesPerLine() / 4};
+    if (image.format() != QImage::Format_RGB32)
+        image.convertTo(QImage::Format_RGB32);
+    surface_ = {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+                image.bytesPerLine() / 4};
 }
-
-canevas_qt::~canevas_qt() = default;
 
 void canevas_qt::couleur_brosse(std::int32_t couleur)
 {
@@ -54,14 +48,14 @@ void canevas_qt::couleur_brosse(std::int32_t couleur)
 void canevas_qt::nom_police(const std::string& nom)
 {
     if (nom != nom_police_)
-        metriques_.reset();
+        glyphes_ = nullptr;
     nom_police_ = nom;
 }
 
 void canevas_qt::taille_police(std::int32_t points)
 {
     if (points != taille_police_)
-        metriques_.reset();
+        glyphes_ = nullptr;
     taille_police_ = points;
 }
 
@@ -87,33 +81,25 @@ void canevas_qt::ellipse(t_rect r)
     tracer_ellipse(surface_, r, plume_.pixel, interieur());
 }
 
-void canevas_qt::preparer_texte()
+t_glyphes& canevas_qt::glyphes()
 {
-    if (!peintre_)
-        peintre_ = std::make_unique<QPainter>(&image_);
-    if (!metriques_) {
-        QFont police(vers_qt(nom_police_));
-        police.setPixelSize(pixels_de_points(taille_police_));
-        // Plain pixels in the font colour, as on a radar scope.
-        police.setStyleStrategy(QFont::NoAntialias);
-        peintre_->setFont(police);
-        metriques_.emplace(peintre_->fontMetrics());
-    }
+    if (!glyphes_)
+        glyphes_ = &t_glyphes::de(nom_police_, pixels_de_points(taille_police_));
+    return *glyphes_;
 }
 
 void canevas_qt::ecrire(t_pixel p, std::string_view texte)
 {
-    preparer_texte();
-    const QString t = vers_qt(texte);
-    const t_rect boite{p.x, p.y, p.x + metriques_->horizontalAdvance(t), p.y + metriques_->height()};
-    // Text far off the picture is left out before it reaches the font
-    // engine, whose fixed-point positions do not go that far.
-    if (boite.x1 >= largeur() || boite.y1 >= hauteur() || boite.x2 <= 0 || boite.y2 <= 0)
+    // Text far off the picture is left out before it is measured.
+    if (p.x >= largeur() || p.y >= hauteur())
+        return;
+    t_glyphes& g = glyphes();
+    const t_rect boite{p.x, p.y, p.x + g.largeur(texte), p.y + g.hauteur()};
+    if (boite.x2 <= 0 || boite.y2 <= 0)
         return;
     if (brosse_pleine_)
         remplir_rect(surface_, boite, brosse_);
-    peintre_->setPen(QColor::fromRgb(couleur_police_));
-    peintre_->drawText(QPoint(p.x, p.y + metriques_->ascent()), t);
+    g.ecrire(surface_, p, texte, couleur_police_);
 }
 
 void canevas_qt::copier(const t_image& source, t_rect depuis, t_rect vers)

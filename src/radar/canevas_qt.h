@@ -3,14 +3,11 @@
 #include "radar/canevas.h"
 #include "radar/trame.h"
 
-#include <QFontMetrics>
 #include <QImage>
 
-#include <memory>
-#include <optional>
 #include <string>
 
-class QPainter;
+class t_glyphes;
 
 // Text needs a QGuiApplication, and veltaro-cli and the tests run without a
 // display: when there is no application yet, this starts one for the rest of
@@ -18,14 +15,13 @@ class QPainter;
 void demarrer_application_sans_ecran();
 
 // Draws into a caller-owned picture (the radar window's back buffer, or the
-// picture veltaro-cli saves), converted to 32-bit RGB if it is not. Lines,
-// rectangles, ellipses, fills and copies go straight into its rows; only
-// text goes through QPainter, which needs a QGuiApplication.
+// picture veltaro-cli saves), converted to 32-bit RGB if it is not.
+// Everything goes straight into its rows; Qt draws each character of a font
+// once, which needs a QGuiApplication.
 class canevas_qt final : public canevas {
   public:
     // The picture must keep its size and format while the canvas draws.
     explicit canevas_qt(QImage& image);
-    ~canevas_qt() override;
     canevas_qt(const canevas_qt&) = delete;
     canevas_qt& operator=(const canevas_qt&) = delete;
 
@@ -52,9 +48,8 @@ class canevas_qt final : public canevas {
 
   private:
     const std::uint32_t* interieur() const { return brosse_pleine_ ? &brosse_ : nullptr; }
-    void preparer_texte();
+    t_glyphes& glyphes();
 
-    QImage& image_;
     t_surface surface_;
     t_plume plume_;
     t_pixel position_;
@@ -63,7 +58,6 @@ class canevas_qt final : public canevas {
     std::string nom_police_;
     std::int32_t taille_police_ = 8;
     std::uint32_t couleur_police_ = 0xFF000000u;
-    // Opened at the first text, with the font of the moment.
-    std::unique_ptr<QPainter> peintre_;
-    std::optional<QFontMetrics> metriques_;
+    // The font of the moment, found at its first text.
+    t_glyphes* glyphes_ = nullptr;
 };

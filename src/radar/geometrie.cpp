@@ -18,18 +18,19 @@ t_point_reel point_dans_direction(std::int32_t longueur, t_point_reel a, t_point
     const float dx = b.x - a.x;
     const float dy = b.y - a.y;
     const auto d = static_cast<float>(std::sqrt(static_cast<long double>(dx) * dx + static_cast<long double>(dy) * dy));
-    long double theta = 0;
+    // Double precision is ample for a result kept in 32-bit floats.
+    double theta = 0;
     if (d != 0) {
         // arccos is used where the cosine is the larger of the two, arcsin
         // elsewhere; either way theta is the direction of a -> b.
         const bool par_cosinus = dx >= dy;
-        const long double rapport = std::min(static_cast<long double>(par_cosinus ? dx : dy) / d, 1.0L);
+        const double rapport = std::min(static_cast<double>(par_cosinus ? dx : dy) / d, 1.0);
         if (rapport >= -1) {
             theta = par_cosinus ? std::acos(rapport) : std::asin(rapport);
             if (par_cosinus && dy < 0)
                 theta = -theta;
             if (!par_cosinus && dx < 0)
-                theta = std::numbers::pi_v<long double> - theta;
+                theta = std::numbers::pi - theta;
         } else if (diagnostic) {
             diagnostic->angle_impossible(par_cosinus ? t_fonction_arc::arccos : t_fonction_arc::arcsin, d,
                                          par_cosinus ? dx : dy);

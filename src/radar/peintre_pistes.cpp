@@ -51,6 +51,12 @@ void peindre_prolongement(const t_cadre& cadre, t_point_ecran seuil, t_point_ecr
         return;
     const std::int32_t l10 = vers_entier(arrondir(10 * cadre.facteurs.echelle));
     const std::int32_t l3 = vers_entier(arrondir(3 * cadre.facteurs.echelle));
+    // Every point of the mark lies within L10 + L3 pixels of the threshold: a
+    // threshold further than that from the picture fails the test below
+    // anyway, and is left out before its angles are computed.
+    const long double portee = l10 + static_cast<long double>(l3) + 2;
+    if (seuil.x < -portee || seuil.x > cadre.largeur + portee || seuil.y < -portee || seuil.y > cadre.hauteur + portee)
+        return;
     const auto pi_6 = static_cast<float>(std::numbers::pi / 6);
     const auto pi_3 = static_cast<float>(std::numbers::pi / 3);
     t_diagnostic_angle* diagnostic = cadre.contexte.diagnostic;

@@ -1,5 +1,6 @@
 #include "radar/peintres.h"
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -16,13 +17,21 @@ class t_lignes {
     void tracer(std::int32_t couleur, t_coord a, t_coord b)
     {
         stylo_(couleur);
-        traceur_.segment(cadre_.projecteur.arrondi(a), cadre_.projecteur.arrondi(b));
+        // The lines of a polyline share their ends: where a line starts at
+        // the end of the line before, that end is not projected again.
+        const t_point_ecran debut = a == fin_ ? fin_projetee_ : cadre_.projecteur.arrondi(a);
+        fin_ = b;
+        fin_projetee_ = cadre_.projecteur.arrondi(b);
+        traceur_.segment(debut, fin_projetee_);
     }
 
   private:
     const t_cadre& cadre_;
     t_stylo_colore stylo_;
     t_traceur traceur_;
+    // Not a number at first, which equals no position.
+    t_coord fin_{std::numeric_limits<float>::quiet_NaN(), 0};
+    t_point_ecran fin_projetee_;
 };
 
 } // namespace

@@ -11,7 +11,10 @@ std::int32_t vers_entier(long double v)
         return plus_petit;
     if (v >= plus_grand)
         return plus_grand;
-    return static_cast<std::int32_t>(v);
+    // Through double, exact for a whole number in this range, because a
+    // conversion straight from extended precision switches the processor's
+    // rounding mode twice.
+    return static_cast<std::int32_t>(static_cast<double>(v));
 }
 
 float facteur_borne(float valeur, float defaut)

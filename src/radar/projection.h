@@ -21,12 +21,17 @@ struct t_point_ecran {
     long double y = 0;
 };
 
-// Round half to even. In the default rounding mode rint rounds exactly as
-// nearbyint does; nearbyint also saves and restores the floating-point
-// environment, which costs ten times more on every projected point.
+// Round half to even, as nearbyint in the default rounding mode. Below 2^62
+// adding and taking off 1.5 x 2^63 leaves exactly that rounding in the 64
+// bits of an extended mantissa, at a fraction of the cost of nearbyint,
+// which saves and restores the floating-point environment on every call:
+// the renderer rounds millions of coordinates a second.
 inline long double arrondir(long double v)
 {
-    return std::rint(v);
+    constexpr long double decalage = 0x1.8p63L;
+    if (std::fabs(v) < 0x1p62L)
+        return (v + decalage) - decalage;
+    return std::nearbyint(v);
 }
 
 // The rounded value as a pixel coordinate: values beyond the 32-bit range

@@ -93,9 +93,3 @@ void t_traceur::tracer(t_point_ecran p)
         canevas_au_courant_ = !m->b_coupe;
     }
 }
-
-void t_traceur::segment(t_point_ecran a, t_point_ecran b)
-{
-    deplacer(a);
-    tracer(b);
-}

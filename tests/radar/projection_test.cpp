@@ -56,6 +56,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasProjection{"moitie_vers_pair_x", {0, 0}, 0.5f, 1, 1, 100, 100, {99, -97}, {2, 0}}),
     [](const testing::TestParamInfo<CasProjection>& info) { return std::string(info.param.nom); });
 
+// The projection's own rounding must be nearbyint's, halves to even.
+TEST(Projection, RoundsAsNearbyint)
+{
+    for (const long double v : {0.5L, 1.5L, 2.5L, -0.5L, -1.5L, -2.5L, 3.49999L, -7.5000001L, 1e15L + 0.5L, 0x1p62L - 0.5L,
+                                0x1p62L + 1, 0x1p63L + 0.5L, 1e30L, -1e30L})
+        EXPECT_EQ(arrondir(v), std::nearbyint(v)) << static_cast<double>(v);
+    EXPECT_TRUE(std::isnan(arrondir(std::numeric_limits<long double>::quiet_NaN())));
+}
+
 TEST(Projection, TheTopLeftPixelIsTheTopAndWestEdges)
 {
     const t_vue vue = vue_calculee({45.5f, 5.25f}, 7.3f, 60, 42.1f, 1001, 767);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "radar/trame.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The characters of one font, each drawn once by Qt and kept as runs of
+// pixels: writing a label is then a few row fills, where a whole sector in
+// view shows some twenty thousand labels on every frame. Kerning is not
+// applied; each character advances by its own width.
+class t_glyphes {
+  public:
+    // The set for a font face and a size in pixels, made at the first call
+    // and kept for the run. Needs a QGuiApplication.
+    static t_glyphes& de(const std::string& police, int pixels);
+
+    // Height and width of the box of a Windows-1252 text.
+    int hauteur() const { return hauteur_; }
+    int largeur(std::string_view texte);
+
+    // The text with its box's top-left corner at (x, y).
+    void ecrire(t_surface s, t_pixel p, std::string_view texte, std::uint32_t pixel);
+
+  private:
+    t_glyphes(std::string police, int pixels);
+
+    struct t_trait {
+        std::int16_t dx; // from the left edge of the character's box
+        std::int16_t dy; // from the top of the text box
+        std::int16_t longueur;
+    };
+    struct t_glyphe {
+        int avance = 0;
+        std::vector<t_trait> traits;
+    };
+    const t_glyphe& glyphe(unsigned char octet);
+
+    std::string police_;
+    int pixels_;
+    int hauteur_ = 0;
+    int ascendante_ = 0;
+    std::array<std::optional<t_glyphe>, 256> glyphes_;
+};
