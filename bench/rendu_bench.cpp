@@ -212,9 +212,17 @@ void BM_reference_bresenham(benchmark::State& etat)
 
 } // namespace
 
-BENCHMARK(BM_rendu_vue_complete)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(25)->UseRealTime();
-BENCHMARK(BM_rendu_vue_10nm)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(25)->UseRealTime();
-BENCHMARK(BM_reference_qpainter_drawline)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->UseRealTime();
-BENCHMARK(BM_reference_bresenham)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(25)->UseRealTime();
+// One frame per repetition; the median is the figure to read, the minimum
+// shows the cost without the other work of the machine.
+void par_image(benchmark::internal::Benchmark* b, int repetitions)
+{
+    b->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(repetitions)->UseRealTime();
+    b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::ranges::min_element(v); });
+}
+
+BENCHMARK(BM_rendu_vue_complete)->Apply([](auto* b) { par_image(b, 25); });
+BENCHMARK(BM_rendu_vue_10nm)->Apply([](auto* b) { par_image(b, 25); });
+BENCHMARK(BM_reference_qpainter_drawline)->Apply([](auto* b) { par_image(b, 7); });
+BENCHMARK(BM_reference_bresenham)->Apply([](auto* b) { par_image(b, 25); });
 
 BENCHMARK_MAIN();

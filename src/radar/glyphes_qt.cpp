@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -73,6 +74,8 @@ const t_glyphes::t_glyphe& t_glyphes::glyphe(unsigned char octet)
                 ++x;
             g->traits.push_back({static_cast<std::int16_t>(debut - marge), static_cast<std::int16_t>(y),
                                  static_cast<std::int16_t>(x - debut)});
+            g->gauche = std::min(g->gauche, debut - marge);
+            g->droite = std::max(g->droite, x - marge);
         }
     }
     return *g;
@@ -88,11 +91,18 @@ int t_glyphes::largeur(std::string_view texte)
 
 void t_glyphes::ecrire(t_surface s, t_pixel p, std::string_view texte, std::uint32_t pixel)
 {
+    const bool lignes_dedans = p.y >= 0 && p.y + hauteur_ <= s.hauteur;
     std::int32_t x = p.x;
     for (const char c : texte) {
         const t_glyphe& g = glyphe(static_cast<unsigned char>(c));
-        for (const t_trait& t : g.traits)
-            remplir_rect(s, {x + t.dx, p.y + t.dy, x + t.dx + t.longueur, p.y + t.dy + 1}, pixel);
+        if (lignes_dedans && x + g.gauche >= 0 && x + g.droite <= s.largeur) {
+            // Wholly inside the picture, as nearly every label is: plain stores.
+            for (const t_trait& t : g.traits)
+                std::fill_n(s.pixels + (p.y + t.dy) * s.pas + x + t.dx, t.longueur, pixel);
+        } else {
+            for (const t_trait& t : g.traits)
+                remplir_rect(s, {x + t.dx, p.y + t.dy, x + t.dx + t.longueur, p.y + t.dy + 1}, pixel);
+        }
         x += g.avance;
     }
 }

@@ -37,6 +37,8 @@ class t_glyphes {
     struct t_glyphe {
         int avance = 0;
         std::vector<t_trait> traits;
+        int gauche = 0; // the columns its runs cover, from its left edge
+        int droite = 0; // one past the last
     };
     const t_glyphe& glyphe(unsigned char octet);
 

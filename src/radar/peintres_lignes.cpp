@@ -19,10 +19,14 @@ class t_lignes {
         stylo_(couleur);
         // The lines of a polyline share their ends: where a line starts at
         // the end of the line before, that end is not projected again.
-        const t_point_ecran debut = a == fin_ ? fin_projetee_ : cadre_.projecteur.arrondi(a);
+        t_pixel debut = fin_pixel_;
+        const bool debut_sur = a == fin_ ? fin_sur_ : cadre_.projecteur.pixel(a, debut);
         fin_ = b;
-        fin_projetee_ = cadre_.projecteur.arrondi(b);
-        traceur_.segment(debut, fin_projetee_);
+        fin_sur_ = cadre_.projecteur.pixel(b, fin_pixel_);
+        if (debut_sur && fin_sur_)
+            traceur_.segment(debut, fin_pixel_);
+        else
+            traceur_.segment(cadre_.projecteur.arrondi(a), cadre_.projecteur.arrondi(b));
     }
 
   private:
@@ -31,7 +35,8 @@ class t_lignes {
     t_traceur traceur_;
     // Not a number at first, which equals no position.
     t_coord fin_{std::numeric_limits<float>::quiet_NaN(), 0};
-    t_point_ecran fin_projetee_;
+    t_pixel fin_pixel_;
+    bool fin_sur_ = false;
 };
 
 } // namespace
@@ -42,7 +47,7 @@ void peindre_geo(const t_cadre& cadre)
     const bool tout = cadre.contexte.tout_afficher;
     const std::int32_t selection = cadre.couleur(couleur_selection);
     for (const GEO& g : cadre.contexte.secteur.liste_geo)
-        if ((g.visible || tout) && !cadre.hors_de_la_vue(g.point1, g.point2))
+        if ((tout || g.visible) && !cadre.hors_de_la_vue(g.point1, g.point2))
             lignes.tracer(g.selectionne ? selection : g.couleur, g.point1, g.point2);
 }
 

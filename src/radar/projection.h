@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 // A pixel of the radar picture: origin at the top-left corner, x to the
 // right, y downwards.
@@ -32,6 +33,21 @@ inline long double arrondir(long double v)
     if (std::fabs(v) < 0x1p62L)
         return (v + decalage) - decalage;
     return std::nearbyint(v);
+}
+
+// Rounds half to even straight into a 64-bit integer, in one x87
+// instruction where there is one; the lowest integer for a value out of
+// range or not a number.
+inline std::int64_t arrondir_en_entier(long double v)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    std::int64_t entier;
+    asm("fistpll %0" : "=m"(entier) : "t"(v) : "st");
+    return entier;
+#else
+    const long double a = arrondir(v);
+    return std::fabs(a) < 0x1p62L ? static_cast<std::int64_t>(a) : std::numeric_limits<std::int64_t>::min();
+#endif
 }
 
 // The rounded value as a pixel coordinate: values beyond the 32-bit range
@@ -76,6 +92,20 @@ class t_projecteur {
     {
         const t_point_ecran p = sans_arrondi(c);
         return {arrondir(p.x), arrondir(p.y)};
+    }
+    // The rounded projection as a pixel when it lies within 2^30 pixels of
+    // the origin, the road of nearly every point; false for a point further
+    // away, infinite or not a number, which takes the extended precision.
+    bool pixel(t_coord c, t_pixel& p) const
+    {
+        constexpr std::int64_t limite = std::int64_t{1} << 30;
+        const t_point_ecran e = sans_arrondi(c);
+        const std::int64_t x = arrondir_en_entier(e.x);
+        const std::int64_t y = arrondir_en_entier(e.y);
+        if (x < -limite || x > limite || y < -limite || y > limite)
+            return false;
+        p = {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+        return true;
     }
 
   private:

@@ -20,7 +20,6 @@ long double plus_grand_ecart(t_point_ecran p)
 struct t_morceau {
     t_point_ecran a;
     t_point_ecran b;
-    bool b_coupe;
 };
 
 // The part of a -> b inside the guard frame (Liang and Barsky), computed
@@ -55,41 +54,20 @@ std::optional<t_morceau> couper(t_point_ecran a, t_point_ecran b, long double la
     if (t0 > t1)
         return std::nullopt;
     const auto point = [&](long double t) { return t_point_ecran{arrondir(a.x + t * dx), arrondir(a.y + t * dy)}; };
-    t_morceau m{t0 > 0 ? point(t0) : a, t1 < 1 ? point(t1) : b, false};
-    if (inverse) {
+    t_morceau m{t0 > 0 ? point(t0) : a, t1 < 1 ? point(t1) : b};
+    if (inverse)
         std::swap(m.a, m.b);
-        m.b_coupe = t0 > 0;
-    } else {
-        m.b_coupe = t1 < 1;
-    }
     return m;
 }
 
 } // namespace
 
-void t_traceur::deplacer(t_point_ecran p)
-{
-    courant_ = p;
-    canevas_au_courant_ = sur_le_canevas(p);
-    if (canevas_au_courant_)
-        c_.deplacer_vers(pixel_de(p));
-}
-
-void t_traceur::tracer(t_point_ecran p)
+void t_traceur::tracer(const t_point_ecran& p)
 {
     const t_point_ecran depart = courant_;
     courant_ = p;
-    if (sur_le_canevas(depart) && sur_le_canevas(p)) {
-        if (!canevas_au_courant_)
-            c_.deplacer_vers(pixel_de(depart));
-        c_.tracer_vers(pixel_de(p));
-        canevas_au_courant_ = true;
-        return;
-    }
-    canevas_au_courant_ = false;
-    if (const auto m = couper(depart, p, largeur_, hauteur_)) {
-        c_.deplacer_vers(pixel_de(m->a));
-        c_.tracer_vers(pixel_de(m->b));
-        canevas_au_courant_ = !m->b_coupe;
-    }
+    if (sur_le_canevas(depart) && sur_le_canevas(p))
+        segment(pixel_de(depart), pixel_de(p));
+    else if (const auto m = couper(depart, p, largeur_, hauteur_))
+        segment(pixel_de(m->a), pixel_de(m->b));
 }

@@ -153,24 +153,34 @@ std::optional<t_parcours> parcours(t_pixel a, t_pixel b, t_rect cadre)
 }
 
 // Stores `longueur` pixels from `cible` on, `pas` apart.
-void tracer_suite(std::uint32_t* cible, std::ptrdiff_t pas, entier longueur, std::uint32_t pixel)
+inline void tracer_suite(std::uint32_t* cible, std::ptrdiff_t pas, entier longueur, std::uint32_t pixel)
 {
-    if (pas == 1) {
-        std::fill(cible, cible + longueur, pixel);
-    } else if (pas == -1) {
-        std::fill(cible - longueur + 1, cible + 1, pixel);
-    } else {
-        for (entier i = 0; i < longueur; ++i, cible += pas)
-            *cible = pixel;
+    for (entier i = 0; i < longueur; ++i, cible += pas)
+        *cible = pixel;
+}
+
+// Pixel by pixel: the minor move is chosen without a branch, which the
+// processor could not guess on most slopes.
+void tracer_pas_a_pas(std::uint32_t* cible, std::ptrdiff_t majeur, std::ptrdiff_t mineur, entier restant, entier reste,
+                      entier increment, entier modulo, std::uint32_t pixel)
+{
+    for (; restant > 0; --restant) {
+        *cible = pixel;
+        cible += majeur;
+        reste += increment;
+        const bool avance = reste >= modulo;
+        reste -= avance ? modulo : 0;
+        cible += avance ? mineur : 0;
     }
 }
 
-// The common case, a solid line one pixel wide. A long one is drawn as runs
-// along its major axis: between two minor moves every pixel of a run is a
+// The common case, a solid line one pixel wide. A long line far from the
+// diagonal is drawn as runs along its major axis: every pixel of a run is a
 // plain store, where a walk pixel by pixel waits on the remainder at every
 // step. After the first run, whose length depends on where the walk starts,
-// a run is c or c + 1 pixels long, c = (modulo - 1) / increment. A short
-// line is walked step by step, cheaper than the two divisions of the runs.
+// a run is c or c + 1 pixels long, c = (modulo - 1) / increment. Short runs,
+// and short lines, which would not repay the divisions, are walked pixel by
+// pixel.
 void tracer_plein(t_surface s, const t_parcours& p, std::uint32_t pixel)
 {
     std::uint32_t* cible = s.pixels + p.y * s.pas + p.x;
@@ -182,16 +192,10 @@ void tracer_plein(t_surface s, const t_parcours& p, std::uint32_t pixel)
         return;
     }
     entier reste = p.reste;
-    if (restant <= 16) {
-        for (; restant > 0; --restant) {
-            *cible = pixel;
-            cible += majeur;
-            reste += p.increment;
-            if (reste >= p.modulo) {
-                reste -= p.modulo;
-                cible += mineur;
-            }
-        }
+    constexpr entier court = 16;
+    constexpr entier serie_courte = 4;
+    if (restant <= court || p.modulo < serie_courte * p.increment) {
+        tracer_pas_a_pas(cible, majeur, mineur, restant, reste, p.increment, p.modulo, pixel);
         return;
     }
     const entier c = (p.modulo - 1) / p.increment;
@@ -245,19 +249,26 @@ entier demi_corde(entier w, entier h, entier v)
         v = -v;
     if (v > h)
         return -1;
-    const long double estimation =
-        static_cast<long double>(w) / h * std::sqrt(static_cast<long double>(h - v) * static_cast<long double>(h + v));
-    auto x = static_cast<entier>(std::floor(estimation));
+    const double estimation = static_cast<double>(w) / static_cast<double>(h) *
+                              std::sqrt(static_cast<double>(h - v) * static_cast<double>(h + v));
+    auto x = static_cast<entier>(estimation);
     // The estimate can be one off where a pixel centre lies exactly on the
-    // curve; settle it exactly while the products fit.
-    constexpr entier limite_exacte = entier{1} << 31;
-    if (w < limite_exacte && h < limite_exacte) {
-        const large droite = large{w} * w * (large{h} * h - large{v} * v);
-        while (large{x + 1} * (x + 1) * h * h <= droite)
+    // curve; the exact test settles it, in 64 bits while the products fit
+    // (every circle of the picture), else in 128.
+    const auto reste_dedans = [&](auto zero) {
+        using t = decltype(zero);
+        const t droite = t{w} * w * (t{h} * h - t{v} * v);
+        while (t{x + 1} * (x + 1) * h * h <= droite)
             ++x;
-        while (x >= 0 && large{x} * x * h * h > droite)
+        while (x >= 0 && t{x} * x * h * h > droite)
             --x;
-    }
+    };
+    constexpr entier limite_64 = entier{1} << 15;
+    constexpr entier limite_128 = entier{1} << 31;
+    if (w < limite_64 && h < limite_64)
+        reste_dedans(entier{0});
+    else if (w < limite_128 && h < limite_128)
+        reste_dedans(large{0});
     return x;
 }
 

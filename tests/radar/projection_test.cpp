@@ -59,10 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
 // The projection's own rounding must be nearbyint's, halves to even.
 TEST(Projection, RoundsAsNearbyint)
 {
-    for (const long double v : {0.5L, 1.5L, 2.5L, -0.5L, -1.5L, -2.5L, 3.49999L, -7.5000001L, 1e15L + 0.5L, 0x1p62L - 0.5L,
-                                0x1p62L + 1, 0x1p63L + 0.5L, 1e30L, -1e30L})
+    for (const long double v : {0.5L, 1.5L, 2.5L, -0.5L, -1.5L, -2.5L, 3.49999L, -7.5000001L, 1e15L + 0.5L,
+                                0x1p62L - 0.5L, 0x1p62L + 1, 0x1p63L + 0.5L, 1e30L, -1e30L})
         EXPECT_EQ(arrondir(v), std::nearbyint(v)) << static_cast<double>(v);
     EXPECT_TRUE(std::isnan(arrondir(std::numeric_limits<long double>::quiet_NaN())));
+    for (const long double v : {0.5L, 1.5L, -2.5L, 1e15L + 0.5L, -7.5000001L, 123456789.5L})
+        EXPECT_EQ(arrondir_en_entier(v), static_cast<std::int64_t>(std::nearbyint(v))) << static_cast<double>(v);
+    constexpr auto indefini = std::numeric_limits<std::int64_t>::min();
+    EXPECT_EQ(arrondir_en_entier(std::numeric_limits<long double>::quiet_NaN()), indefini);
+    EXPECT_EQ(arrondir_en_entier(1e30L), indefini);
 }
 
 TEST(Projection, TheTopLeftPixelIsTheTopAndWestEdges)
