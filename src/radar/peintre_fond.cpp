@@ -76,9 +76,10 @@ void peindre_cercles(const t_cadre& cadre)
     const long double loin =
         std::hypot(std::max(std::fabs(p.x), std::fabs(w - p.x)), std::max(std::fabs(p.y), std::fabs(h - p.y)));
     const long double fin = std::min(rayon_maximal, loin + 2);
+    const t_pixel centre_pixel = pixel_de(p);
     for (long double r = std::max(pas, std::ceil((proche - 2) / pas) * pas); r <= fin; r += pas) {
-        const auto cx = static_cast<std::int32_t>(p.x);
-        const auto cy = static_cast<std::int32_t>(p.y);
+        const std::int32_t cx = centre_pixel.x;
+        const std::int32_t cy = centre_pixel.y;
         const auto ri = static_cast<std::int32_t>(r);
         c.ellipse({cx - ri, cy - ri, cx + ri, cy + ri});
     }

@@ -87,4 +87,4 @@ void peindre_mesure(const t_cadre& cadre);
 void peindre_saisie(const t_cadre& cadre);
 
 // A label: on a box of the background colour, in `couleur`.
-void ecrire_etiquette(const t_cadre& cadre, t_point_ecran p, std::int32_t couleur, std::string_view texte);
+void ecrire_etiquette(const t_cadre& cadre, const t_point_ecran& p, std::int32_t couleur, std::string_view texte);

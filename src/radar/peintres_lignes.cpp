@@ -88,7 +88,7 @@ void peindre_saisie(const t_cadre& cadre)
             lignes.tracer(cadre.couleur(couleur_selection), segment.point1, segment.point2);
 }
 
-void ecrire_etiquette(const t_cadre& cadre, t_point_ecran p, std::int32_t couleur, std::string_view texte)
+void ecrire_etiquette(const t_cadre& cadre, const t_point_ecran& p, std::int32_t couleur, std::string_view texte)
 {
     if (!sur_le_canevas(p))
         return;

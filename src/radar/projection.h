@@ -78,7 +78,8 @@ void calculer_bords(t_vue& vue, std::int32_t largeur, std::int32_t hauteur);
 
 // The projection from the edges of the last `calculer_bords`. The products
 // are formed in extended precision in the order (edge - coordinate) x scale x
-// factor, as the positions have always been placed on the picture.
+// factor, so that a position lands on the same pixel wherever it is
+// projected (renderer, hit test, cursor).
 class t_projecteur {
   public:
     explicit t_projecteur(const t_vue& vue);

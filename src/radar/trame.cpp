@@ -306,6 +306,11 @@ void tracer_trait(t_surface s, t_pixel a, t_pixel b, const t_plume& plume)
         const t_rect cadre = cadre_de(s);
         // Most lines of a map lie inside the picture: no cut to look for.
         const bool dedans = contient(cadre, a) && contient(cadre, b);
+        // And most of those are one step long, which is the pixel of a.
+        if (dedans && std::abs(b.x - a.x) <= 1 && std::abs(b.y - a.y) <= 1 && a != b) {
+            s.pixels[a.y * s.pas + a.x] = plume.pixel;
+            return;
+        }
         const auto p = dedans && a != b ? parcours_entier(a, b) : parcours(a, b, cadre);
         if (!p)
             return;
