@@ -1,21 +1,13 @@
 #include "app/parametres.h"
 
 #include "app/texte_couleur.h"
+#include "model/chaines.h"
 
 #include <algorithm>
 #include <charconv>
 #include <limits>
 
 namespace {
-
-std::optional<std::int32_t> lire_entier(std::string_view texte)
-{
-    std::int32_t valeur = 0;
-    const auto r = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
-    if (r.ec != std::errc{} || r.ptr != texte.data() + texte.size())
-        return std::nullopt;
-    return valeur;
-}
 
 void lire_police(const t_fichier_ini& ini, std::string_view cle_style, std::string_view cle_taille, std::string& police,
                  std::int32_t& taille)

@@ -58,7 +58,7 @@ constexpr t_nom_couleur noms[] = {
     {0x80000018, "clInfoBk"},
 };
 
-std::optional<std::int32_t> lire_entier(std::string_view t)
+std::optional<std::int32_t> lire_entier_couleur(std::string_view t)
 {
     while (!t.empty() && t.front() == ' ')
         t.remove_prefix(1);
@@ -101,7 +101,7 @@ std::optional<std::int32_t> lire_couleur(std::string_view texte)
     for (const t_nom_couleur& n : noms)
         if (egal_sans_casse(texte, n.nom))
             return static_cast<std::int32_t>(n.valeur);
-    return lire_entier(texte);
+    return lire_entier_couleur(texte);
 }
 
 std::string ecrire_couleur(std::int32_t valeur)

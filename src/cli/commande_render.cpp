@@ -10,7 +10,6 @@
 #include <QByteArray>
 #include <QImage>
 
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -25,16 +24,6 @@ struct t_rendu {
     std::optional<t_coord> centre; // the controller position of the read when none
     std::int32_t distance_visu = 100;
 };
-
-std::optional<std::int32_t> lire_entier(std::string_view texte)
-{
-    std::int32_t valeur = 0;
-    const char* fin = texte.data() + texte.size();
-    const auto r = std::from_chars(texte.data(), fin, valeur);
-    if (r.ec != std::errc{} || r.ptr != fin)
-        return std::nullopt;
-    return valeur;
-}
 
 bool lire_taille(std::string_view texte, t_rendu& rendu)
 {

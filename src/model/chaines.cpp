@@ -132,3 +132,12 @@ std::optional<double> lire_nombre(std::string_view s)
     }
     return negatif ? -v : v;
 }
+
+std::optional<std::int32_t> lire_entier(std::string_view s)
+{
+    std::int32_t valeur = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), valeur);
+    if (r.ec != std::errc{} || r.ptr != s.data() + s.size())
+        return std::nullopt;
+    return valeur;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,3 +31,5 @@ std::string_view commentaire_de(std::string_view ligne);
 // after. nullopt for anything else; the empty text is not a number either.
 std::optional<double> lire_nombre(std::string_view s);
 
+// A decimal 32-bit integer filling the whole text (optional "-"), else nullopt.
+std::optional<std::int32_t> lire_entier(std::string_view s);
