@@ -24,15 +24,24 @@ struct t_extremites {
 };
 
 struct t_hachage_extremites {
+    // Neighbouring map lines have nearly equal bits: every bit must stir the hash.
+    static std::uint64_t melanger(std::uint64_t x)
+    {
+        x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
+        x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
+        return x ^ (x >> 31);
+    }
+    static std::uint64_t bits(float v)
+    {
+        // -0 equals +0, so both must hash alike.
+        return std::bit_cast<std::uint32_t>(v == 0.0f ? 0.0f : v);
+    }
     std::size_t operator()(const t_extremites& e) const
     {
-        std::size_t h = 0;
-        for (float v : e.valeurs) {
-            // -0 equals +0, so both must hash alike.
-            const std::uint32_t bits = std::bit_cast<std::uint32_t>(v == 0.0f ? 0.0f : v);
-            h = h * 1000003u ^ bits;
-        }
-        return h;
+        const auto& v = e.valeurs;
+        const std::uint64_t premier = bits(v[0]) << 32 | bits(v[1]);
+        const std::uint64_t second = bits(v[2]) << 32 | bits(v[3]);
+        return static_cast<std::size_t>(melanger(premier ^ melanger(second)));
     }
 };
 
