@@ -31,6 +31,8 @@ struct t_banc {
     t_vue vue_complete;
     t_vue vue_10nm;
     t_parametres parametres;
+    // Kept from frame to frame, as the radar window keeps it.
+    t_index_geo index_geo;
     std::string erreur;
 };
 
@@ -79,7 +81,8 @@ void dessiner(canevas& c, t_vue& vue)
                        .tout_afficher = true,
                        .carte = nullptr,
                        .decalage_carte = {},
-                       .diagnostic = nullptr});
+                       .diagnostic = nullptr,
+                       .index_geo = &banc().index_geo});
 }
 
 void rendre(benchmark::State& etat, t_vue t_banc::*vue)

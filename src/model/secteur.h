@@ -152,6 +152,19 @@ struct t_controller {
     friend bool operator==(const t_controller&, const t_controller&) = default;
 };
 
+// How many times the element positions or the tables of a sector changed.
+// It is history, not content: two sectors holding the same elements are
+// equal whatever their generations.
+struct t_generation {
+    std::uint64_t valeur = 0;
+    t_generation& operator++()
+    {
+        ++valeur;
+        return *this;
+    }
+    friend bool operator==(const t_generation&, const t_generation&) { return true; }
+};
+
 struct t_secteur {
     t_texte texte_secteur;
     std::vector<t_lignesecteur> lignes_secteur;
@@ -185,6 +198,10 @@ struct t_secteur {
     // The line numbers listed under "erreur lignes": reset by every read,
     // appended to by every merge.
     std::vector<std::int32_t> lignes_erreur;
+    // Every change of element positions or of a table increments it, so
+    // that what is built from the tables (the radar's index of GEO lines)
+    // knows when to build again.
+    t_generation generation;
     friend bool operator==(const t_secteur&, const t_secteur&) = default;
 };
 

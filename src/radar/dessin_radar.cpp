@@ -10,10 +10,7 @@ void dessiner_radar(canevas& c, const t_contexte_radar& contexte)
                         contexte,
                         t_projecteur(vue),
                         facteurs_vue(vue),
-                        vue.bord_haut,
-                        vue.bord_bas,
-                        vue.bord_est,
-                        vue.bord_ouest,
+                        {vue.bord_haut, vue.bord_bas, vue.bord_est, vue.bord_ouest},
                         c.largeur(),
                         c.hauteur()};
     const auto affiche = [&](t_section section) { return cadre.affiche(entree_couleur(section)); };

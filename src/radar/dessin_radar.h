@@ -6,6 +6,7 @@
 #include "radar/etat_radar.h"
 #include "radar/geometrie.h"
 #include "radar/image.h"
+#include "radar/index_geo.h"
 #include "radar/vue.h"
 
 #include <iterator>
@@ -34,6 +35,10 @@ struct t_contexte_radar {
     t_pixel decalage_carte;
     // Receives the failures of the angles of extended runway centre lines.
     t_diagnostic_angle* diagnostic = nullptr;
+    // Kept by a caller that draws the same sector again and again, so that
+    // a small view finds its GEO lines without reading the whole table;
+    // none reads the table.
+    t_index_geo* index_geo = nullptr;
 };
 
 // The whole radar picture onto `c`, in a fixed order: background, GEO, range

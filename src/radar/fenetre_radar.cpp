@@ -259,7 +259,8 @@ void TForm1::dessiner_radar()
                                     .tout_afficher = fenetres_.form_secteur->etat.tout_afficher,
                                     .carte = nullptr,
                                     .decalage_carte = {},
-                                    .diagnostic = &diagnostic};
+                                    .diagnostic = &diagnostic,
+                                    .index_geo = &index_geo_};
     canevas_qt canevas(tampon_radar);
     ::dessiner_radar(canevas, contexte);
     afficher_tampon();

@@ -2,6 +2,7 @@
 
 #include "model/secteur.h"
 #include "radar/etat_radar.h"
+#include "radar/index_geo.h"
 #include "radar/projection.h"
 
 #include <QImage>
@@ -81,4 +82,6 @@ class TForm1 final : public QMainWindow {
     t_fenetres& fenetres_;
     t_interactions& interactions_;
     t_zone_radar* zone_;
+    // Every render of a small view searches it instead of the GEO table.
+    t_index_geo index_geo_;
 };

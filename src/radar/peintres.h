@@ -3,6 +3,7 @@
 // The painters of the radar picture, one per category, called in their
 // order by dessiner_radar.
 
+#include "radar/bords.h"
 #include "radar/dessin_radar.h"
 #include "radar/projection.h"
 #include "radar/traceur.h"
@@ -19,10 +20,7 @@ struct t_cadre {
     const t_contexte_radar& contexte;
     t_projecteur projecteur;
     t_facteurs facteurs;
-    float bord_haut;
-    float bord_bas;
-    float bord_est;
-    float bord_ouest;
+    t_bords bords;
     std::int32_t largeur;
     std::int32_t hauteur;
 
@@ -34,22 +32,11 @@ struct t_cadre {
         return couleur(selectionne ? couleur_selection : entree);
     }
 
-    // A point is in view on the edges too.
-    bool dans_la_vue(t_coord p) const
-    {
-        return p.lat <= bord_haut && p.lat >= bord_bas && p.lon <= bord_est && p.lon >= bord_ouest;
-    }
     // Only for a position in view, which lies on the picture.
     t_pixel pixel(t_coord p) const
     {
         const t_point_ecran e = projecteur.arrondi(p);
         return {vers_entier(e.x), vers_entier(e.y)};
-    }
-    // A line is out of view when the box of its two ends lies beyond an edge.
-    bool hors_de_la_vue(t_coord a, t_coord b) const
-    {
-        return std::min(a.lat, b.lat) > bord_haut || std::max(a.lat, b.lat) < bord_bas ||
-               std::min(a.lon, b.lon) > bord_est || std::max(a.lon, b.lon) < bord_ouest;
     }
 };
 

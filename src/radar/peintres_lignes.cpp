@@ -46,9 +46,20 @@ void peindre_geo(const t_cadre& cadre)
     t_lignes lignes(cadre);
     const bool tout = cadre.contexte.tout_afficher;
     const std::int32_t selection = cadre.couleur(couleur_selection);
-    for (const GEO& g : cadre.contexte.secteur.liste_geo)
-        if ((tout || g.visible) && !cadre.hors_de_la_vue(g.point1, g.point2))
+    const std::vector<GEO>& table = cadre.contexte.secteur.liste_geo;
+    const auto tracer = [&](const GEO& g) {
+        if (tout || g.visible)
             lignes.tracer(g.selectionne ? selection : g.couleur, g.point1, g.point2);
+    };
+    if (t_index_geo* index = cadre.contexte.index_geo)
+        if (const auto en_vue = index->lignes_en_vue(cadre.contexte.secteur, cadre.bords)) {
+            for (const std::uint32_t i : *en_vue)
+                tracer(table[i]);
+            return;
+        }
+    for (const GEO& g : table)
+        if (!cadre.bords.hors_de_la_vue(g.point1, g.point2))
+            tracer(g);
 }
 
 void peindre_routes(const t_cadre& cadre, t_section section)
@@ -60,7 +71,7 @@ void peindre_routes(const t_cadre& cadre, t_section section)
         if (!(route.visible || tout))
             continue;
         for (const t_segment& segment : route.points)
-            if (!cadre.hors_de_la_vue(segment.point1, segment.point2))
+            if (!cadre.bords.hors_de_la_vue(segment.point1, segment.point2))
                 lignes.tracer(cadre.couleur_element(segment.selectionne, entree), segment.point1, segment.point2);
     }
 }
@@ -84,7 +95,7 @@ void peindre_saisie(const t_cadre& cadre)
 {
     t_lignes lignes(cadre);
     for (const t_segment& segment : cadre.contexte.etat.segments_saisis)
-        if (!cadre.hors_de_la_vue(segment.point1, segment.point2))
+        if (!cadre.bords.hors_de_la_vue(segment.point1, segment.point2))
             lignes.tracer(cadre.couleur(couleur_selection), segment.point1, segment.point2);
 }
 

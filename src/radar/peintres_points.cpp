@@ -10,7 +10,7 @@ void pour_chaque_point(const t_cadre& cadre, const std::vector<T>& table, F&& de
     cadre.c.epaisseur_stylo(1);
     cadre.c.style_stylo(t_style_stylo::plein);
     for (const T& element : table)
-        if (cadre.dans_la_vue(element.position))
+        if (cadre.bords.dans_la_vue(element.position))
             dessiner(element, cadre.pixel(element.position));
 }
 

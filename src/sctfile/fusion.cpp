@@ -303,6 +303,7 @@ void t_fusion::executer()
 void ajouter_secteur(t_secteur& s, t_texte& lignes, t_progression& progression)
 {
     t_fusion(s, lignes, progression).executer();
+    ++s.generation;
 }
 
 t_resultat_fusion fusionner_secteur(t_secteur& s, const t_textes_info& boites_info, const std::string& chemin,

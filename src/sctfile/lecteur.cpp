@@ -256,6 +256,7 @@ t_titres titres_longs(const t_secteur& s)
 t_titres lire_secteur(t_secteur& s, t_vue& vue, t_progression& progression)
 {
     t_lecture(s, progression).lire_tout();
+    ++s.generation;
     regler_controleur_et_vue(s, vue);
     s.secteur_charge = true;
     return titres_longs(s);
