@@ -1,6 +1,8 @@
 #include "radar/peintres.h"
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -19,12 +21,11 @@ class t_lignes {
         stylo_(couleur);
         // The lines of a polyline share their ends: where a line starts at
         // the end of the line before, that end is not projected again.
-        t_pixel debut = fin_pixel_;
-        const bool debut_sur = a == fin_ ? fin_sur_ : cadre_.projecteur.pixel(a, debut);
+        const std::optional<t_pixel> debut = a == fin_ ? fin_pixel_ : cadre_.projecteur.pixel(a);
         fin_ = b;
-        fin_sur_ = cadre_.projecteur.pixel(b, fin_pixel_);
-        if (debut_sur && fin_sur_)
-            traceur_.segment(debut, fin_pixel_);
+        fin_pixel_ = cadre_.projecteur.pixel(b);
+        if (debut && fin_pixel_)
+            traceur_.segment(*debut, *fin_pixel_);
         else
             traceur_.segment(cadre_.projecteur.arrondi(a), cadre_.projecteur.arrondi(b));
     }
@@ -35,9 +36,25 @@ class t_lignes {
     t_traceur traceur_;
     // Not a number at first, which equals no position.
     t_coord fin_{std::numeric_limits<float>::quiet_NaN(), 0};
-    t_pixel fin_pixel_;
-    bool fin_sur_ = false;
+    std::optional<t_pixel> fin_pixel_;
 };
+
+// The GEO table is read from end to end, tens of megabytes, and the
+// processor's own prefetching stops at every page boundary: asking for the
+// record this many lines ahead keeps the lines coming from memory while the
+// ones before are drawn.
+constexpr std::size_t avance_prechargement = 32;
+
+// Both cache lines a record may lie across.
+inline void precharger(const GEO* g)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(g);
+    __builtin_prefetch(reinterpret_cast<const char*>(g) + sizeof(GEO) - 1);
+#else
+    (void)g;
+#endif
+}
 
 } // namespace
 
@@ -57,9 +74,11 @@ void peindre_geo(const t_cadre& cadre)
                 tracer(table[i]);
             return;
         }
-    for (const GEO& g : table)
-        if (!cadre.bords.hors_de_la_vue(g.point1, g.point2))
-            tracer(g);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        precharger(&table[std::min(i + avance_prechargement, table.size() - 1)]);
+        if (!cadre.bords.hors_de_la_vue(table[i].point1, table[i].point2))
+            tracer(table[i]);
+    }
 }
 
 void peindre_routes(const t_cadre& cadre, t_section section)

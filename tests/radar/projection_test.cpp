@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -68,6 +69,63 @@ TEST(Projection, RoundsAsNearbyint)
     constexpr auto indefini = std::numeric_limits<std::int64_t>::min();
     EXPECT_EQ(arrondir_en_entier(std::numeric_limits<long double>::quiet_NaN()), indefini);
     EXPECT_EQ(arrondir_en_entier(1e30L), indefini);
+}
+
+// The pixel of the line painters against the extended projection, rounded:
+// the same whole numbers within 2^30 pixels, nothing beyond.
+void expect_pixel_comme_arrondi(const t_vue& vue, t_coord c)
+{
+    const t_projecteur projecteur(vue);
+    const t_point_ecran attendu = projecteur.arrondi(c);
+    constexpr long double limite = 1 << 30;
+    const std::optional<t_pixel> p = projecteur.pixel(c);
+    const bool attendu_sur = std::fabs(attendu.x) <= limite && std::fabs(attendu.y) <= limite;
+    ASSERT_EQ(p.has_value(), attendu_sur) << c.lat << " " << c.lon;
+    if (p) {
+        EXPECT_EQ(p->x, static_cast<double>(attendu.x)) << c.lat << " " << c.lon;
+        EXPECT_EQ(p->y, static_cast<double>(attendu.y)) << c.lat << " " << c.lon;
+    }
+}
+
+t_vue vue_brute(float haut, float ouest, float echelle, float nm_lat, float nm_lon)
+{
+    t_vue vue;
+    vue.bord_haut = haut;
+    vue.bord_ouest = ouest;
+    vue.echelle = echelle;
+    vue.nm_par_degre_lat = nm_lat;
+    vue.nm_par_degre_lon = nm_lon;
+    return vue;
+}
+
+TEST(Projection, PixelRoundsAsTheExtendedProjection)
+{
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float infini = std::numeric_limits<float>::infinity();
+    // Half a pixel a degree: odd degrees fall on halves, which go to even.
+    const t_vue moities = vue_brute(0, 0, 0.5f, 1, 1);
+    for (const float v : {1.0f, 3.0f, -5.0f, 16777215.0f, -16777213.0f, 2147483647.0f})
+        for (const float d : {v, std::nextafter(v, infini), std::nextafter(v, -infini)}) {
+            expect_pixel_comme_arrondi(moities, {0, d});
+            expect_pixel_comme_arrondi(moities, {-d, 0});
+        }
+    // A difference that takes more than a double's 53 bits: in double it
+    // lands on a half and would go to even, the extended one lies past it.
+    expect_pixel_comme_arrondi(vue_brute(-1048577.0f, -1048577.0f, 0.5f, 1, 1), {-0x1p-40f, 0x1p-40f});
+    // The last pixels within reach, the first beyond, and bad values.
+    const t_vue unite = vue_brute(0, 0, 1, 1, 1);
+    for (const float v : {0x1p30f, std::nextafter(0x1p30f, infini), -0x1p30f, std::nextafter(-0x1p30f, -infini), 1e30f,
+                          nan, infini, -infini})
+        for (const t_coord c : {t_coord{0, v}, t_coord{v, 0}, t_coord{-v, v}})
+            expect_pixel_comme_arrondi(unite, c);
+    // Views and positions at random, near and far from the picture.
+    std::mt19937 hasard(2024);
+    std::uniform_real_distribution<float> bord(-180, 180), facteur(0.01f, 1000), ecart(-2, 2);
+    for (int essai = 0; essai < 2000; ++essai) {
+        const t_vue vue = vue_brute(bord(hasard), bord(hasard), facteur(hasard), facteur(hasard), facteur(hasard));
+        for (int k = 0; k < 50; ++k)
+            expect_pixel_comme_arrondi(vue, {vue.bord_haut - ecart(hasard), vue.bord_ouest + ecart(hasard)});
+    }
 }
 
 TEST(Projection, TheTopLeftPixelIsTheTopAndWestEdges)
