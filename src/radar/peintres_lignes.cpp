@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 #include <string>
 
 namespace {
@@ -21,11 +20,12 @@ class t_lignes {
         stylo_(couleur);
         // The lines of a polyline share their ends: where a line starts at
         // the end of the line before, that end is not projected again.
-        const std::optional<t_pixel> debut = a == fin_ ? fin_pixel_ : cadre_.projecteur.pixel(a);
+        t_pixel debut = fin_pixel_;
+        const bool debut_sur = a == fin_ ? fin_sur_ : cadre_.projecteur.pixel(a, debut);
         fin_ = b;
-        fin_pixel_ = cadre_.projecteur.pixel(b);
-        if (debut && fin_pixel_)
-            traceur_.segment(*debut, *fin_pixel_);
+        fin_sur_ = cadre_.projecteur.pixel(b, fin_pixel_);
+        if (debut_sur && fin_sur_)
+            traceur_.segment(debut, fin_pixel_);
         else
             traceur_.segment(cadre_.projecteur.arrondi(a), cadre_.projecteur.arrondi(b));
     }
@@ -36,7 +36,8 @@ class t_lignes {
     t_traceur traceur_;
     // Not a number at first, which equals no position.
     t_coord fin_{std::numeric_limits<float>::quiet_NaN(), 0};
-    std::optional<t_pixel> fin_pixel_;
+    t_pixel fin_pixel_;
+    bool fin_sur_ = false;
 };
 
 // The GEO table is read from end to end, tens of megabytes, and the

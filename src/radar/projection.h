@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <optional>
 
 // A pixel of the radar picture: origin at the top-left corner, x to the
 // right, y downwards.
@@ -96,60 +95,28 @@ class t_projecteur {
         return {arrondir(p.x), arrondir(p.y)};
     }
     // The rounded projection as a pixel when it lies within 2^30 pixels of
-    // the origin, the road of nearly every point; nothing for a point further
+    // the origin, the road of nearly every point; false for a point further
     // away, infinite or not a number, which takes the extended precision.
-    // The same pixel as `arrondi`: the products are first formed in double,
-    // without a trip through memory. Within 2^30 pixels of the origin they
-    // differ from the extended ones by less than 2^-21 pixel (three roundings
-    // of 2^-53 against three of 2^-64, all inputs being 32-bit floats), so a
-    // value farther than 2^-20 from a half rounds to the same whole number;
-    // the others, about one in a million, are formed again in extended
-    // precision.
-    std::optional<t_pixel> pixel(t_coord c) const
-    {
-        constexpr double limite = 1 << 30;
-        constexpr double ecart_sur = 0.5 - 0x1p-20;
-        const double x = (static_cast<double>(c.lon) - bord_ouest_double_) * echelle_double_ * nm_lon_double_;
-        const double y = (bord_haut_double_ - static_cast<double>(c.lat)) * echelle_double_ * nm_lat_double_;
-        const double rx = arrondir_double(x);
-        const double ry = arrondir_double(y);
-        // False for values that are not numbers.
-        if (std::fabs(x - rx) < ecart_sur && std::fabs(y - ry) < ecart_sur && std::fabs(rx) <= limite &&
-            std::fabs(ry) <= limite)
-            return t_pixel{static_cast<std::int32_t>(rx), static_cast<std::int32_t>(ry)};
-        return pixel_etendu(c);
-    }
-
-  private:
-    t_projecteur(const t_vue& vue, const t_facteurs& f);
-
-    // Half to even for |v| < 2^51; a value beyond comes back beyond 2^30.
-    static double arrondir_double(double v)
-    {
-        constexpr double decalage = 0x1.8p52;
-        return (v + decalage) - decalage;
-    }
-    std::optional<t_pixel> pixel_etendu(t_coord c) const
+    bool pixel(t_coord c, t_pixel& p) const
     {
         constexpr std::int64_t limite = std::int64_t{1} << 30;
         const t_point_ecran e = sans_arrondi(c);
         const std::int64_t x = arrondir_en_entier(e.x);
         const std::int64_t y = arrondir_en_entier(e.y);
         if (x < -limite || x > limite || y < -limite || y > limite)
-            return std::nullopt;
-        return t_pixel{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+            return false;
+        p = {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+        return true;
     }
+
+  private:
+    t_projecteur(const t_vue& vue, const t_facteurs& f);
 
     long double bord_haut_;
     long double bord_ouest_;
     long double echelle_;
     long double nm_lat_;
     long double nm_lon_;
-    double bord_haut_double_;
-    double bord_ouest_double_;
-    double echelle_double_;
-    double nm_lat_double_;
-    double nm_lon_double_;
 };
 
 t_point_ecran projeter_sans_arrondi(const t_vue& vue, t_coord c);

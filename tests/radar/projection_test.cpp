@@ -78,12 +78,13 @@ void expect_pixel_comme_arrondi(const t_vue& vue, t_coord c)
     const t_projecteur projecteur(vue);
     const t_point_ecran attendu = projecteur.arrondi(c);
     constexpr long double limite = 1 << 30;
-    const std::optional<t_pixel> p = projecteur.pixel(c);
+    t_pixel p;
+    const bool sur = projecteur.pixel(c, p);
     const bool attendu_sur = std::fabs(attendu.x) <= limite && std::fabs(attendu.y) <= limite;
-    ASSERT_EQ(p.has_value(), attendu_sur) << c.lat << " " << c.lon;
-    if (p) {
-        EXPECT_EQ(p->x, static_cast<double>(attendu.x)) << c.lat << " " << c.lon;
-        EXPECT_EQ(p->y, static_cast<double>(attendu.y)) << c.lat << " " << c.lon;
+    ASSERT_EQ(sur, attendu_sur) << c.lat << " " << c.lon;
+    if (sur) {
+        EXPECT_EQ(p.x, static_cast<double>(attendu.x)) << c.lat << " " << c.lon;
+        EXPECT_EQ(p.y, static_cast<double>(attendu.y)) << c.lat << " " << c.lon;
     }
 }
 
@@ -109,8 +110,9 @@ TEST(Projection, PixelRoundsAsTheExtendedProjection)
             expect_pixel_comme_arrondi(moities, {0, d});
             expect_pixel_comme_arrondi(moities, {-d, 0});
         }
-    // A difference that takes more than a double's 53 bits: in double it
-    // lands on a half and would go to even, the extended one lies past it.
+    // A difference that takes more than a double's 53 bits: rounded to a
+    // double it would land on a half and go to even; the extended one lies
+    // past it.
     expect_pixel_comme_arrondi(vue_brute(-1048577.0f, -1048577.0f, 0.5f, 1, 1), {-0x1p-40f, 0x1p-40f});
     // The last pixels within reach, the first beyond, and bad values.
     const t_vue unite = vue_brute(0, 0, 1, 1, 1);
