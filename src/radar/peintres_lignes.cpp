@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 #include <string>
 
 namespace {
@@ -40,10 +41,11 @@ class t_lignes {
     bool fin_sur_ = false;
 };
 
-// The GEO table is read from end to end, tens of megabytes, and the
-// processor's own prefetching stops at every page boundary: asking for the
-// record this many lines ahead keeps the lines coming from memory while the
-// ones before are drawn.
+// The GEO table is tens of megabytes, read from end to end, where the
+// processor's own prefetching stops at every page boundary, or at the
+// scattered places of the lines an index found: asking for the record this
+// many lines ahead keeps the lines coming from memory while the ones before
+// are drawn.
 constexpr std::size_t avance_prechargement = 32;
 
 // Both cache lines a record may lie across.
@@ -71,8 +73,11 @@ void peindre_geo(const t_cadre& cadre)
     };
     if (t_index_geo* index = cadre.contexte.index_geo)
         if (const auto en_vue = index->lignes_en_vue(cadre.contexte.secteur, cadre.bords)) {
-            for (const std::uint32_t i : *en_vue)
-                tracer(table[i]);
+            const std::span<const std::uint32_t> lignes_en_vue = *en_vue;
+            for (std::size_t k = 0; k < lignes_en_vue.size(); ++k) {
+                precharger(&table[lignes_en_vue[std::min(k + avance_prechargement, lignes_en_vue.size() - 1)]]);
+                tracer(table[lignes_en_vue[k]]);
+            }
             return;
         }
     for (std::size_t i = 0; i < table.size(); ++i) {
