@@ -17,6 +17,13 @@ int pixels_de_points(std::int32_t points)
     return static_cast<int>(std::clamp<std::int64_t>((p * 96 + 36) / 72, 1, 500));
 }
 
+t_surface surface_rgb32(QImage& image)
+{
+    if (image.format() != QImage::Format_RGB32)
+        image.convertTo(QImage::Format_RGB32);
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(), image.bytesPerLine() / 4};
+}
+
 } // namespace
 
 void demarrer_application_sans_ecran()
@@ -31,13 +38,7 @@ void demarrer_application_sans_ecran()
     static QGuiApplication application(argc, argv);
 }
 
-canevas_qt::canevas_qt(QImage& image)
-{
-    if (image.format() != QImage::Format_RGB32)
-        image.convertTo(QImage::Format_RGB32);
-    surface_ = {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
-                image.bytesPerLine() / 4};
-}
+canevas_qt::canevas_qt(QImage& image) : surface_(surface_rgb32(image)), traits_(surface_) {}
 
 void canevas_qt::couleur_brosse(std::int32_t couleur)
 {
@@ -61,23 +62,31 @@ void canevas_qt::taille_police(std::int32_t points)
 
 void canevas_qt::remplir(t_rect r)
 {
+    terminer();
     if (brosse_pleine_)
         remplir_rect(surface_, r, brosse_);
 }
 
 void canevas_qt::tracer_vers(t_pixel p)
 {
-    tracer_trait(surface_, position_, p, plume_);
+    if (plume_.epaisseur <= 1 && plume_.style == t_style_stylo::plein) {
+        traits_.ajouter(position_, p, plume_.pixel);
+    } else {
+        terminer();
+        tracer_trait(surface_, position_, p, plume_);
+    }
     position_ = p;
 }
 
 void canevas_qt::rectangle(t_rect r)
 {
+    terminer();
     tracer_rectangle(surface_, r, plume_.pixel, interieur());
 }
 
 void canevas_qt::ellipse(t_rect r)
 {
+    terminer();
     tracer_ellipse(surface_, r, plume_.pixel, interieur());
 }
 
@@ -90,6 +99,7 @@ t_glyphes& canevas_qt::glyphes()
 
 void canevas_qt::ecrire(t_pixel p, std::string_view texte)
 {
+    terminer();
     // Text far off the picture is left out before it is measured.
     if (p.x >= largeur() || p.y >= hauteur())
         return;
@@ -104,5 +114,6 @@ void canevas_qt::ecrire(t_pixel p, std::string_view texte)
 
 void canevas_qt::copier(const t_image& source, t_rect depuis, t_rect vers)
 {
+    terminer();
     copier_image(surface_, source, depuis, vers);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "radar/canevas.h"
+#include "radar/traits_en_bandes.h"
 #include "radar/trame.h"
 
 #include <QImage>
@@ -17,13 +18,19 @@ void demarrer_application_sans_ecran();
 // Draws into a caller-owned picture (the radar window's back buffer, or the
 // picture veltaro-cli saves), converted to 32-bit RGB if it is not.
 // Everything goes straight into its rows; Qt draws each character of a font
-// once, which needs a QGuiApplication.
+// once, which needs a QGuiApplication. Solid lines one pixel wide wait in
+// the canvas until anything else is drawn: the picture is complete only
+// after `terminer` or once the canvas is gone.
 class canevas_qt final : public canevas {
   public:
     // The picture must keep its size and format while the canvas draws.
     explicit canevas_qt(QImage& image);
     canevas_qt(const canevas_qt&) = delete;
     canevas_qt& operator=(const canevas_qt&) = delete;
+    ~canevas_qt() override { terminer(); }
+
+    // Draws the lines still waiting.
+    void terminer() { traits_.tracer(); }
 
     std::int32_t largeur() const override { return surface_.largeur; }
     std::int32_t hauteur() const override { return surface_.hauteur; }
@@ -51,6 +58,7 @@ class canevas_qt final : public canevas {
     t_glyphes& glyphes();
 
     t_surface surface_;
+    t_traits_en_bandes traits_;
     t_plume plume_;
     t_pixel position_;
     std::uint32_t brosse_ = 0xFFFFFFFFu;

@@ -263,5 +263,6 @@ void TForm1::dessiner_radar()
                                     .index_geo = &index_geo_};
     canevas_qt canevas(tampon_radar);
     ::dessiner_radar(canevas, contexte);
+    canevas.terminer();
     afficher_tampon();
 }

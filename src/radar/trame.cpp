@@ -1,27 +1,16 @@
 #include "radar/trame.h"
 
+#include "radar/division.h"
+#include "radar/parcours.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 
 namespace {
 
 using entier = std::int64_t;
-// Wide enough for the products of two 32-bit differences and a step count.
-using large = __int128;
-
-large division_haute(large a, large b) // b > 0
-{
-    const large q = a / b;
-    return a % b > 0 ? q + 1 : q;
-}
-
-large division_basse(large a, large b) // b > 0
-{
-    const large q = a / b;
-    return a % b < 0 ? q - 1 : q;
-}
+using large = t_large;
 
 t_rect normaliser(t_rect r)
 {
@@ -47,170 +36,9 @@ void remplir_ligne(t_surface s, entier y, entier xa, entier xb, std::uint32_t pi
     std::fill(ligne + xa, ligne + xb + 1, pixel);
 }
 
-// The walk of the line from a to b (b excluded) over the steps whose pixel
-// lies in a frame. Step i moves once along the major axis, and once along
-// the minor one when floor((2 i mineur + n) / 2n) grows (n: the steps of the
-// whole line). The pixel of step i is found from a alone, so the part of a
-// line that is walked does not depend on where the line was cut.
-struct t_parcours {
-    entier debut; // first and one past the last step walked
-    entier fin;
-    entier x; // pixel of step `debut`
-    entier y;
-    entier majeur_x; // move of every step
-    entier majeur_y;
-    entier mineur_x; // extra move when the minor coordinate advances
-    entier mineur_y;
-    entier reste; // (2 i mineur + n) mod 2n at step i
-    entier increment;
-    entier modulo;
-};
-
-bool contient(t_rect r, t_pixel p)
-{
-    return p.x >= r.x1 && p.x < r.x2 && p.y >= r.y1 && p.y < r.y2;
-}
-
 t_rect cadre_de(t_surface s)
 {
     return {0, 0, s.largeur, s.hauteur};
-}
-
-// The whole walk of a line of n > 0 steps.
-t_parcours parcours_entier(t_pixel a, t_pixel b)
-{
-    const entier dx = entier{b.x} - a.x;
-    const entier dy = entier{b.y} - a.y;
-    const bool selon_x = std::abs(dx) >= std::abs(dy);
-    const entier n = selon_x ? std::abs(dx) : std::abs(dy);
-    const entier mineur = selon_x ? std::abs(dy) : std::abs(dx);
-    const entier sx = dx < 0 ? -1 : 1;
-    const entier sy = dy < 0 ? -1 : 1;
-    return {.debut = 0,
-            .fin = n,
-            .x = a.x,
-            .y = a.y,
-            .majeur_x = selon_x ? sx : 0,
-            .majeur_y = selon_x ? 0 : sy,
-            .mineur_x = selon_x ? 0 : sx,
-            .mineur_y = selon_x ? sy : 0,
-            .reste = n,
-            .increment = 2 * mineur,
-            .modulo = 2 * n};
-}
-
-// The walk cut to the steps whose pixel lies in `cadre`; none when no step
-// does.
-std::optional<t_parcours> parcours(t_pixel a, t_pixel b, t_rect cadre)
-{
-    if (a == b)
-        return std::nullopt;
-    t_parcours p = parcours_entier(a, b);
-    if (contient(cadre, a) && contient(cadre, b))
-        return p;
-    // Major axis m, minor axis k.
-    const bool selon_x = p.majeur_x != 0;
-    const entier n = p.fin;
-    const entier mineur = p.increment / 2;
-    const entier m0 = selon_x ? a.x : a.y;
-    const entier k0 = selon_x ? a.y : a.x;
-    const entier sm = selon_x ? p.majeur_x : p.majeur_y;
-    const entier sk = selon_x ? p.mineur_y : p.mineur_x;
-    const entier mbas = selon_x ? cadre.x1 : cadre.y1;
-    const entier mhaut = selon_x ? cadre.x2 : cadre.y2;
-    const entier kbas = selon_x ? cadre.y1 : cadre.x1;
-    const entier khaut = selon_x ? cadre.y2 : cadre.x2;
-    large debut = sm > 0 ? mbas - m0 : m0 - mhaut + 1;
-    large fin = sm > 0 ? mhaut - m0 : m0 - mbas + 1;
-    debut = std::max<large>(debut, 0);
-    fin = std::min<large>(fin, n);
-    // The minor step count q = floor((2 i mineur + n) / 2n) must stay in
-    // [qbas, qhaut].
-    const entier qbas = sk > 0 ? kbas - k0 : k0 - khaut + 1;
-    const entier qhaut = sk > 0 ? khaut - k0 - 1 : k0 - kbas;
-    if (mineur == 0) {
-        if (qbas > 0 || qhaut < 0)
-            return std::nullopt;
-    } else {
-        debut = std::max(debut, division_haute(large{2} * n * qbas - n, large{2} * mineur));
-        fin = std::min(fin, division_haute(large{2} * n * (qhaut + 1) - n, large{2} * mineur));
-    }
-    if (debut >= fin)
-        return std::nullopt;
-    // A later first step needs the wide division, which costs more than a
-    // short line's whole walk: step 0 does without it.
-    if (debut > 0) {
-        const large depart = large{2} * debut * mineur + n;
-        const auto q = static_cast<entier>(depart / (2 * n));
-        const auto i = static_cast<entier>(debut);
-        p.x += i * p.majeur_x + q * p.mineur_x;
-        p.y += i * p.majeur_y + q * p.mineur_y;
-        p.reste = static_cast<entier>(depart % (2 * n));
-    }
-    p.debut = static_cast<entier>(debut);
-    p.fin = static_cast<entier>(fin);
-    return p;
-}
-
-// Stores `longueur` pixels from `cible` on, `pas` apart.
-inline void tracer_suite(std::uint32_t* cible, std::ptrdiff_t pas, entier longueur, std::uint32_t pixel)
-{
-    for (entier i = 0; i < longueur; ++i, cible += pas)
-        *cible = pixel;
-}
-
-// Pixel by pixel: the minor move is chosen without a branch, which the
-// processor could not guess on most slopes.
-void tracer_pas_a_pas(std::uint32_t* cible, std::ptrdiff_t majeur, std::ptrdiff_t mineur, entier restant, entier reste,
-                      entier increment, entier modulo, std::uint32_t pixel)
-{
-    for (; restant > 0; --restant) {
-        *cible = pixel;
-        cible += majeur;
-        reste += increment;
-        const bool avance = reste >= modulo;
-        reste -= avance ? modulo : 0;
-        cible += avance ? mineur : 0;
-    }
-}
-
-// The common case, a solid line one pixel wide. A long line far from the
-// diagonal is drawn as runs along its major axis: every pixel of a run is a
-// plain store, where a walk pixel by pixel waits on the remainder at every
-// step. After the first run, whose length depends on where the walk starts,
-// a run is c or c + 1 pixels long, c = (modulo - 1) / increment. Short runs,
-// and short lines, which would not repay the divisions, are walked pixel by
-// pixel.
-void tracer_plein(t_surface s, const t_parcours& p, std::uint32_t pixel)
-{
-    std::uint32_t* cible = s.pixels + p.y * s.pas + p.x;
-    const std::ptrdiff_t majeur = p.majeur_x + p.majeur_y * s.pas;
-    const std::ptrdiff_t mineur = p.mineur_x + p.mineur_y * s.pas;
-    entier restant = p.fin - p.debut;
-    if (p.increment == 0) {
-        tracer_suite(cible, majeur, restant, pixel);
-        return;
-    }
-    entier reste = p.reste;
-    constexpr entier court = 16;
-    constexpr entier serie_courte = 4;
-    if (restant <= court || p.modulo < serie_courte * p.increment) {
-        tracer_pas_a_pas(cible, majeur, mineur, restant, reste, p.increment, p.modulo, pixel);
-        return;
-    }
-    const entier c = (p.modulo - 1) / p.increment;
-    const entier d = (p.modulo - 1) % p.increment;
-    entier longueur = (p.modulo - reste + p.increment - 1) / p.increment;
-    for (;;) {
-        longueur = std::min(longueur, restant);
-        tracer_suite(cible, majeur, longueur, pixel);
-        restant -= longueur;
-        if (restant == 0)
-            return;
-        cible += longueur * majeur + mineur;
-        reste += longueur * p.increment - p.modulo;
-        longueur = reste <= d ? c + 1 : c;
-    }
 }
 
 // Calls point(x, y, i) for every step i walked.
@@ -315,7 +143,7 @@ void tracer_trait(t_surface s, t_pixel a, t_pixel b, const t_plume& plume)
         if (!p)
             return;
         if (plume.style == t_style_stylo::plein)
-            tracer_plein(s, *p, plume.pixel);
+            tracer_plein(s.pixels + p->y * s.pas + p->x, pente_de(*p, s.pas), p->fin - p->debut, p->reste, plume.pixel);
         else
             parcourir(*p, [&](entier x, entier y, entier i) {
                 if (allume(plume.style, i))

@@ -1,5 +1,7 @@
 #include "radar/canevas_qt.h"
 
+#include "trait_par_definition.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -50,6 +52,7 @@ TEST(CanevasQt, ALineLeavesItsEndPixelSoAPolylineDrawsEachCornerOnce)
     c.tracer_vers({5, 4});
     c.deplacer_vers({8, 8});
     c.tracer_vers({8, 8});
+    c.terminer();
     EXPECT_EQ(allumes(image), (t_pixels{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {5, 2}, {5, 3}}));
     EXPECT_EQ(image.pixel(1, 1), 0xFFFF0000u); // 0x00BBGGRR red
 }
@@ -114,12 +117,15 @@ TEST(CanevasQt, ALineCutByThePictureKeepsItsPixels)
     g.couleur_stylo(rouge);
     g.deplacer_vers({100, 100});
     g.tracer_vers({1625, 809});
+    c.terminer();
+    g.terminer();
     EXPECT_FALSE(allumes(petite).empty());
     EXPECT_EQ(allumes(petite), allumes(grande.copy(1600, 800, 20, 20)));
 
     petite.fill(noir);
     c.deplacer_vers({-1000000000, -1000000000});
     c.tracer_vers({10, 10});
+    c.terminer();
     t_pixels diagonale;
     for (int i = 0; i < 10; ++i)
         diagonale.insert({i, i});
@@ -159,6 +165,87 @@ TEST(CanevasQt, TextSitsOnABoxOfTheBrushColourWhenTheBrushIsSolid)
     c.ecrire({5, 5}, "..");
     EXPECT_TRUE(pixels_de(image, 0xFF00FF00u).empty());
     EXPECT_FALSE(allumes(image).empty());
+}
+
+// Solid lines wait in the canvas and are drawn band of rows by band of
+// rows, until another drawing or the end: the picture must be the one of
+// each call drawn in turn. The reference draws each line by its definition
+// at once, and everything else with a canvas that holds no line back.
+TEST(CanevasQt, LinesHeldBackGiveThePictureOfEachCallDrawnInTurn)
+{
+    demarrer_application_sans_ecran();
+    constexpr int largeur = 700;
+    constexpr int hauteur = 500;
+    QImage image = image_noire(largeur, hauteur);
+    QImage attendue = image_noire(largeur, hauteur);
+    const t_surface reference{reinterpret_cast<std::uint32_t*>(attendue.bits()), largeur, hauteur,
+                              static_cast<std::ptrdiff_t>(attendue.bytesPerLine() / 4)};
+    canevas_qt autres(attendue);
+    std::uint32_t hasard = 4321;
+    const auto tirer = [&](std::int32_t min, std::int32_t max) {
+        hasard = hasard * 1103515245u + 12345u;
+        return min + static_cast<std::int32_t>((hasard >> 8) % static_cast<std::uint32_t>(max - min));
+    };
+    // Each call, on the canvas under test and on the reference.
+    const auto deux_fois = [&](canevas& c, auto&& appel) {
+        appel(c);
+        appel(autres);
+    };
+    {
+        canevas_qt c(image);
+        t_pixel position;
+        for (int i = 0; i < 6000; ++i) {
+            // Far ends, long lines across the bands, short ones and one-step
+            // ones, straight ones, and polylines going on from the last end.
+            const t_pixel debut = i % 4 == 0 ? position : t_pixel{tirer(-400, 1100), tirer(-400, 900)};
+            const t_pixel fin = i % 5 == 0   ? t_pixel{debut.x, tirer(-400, 900)}
+                                : i % 7 == 0 ? t_pixel{tirer(-400, 1100), debut.y}
+                                : i % 2 == 0 ? t_pixel{debut.x + tirer(-2, 3), debut.y + tirer(-2, 3)}
+                                : i % 3 == 0 ? t_pixel{debut.x + tirer(-40, 40), debut.y + tirer(-40, 40)}
+                                             : t_pixel{tirer(-400, 1100), tirer(-400, 900)};
+            const std::int32_t couleur = i + 1;
+            c.couleur_stylo(couleur);
+            c.deplacer_vers(debut);
+            c.tracer_vers(fin);
+            tracer_par_definition(reference, debut, fin, pixel_de_couleur(couleur));
+            position = fin;
+            switch (i) {
+            case 1000:
+                deux_fois(c, [](canevas& k) {
+                    k.couleur_brosse(vert);
+                    k.remplir({100, 50, 400, 300});
+                });
+                break;
+            case 2000:
+                deux_fois(c, [](canevas& k) {
+                    k.couleur_stylo(rouge);
+                    k.ellipse({200, 100, 600, 450});
+                });
+                break;
+            case 3000:
+                deux_fois(c, [](canevas& k) {
+                    k.couleur_police(rouge);
+                    k.ecrire({300, 200}, "FIR PARIS");
+                });
+                break;
+            case 4000:
+                deux_fois(c, [](canevas& k) {
+                    k.couleur_stylo(vert);
+                    k.style_stylo(t_style_stylo::tirets);
+                    k.deplacer_vers({-50, 10});
+                    k.tracer_vers({650, 480});
+                    k.style_stylo(t_style_stylo::plein);
+                    k.epaisseur_stylo(3);
+                    k.deplacer_vers({600, -20});
+                    k.tracer_vers({20, 490});
+                    k.epaisseur_stylo(1);
+                });
+                break;
+            }
+        }
+    }
+    EXPECT_TRUE(image == attendue);
+    EXPECT_GT(allumes(image).size(), static_cast<std::size_t>(largeur * hauteur / 2));
 }
 
 } // namespace

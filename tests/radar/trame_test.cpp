@@ -1,32 +1,13 @@
 #include "radar/trame.h"
 
+#include "trait_par_definition.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 namespace {
-
-// The pixels of a line by their definition: step i of n = max(|dx|, |dy|)
-// moves i along the major axis and floor((2 i m + n) / 2n) along the minor
-// one (m the minor span); the end b is not drawn.
-void tracer_par_definition(std::vector<std::uint32_t>& pixels, std::int32_t largeur, std::int32_t hauteur, t_pixel a,
-                           t_pixel b, std::uint32_t pixel)
-{
-    const std::int64_t dx = std::int64_t{b.x} - a.x;
-    const std::int64_t dy = std::int64_t{b.y} - a.y;
-    const std::int64_t n = std::max(std::abs(dx), std::abs(dy));
-    const bool selon_x = std::abs(dx) >= std::abs(dy);
-    const std::int64_t m = selon_x ? std::abs(dy) : std::abs(dx);
-    for (std::int64_t i = 0; i < n; ++i) {
-        const std::int64_t avance = (2 * i * m + n) / (2 * n);
-        const std::int64_t x = a.x + (selon_x ? i * (dx < 0 ? -1 : 1) : avance * (dx < 0 ? -1 : 1));
-        const std::int64_t y = a.y + (selon_x ? avance * (dy < 0 ? -1 : 1) : i * (dy < 0 ? -1 : 1));
-        if (x >= 0 && x < largeur && y >= 0 && y < hauteur)
-            pixels[static_cast<std::size_t>(y * largeur + x)] = pixel;
-    }
-}
 
 // Lines drawn run by run and cut to the picture before they are walked
 // must give exactly the pixels of their definition, later lines over
@@ -50,7 +31,7 @@ TEST(Trame, SolidLinesHaveExactlyThePixelsOfTheirDefinition)
                             : i % 3 == 0 ? t_pixel{debut.x + tirer(-20, 20), debut.y + tirer(-20, 20)}
                                          : t_pixel{tirer(-300, 1300), tirer(-300, 700)};
         const auto pixel = static_cast<std::uint32_t>(i + 1);
-        tracer_par_definition(attendu, largeur, hauteur, debut, fin, pixel);
+        tracer_par_definition({attendu.data(), largeur, hauteur, largeur}, debut, fin, pixel);
         tracer_trait(s, debut, fin, {pixel, t_style_stylo::plein, 1});
     }
     EXPECT_TRUE(attendu == trace);

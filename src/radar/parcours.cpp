@@ -1,0 +1,211 @@
+#include "radar/parcours.h"
+
+#include "radar/division.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+using entier = std::int64_t;
+using large = t_large;
+
+// Stores `longueur` pixels from `cible` on, `pas` apart.
+inline void tracer_suite(std::uint32_t* cible, std::ptrdiff_t pas, entier longueur, std::uint32_t pixel)
+{
+    for (entier i = 0; i < longueur; ++i, cible += pas)
+        *cible = pixel;
+}
+
+// Pixel by pixel, the minor move chosen by a mask rather than a branch,
+// which the processor could not guess on most slopes. `ecart` is the
+// remainder less `modulo`: the minor coordinate advances when it is no
+// longer negative.
+void tracer_pas_a_pas(std::uint32_t* cible, const t_pente& pente, entier restant, entier reste, std::uint32_t pixel)
+{
+    const std::ptrdiff_t majeur = pente.majeur;
+    const std::ptrdiff_t mineur = pente.mineur;
+    const entier increment = pente.increment;
+    const entier modulo = pente.modulo;
+    entier ecart = reste - modulo;
+    for (; restant > 0; --restant) {
+        *cible = pixel;
+        ecart += increment;
+        const entier avance = ~(ecart >> 63); // every bit set when it advances
+        ecart -= modulo & avance;
+        cible += majeur + (mineur & avance);
+    }
+}
+
+// The runs after the first, each c or c + 1 pixels long, c >= 1: the
+// longer ones are those that start with a remainder of at most d =
+// (modulo - 1) % increment, that is with `ecart` = remainder - d - 1
+// negative. A whole run is drawn without a branch: c pixels, then the next
+// one, or the run's first again when the run is short. The short runs of
+// lines near an axis or a diagonal are stored with c known at compile time,
+// without a loop. Returns where the last run left off.
+struct t_series {
+    std::ptrdiff_t majeur;
+    std::ptrdiff_t mineur;
+    entier increment;
+    entier modulo;
+    entier c;
+};
+
+template <entier c_fixe>
+std::uint32_t* tracer_series(std::uint32_t* cible, const t_series& s, entier& longueur, entier ecart,
+                             std::uint32_t pixel)
+{
+    const entier c = c_fixe > 0 ? c_fixe : s.c;
+    const std::ptrdiff_t bout_long = c * s.majeur;
+    const std::ptrdiff_t saut_court = c * s.majeur + s.mineur;
+    const entier avance_courte = c * s.increment - s.modulo;
+    while (longueur > c) {
+        for (entier i = 0; i < c; ++i)
+            cible[i * s.majeur] = pixel;
+        const entier longue = ecart >> 63; // every bit set when the run is long
+        cible[bout_long & longue] = pixel;
+        cible += saut_court + (s.majeur & longue);
+        ecart += avance_courte + (s.increment & longue);
+        longueur -= c - longue;
+    }
+    return cible;
+}
+
+// Runs of pixels along the major axis, each ending with a minor move; the
+// first one's length depends on where the walk starts.
+void tracer_par_series(std::uint32_t* cible, const t_pente& pente, entier longueur, entier reste, std::uint32_t pixel)
+{
+    const entier increment = pente.increment;
+    const entier modulo = pente.modulo;
+    const entier serie = std::min(longueur, (modulo - reste + increment - 1) / increment);
+    tracer_suite(cible, pente.majeur, serie, pixel);
+    longueur -= serie;
+    if (longueur == 0)
+        return;
+    cible += serie * pente.majeur + pente.mineur;
+    reste += serie * increment - modulo;
+    const t_series s{pente.majeur, pente.mineur, increment, modulo, (modulo - 1) / increment};
+    const entier ecart = reste - (modulo - 1) % increment - 1;
+    switch (s.c) {
+    case 1: cible = tracer_series<1>(cible, s, longueur, ecart, pixel); break;
+    case 2: cible = tracer_series<2>(cible, s, longueur, ecart, pixel); break;
+    case 3: cible = tracer_series<3>(cible, s, longueur, ecart, pixel); break;
+    case 4: cible = tracer_series<4>(cible, s, longueur, ecart, pixel); break;
+    default: cible = tracer_series<0>(cible, s, longueur, ecart, pixel); break;
+    }
+    // Fewer pixels left than the shortest run: all on the run begun.
+    tracer_suite(cible, pente.majeur, longueur, pixel);
+}
+
+} // namespace
+
+t_parcours parcours_entier(t_pixel a, t_pixel b)
+{
+    const entier dx = entier{b.x} - a.x;
+    const entier dy = entier{b.y} - a.y;
+    const bool selon_x = std::abs(dx) >= std::abs(dy);
+    const entier n = selon_x ? std::abs(dx) : std::abs(dy);
+    const entier mineur = selon_x ? std::abs(dy) : std::abs(dx);
+    const entier sx = dx < 0 ? -1 : 1;
+    const entier sy = dy < 0 ? -1 : 1;
+    return {.debut = 0,
+            .fin = n,
+            .x = a.x,
+            .y = a.y,
+            .majeur_x = selon_x ? sx : 0,
+            .majeur_y = selon_x ? 0 : sy,
+            .mineur_x = selon_x ? 0 : sx,
+            .mineur_y = selon_x ? sy : 0,
+            .reste = n,
+            .increment = 2 * mineur,
+            .modulo = 2 * n};
+}
+
+std::optional<t_parcours> parcours(t_pixel a, t_pixel b, t_rect cadre)
+{
+    if (a == b)
+        return std::nullopt;
+    t_parcours p = parcours_entier(a, b);
+    if (contient(cadre, a) && contient(cadre, b))
+        return p;
+    // Major axis m, minor axis k.
+    const bool selon_x = p.majeur_x != 0;
+    const entier n = p.fin;
+    const entier mineur = p.increment / 2;
+    const entier m0 = selon_x ? a.x : a.y;
+    const entier k0 = selon_x ? a.y : a.x;
+    const entier sm = selon_x ? p.majeur_x : p.majeur_y;
+    const entier sk = selon_x ? p.mineur_y : p.mineur_x;
+    const entier mbas = selon_x ? cadre.x1 : cadre.y1;
+    const entier mhaut = selon_x ? cadre.x2 : cadre.y2;
+    const entier kbas = selon_x ? cadre.y1 : cadre.x1;
+    const entier khaut = selon_x ? cadre.y2 : cadre.x2;
+    large debut = sm > 0 ? mbas - m0 : m0 - mhaut + 1;
+    large fin = sm > 0 ? mhaut - m0 : m0 - mbas + 1;
+    debut = std::max<large>(debut, 0);
+    fin = std::min<large>(fin, n);
+    // The minor step count q = floor((2 i mineur + n) / 2n) must stay in
+    // [qbas, qhaut].
+    const entier qbas = sk > 0 ? kbas - k0 : k0 - khaut + 1;
+    const entier qhaut = sk > 0 ? khaut - k0 - 1 : k0 - kbas;
+    if (mineur == 0) {
+        if (qbas > 0 || qhaut < 0)
+            return std::nullopt;
+    } else {
+        debut = std::max(debut, division_haute(large{2} * n * qbas - n, large{2} * mineur));
+        fin = std::min(fin, division_haute(large{2} * n * (qhaut + 1) - n, large{2} * mineur));
+    }
+    if (debut >= fin)
+        return std::nullopt;
+    // A later first step needs the wide division, which costs more than a
+    // short line's whole walk: step 0 does without it.
+    if (debut > 0) {
+        const large depart = large{2} * debut * mineur + n;
+        const auto q = static_cast<entier>(depart / (2 * n));
+        const auto i = static_cast<entier>(debut);
+        p.x += i * p.majeur_x + q * p.mineur_x;
+        p.y += i * p.majeur_y + q * p.mineur_y;
+        p.reste = static_cast<entier>(depart % (2 * n));
+    }
+    p.debut = static_cast<entier>(debut);
+    p.fin = static_cast<entier>(fin);
+    return p;
+}
+
+t_pente pente_de(const t_parcours& p, std::ptrdiff_t pas)
+{
+    return {.majeur = p.majeur_x + p.majeur_y * pas,
+            .mineur = p.mineur_x + p.mineur_y * pas,
+            .increment = p.increment,
+            .modulo = p.modulo};
+}
+
+// A line nearer the diagonal than its major axis is walked along the
+// diagonal, with a step along the major axis alone now and then: the same
+// pixels, from the remainder modulo - 1 - reste, which grows by
+// modulo - increment. Short lines, which would not repay the divisions, are
+// walked pixel by pixel.
+void tracer_plein(std::uint32_t* cible, const t_pente& pente, entier longueur, entier reste, std::uint32_t pixel)
+{
+    constexpr entier court = 16;
+    if (longueur <= court && pente.increment != 0) {
+        tracer_pas_a_pas(cible, pente, longueur, reste, pixel);
+        return;
+    }
+    if (2 * pente.increment <= pente.modulo) {
+        if (pente.increment == 0)
+            tracer_suite(cible, pente.majeur, longueur, pixel);
+        else
+            tracer_par_series(cible, pente, longueur, reste, pixel);
+        return;
+    }
+    const t_pente diagonale{.majeur = pente.majeur + pente.mineur,
+                            .mineur = -pente.mineur,
+                            .increment = pente.modulo - pente.increment,
+                            .modulo = pente.modulo};
+    if (diagonale.increment == 0)
+        tracer_suite(cible, diagonale.majeur, longueur, pixel);
+    else
+        tracer_par_series(cible, diagonale, longueur, pente.modulo - 1 - reste, pixel);
+}

@@ -1,0 +1,138 @@
+#include "radar/traits_en_bandes.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+
+namespace {
+
+using entier = std::int64_t;
+
+bool adressable_en_32_bits(t_surface s)
+{
+    return s.pas > 0 && s.hauteur > 0 &&
+           static_cast<std::uint64_t>(s.pas) * static_cast<std::uint64_t>(s.hauteur) <=
+               std::numeric_limits<std::uint32_t>::max();
+}
+
+} // namespace
+
+t_traits_en_bandes::t_listes& t_traits_en_bandes::listes_libres()
+{
+    static thread_local t_listes listes;
+    return listes;
+}
+
+t_traits_en_bandes::t_traits_en_bandes(t_surface s)
+    : surface_(s), en_bandes_(adressable_en_32_bits(s)), bandes_(std::exchange(listes_libres().bandes, {})),
+      traits_(std::exchange(listes_libres().traits, {}))
+{
+    bandes_.resize(en_bandes_ ? static_cast<std::size_t>(((s.hauteur - 1) >> decalage_bande) + 1) : 0);
+}
+
+t_traits_en_bandes::~t_traits_en_bandes()
+{
+    for (t_bande& b : bandes_) {
+        b.points.clear();
+        b.morceaux.clear();
+    }
+    traits_.clear();
+    listes_libres() = {std::move(bandes_), std::move(traits_)};
+}
+
+void t_traits_en_bandes::ajouter(t_pixel a, t_pixel b, std::uint32_t pixel)
+{
+    if (!en_bandes_) {
+        tracer_trait(surface_, a, b, {pixel, t_style_stylo::plein, 1});
+        return;
+    }
+    const t_rect cadre{0, 0, surface_.largeur, surface_.hauteur};
+    // A line of one step is the pixel of a.
+    if (a != b && contient(cadre, a) && std::abs(entier{b.x} - a.x) <= 1 && std::abs(entier{b.y} - a.y) <= 1) {
+        bande(a.y).points.push_back({static_cast<std::uint32_t>(a.y * surface_.pas + a.x), pixel});
+        vide_ = false;
+        return;
+    }
+    const auto p = parcours(a, b, cadre);
+    if (!p)
+        return;
+    traits_.push_back({pente_de(*p, surface_.pas), pixel});
+    decouper(*p);
+    vide_ = false;
+}
+
+void t_traits_en_bandes::ajouter_morceau(entier x, entier y, entier longueur, entier reste)
+{
+    t_bande& b = bande(y);
+    b.morceaux.push_back({.points_avant = static_cast<std::uint32_t>(b.points.size()),
+                          .decalage = static_cast<std::uint32_t>(y * surface_.pas + x),
+                          .longueur = static_cast<std::uint32_t>(longueur),
+                          .trait = static_cast<std::uint32_t>(traits_.size() - 1),
+                          .reste = reste});
+}
+
+// The walk goes through its rows in one direction, one row at most per
+// step; it is cut where it enters the next band. The remainder of the first
+// step of each part is found from where the last part began, within the
+// picture: the products stay far inside 64 bits.
+void t_traits_en_bandes::decouper(const t_parcours& p)
+{
+    constexpr entier lignes_par_bande = entier{1} << decalage_bande;
+    const entier sens = p.majeur_y + p.mineur_y;
+    const bool raide = p.majeur_y != 0;
+    const entier restant_total = p.fin - p.debut;
+    const entier derniere_possible = raide || p.increment != 0 ? p.y + sens * (restant_total - 1) : p.y;
+    if (p.y >> decalage_bande == derniere_possible >> decalage_bande) {
+        ajouter_morceau(p.x, p.y, restant_total, p.reste);
+        return;
+    }
+    entier x = p.x;
+    entier y = p.y;
+    entier reste = p.reste;
+    for (entier restant = restant_total;;) {
+        const entier premiere = y >> decalage_bande << decalage_bande;
+        const entier lignes = sens > 0 ? premiere + lignes_par_bande - y : y - premiere + 1;
+        // A shallow line leaves the band at the step where its minor
+        // coordinate has advanced `lignes` times.
+        const entier pas =
+            std::min(restant, raide ? lignes : (lignes * p.modulo - reste + p.increment - 1) / p.increment);
+        ajouter_morceau(x, y, pas, reste);
+        restant -= pas;
+        if (restant == 0)
+            return;
+        const entier avance = reste + pas * p.increment;
+        const entier q = avance / p.modulo;
+        reste = avance - q * p.modulo;
+        x += pas * p.majeur_x + q * p.mineur_x;
+        y += pas * p.majeur_y + q * p.mineur_y;
+    }
+}
+
+void t_traits_en_bandes::tracer()
+{
+    if (vide_)
+        return;
+    for (t_bande& b : bandes_)
+        tracer(b);
+    traits_.clear();
+    vide_ = true;
+}
+
+void t_traits_en_bandes::tracer(t_bande& b)
+{
+    std::uint32_t* const pixels = surface_.pixels;
+    std::size_t i = 0;
+    const auto poser_points = [&](std::size_t fin) {
+        for (; i < fin; ++i)
+            pixels[b.points[i].decalage] = b.points[i].pixel;
+    };
+    for (const t_morceau& m : b.morceaux) {
+        poser_points(m.points_avant);
+        const t_trait& t = traits_[m.trait];
+        tracer_plein(pixels + m.decalage, t.pente, m.longueur, m.reste, t.pixel);
+    }
+    poser_points(b.points.size());
+    b.points.clear();
+    b.morceaux.clear();
+}
