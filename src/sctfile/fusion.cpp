@@ -7,6 +7,7 @@
 #include "sctfile/format_sct.h"
 #include "sctfile/rapport_erreurs.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -23,7 +24,51 @@ struct t_extremites {
     friend bool operator==(const t_extremites& a, const t_extremites& b) { return a.valeurs == b.valeurs; }
 };
 
-struct t_hachage_extremites {
+// The ends already present, in one flat table probed in line: hundreds of
+// thousands of GEO lines would otherwise be as many scattered allocations.
+class t_ensemble_extremites {
+  public:
+    void reserver(std::size_t n)
+    {
+        std::size_t capacite = 16;
+        while (capacite < 2 * n)
+            capacite *= 2;
+        cles_.assign(capacite, {});
+        occupees_.assign(capacite, false);
+        taille_ = 0;
+    }
+
+    // Adds `e`; false when equal ends were already there.
+    bool inserer(const t_extremites& e)
+    {
+        // A NaN equals nothing: such ends are never found, so never stored.
+        if (!(e == e))
+            return true;
+        if (2 * (taille_ + 1) > cles_.size())
+            agrandir();
+        std::size_t i = place(e);
+        for (; occupees_[i]; i = (i + 1) & masque())
+            if (cles_[i] == e)
+                return false;
+        cles_[i] = e;
+        occupees_[i] = true;
+        ++taille_;
+        return true;
+    }
+
+    bool contient(const t_extremites& e) const
+    {
+        if (cles_.empty())
+            return false;
+        for (std::size_t i = place(e); occupees_[i]; i = (i + 1) & masque())
+            if (cles_[i] == e)
+                return true;
+        return false;
+    }
+
+  private:
+    std::size_t masque() const { return cles_.size() - 1; }
+
     // Neighbouring map lines have nearly equal bits: every bit must stir the hash.
     static std::uint64_t melanger(std::uint64_t x)
     {
@@ -36,16 +81,29 @@ struct t_hachage_extremites {
         // -0 equals +0, so both must hash alike.
         return std::bit_cast<std::uint32_t>(v == 0.0f ? 0.0f : v);
     }
-    std::size_t operator()(const t_extremites& e) const
+    std::size_t place(const t_extremites& e) const
     {
         const auto& v = e.valeurs;
         const std::uint64_t premier = bits(v[0]) << 32 | bits(v[1]);
         const std::uint64_t second = bits(v[2]) << 32 | bits(v[3]);
-        return static_cast<std::size_t>(melanger(premier ^ melanger(second)));
+        return static_cast<std::size_t>(melanger(premier ^ melanger(second))) & masque();
     }
-};
 
-using t_ensemble_extremites = std::unordered_set<t_extremites, t_hachage_extremites>;
+    void agrandir()
+    {
+        std::vector<t_extremites> anciennes;
+        for (std::size_t i = 0; i < cles_.size(); ++i)
+            if (occupees_[i])
+                anciennes.push_back(cles_[i]);
+        reserver(std::max<std::size_t>(anciennes.size() + 1, cles_.size()));
+        for (const t_extremites& e : anciennes)
+            inserer(e);
+    }
+
+    std::vector<t_extremites> cles_;
+    std::vector<bool> occupees_;
+    std::size_t taille_ = 0;
+};
 
 t_extremites extremites(t_coord a, t_coord b) { return {{a.lat, a.lon, b.lat, b.lon}}; }
 
@@ -178,14 +236,14 @@ void t_fusion::fusionner_runways(std::size_t entete)
 {
     t_ensemble_extremites presents;
     for (const RUNWAY& r : s_.liste_runway)
-        presents.insert(extremites(r.extremite1, r.extremite2));
+        presents.inserer(extremites(r.extremite1, r.extremite2));
     parcourir(entete, [&](std::size_t i, std::string_view ligne) {
         t_decodage<RUNWAY> d = lire_runway(ligne, 0);
         if (d.echec) {
             signaler(i, d.echec);
             return;
         }
-        if (presents.insert(extremites(d.element.extremite1, d.element.extremite2)).second)
+        if (presents.inserer(extremites(d.element.extremite1, d.element.extremite2)))
             s_.liste_runway.push_back(std::move(d.element));
     });
 }
@@ -251,7 +309,7 @@ void t_fusion::fusionner_geo(std::size_t entete, const t_index_points& points, t
     parcourir(entete, [&](std::size_t i, std::string_view ligne) {
         t_decodage<GEO> d = lire_geo(ligne, 0, points, couleurs);
         signaler(i, d.echec);
-        if (avant.count(extremites(d.element.point1, d.element.point2)) == 0)
+        if (!avant.contient(extremites(d.element.point1, d.element.point2)))
             s_.liste_geo.push_back(std::move(d.element));
     });
 }
@@ -265,9 +323,9 @@ void t_fusion::executer()
     progression_.maximum(static_cast<int>(lignes_.size()) - 1);
 
     t_ensemble_extremites geo_avant;
-    geo_avant.reserve(s_.liste_geo.size());
+    geo_avant.reserver(s_.liste_geo.size());
     for (const GEO& g : s_.liste_geo)
-        geo_avant.insert(extremites(g.point1, g.point2));
+        geo_avant.inserer(extremites(g.point1, g.point2));
 
     fusionner_defines();
     const auto entetes = entetes_de_la_fusion(lignes_);

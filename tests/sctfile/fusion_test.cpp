@@ -190,6 +190,21 @@ TEST(AjouterSecteur, DuplicateRulesOfEachSection)
     }
 }
 
+TEST(AjouterSecteur, ManyRunwaysAndSignedZerosAreComparedAsNumbers)
+{
+    std::vector<std::string> pistes{"[RUNWAY]"};
+    for (int i = 0; i < 40; ++i)
+        pistes.push_back("09  27  090 270 N045.30.00." + std::to_string(100 + i) + " " + P1.substr(15) + " " + P2);
+    pistes.push_back("18  36  180 360 N000.00.00.000 E000.00.00.000 " + P2);
+    t_secteur s = charge(pistes);
+    ASSERT_EQ(s.liste_runway.size(), 41u);
+    pistes.back() = "18  36  180 360 S000.00.00.000 W000.00.00.000 " + P2; // -0 equals +0
+    pistes.push_back("18  36  180 360 " + P3 + " " + P2);
+    fusionne(s, pistes);
+    ASSERT_EQ(s.liste_runway.size(), 42u);
+    EXPECT_EQ(s.liste_runway.back().extremite1, (t_coord{46.0f, 6.0f}));
+}
+
 TEST(AjouterSecteur, ReportsFailedCoordinatesWithTheMergedFileLineNumbers)
 {
     t_secteur s = charge({"[INFO]", "A", "B", "C", "N045.30.00.000", "E005.30.00.000", "", "", "", "",
