@@ -62,9 +62,8 @@ void canevas_qt::taille_police(std::int32_t points)
 
 void canevas_qt::remplir(t_rect r)
 {
-    terminer();
     if (brosse_pleine_)
-        remplir_rect(surface_, r, brosse_);
+        traits_.ajouter_remplissage(r, brosse_);
 }
 
 void canevas_qt::tracer_vers(t_pixel p)
@@ -86,8 +85,7 @@ void canevas_qt::rectangle(t_rect r)
 
 void canevas_qt::ellipse(t_rect r)
 {
-    terminer();
-    tracer_ellipse(surface_, r, plume_.pixel, interieur());
+    traits_.ajouter_ellipse(r, plume_.pixel, interieur());
 }
 
 t_glyphes& canevas_qt::glyphes()

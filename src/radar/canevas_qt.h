@@ -18,9 +18,9 @@ void demarrer_application_sans_ecran();
 // Draws into a caller-owned picture (the radar window's back buffer, or the
 // picture veltaro-cli saves), converted to 32-bit RGB if it is not.
 // Everything goes straight into its rows; Qt draws each character of a font
-// once, which needs a QGuiApplication. Solid lines one pixel wide wait in
-// the canvas until anything else is drawn: the picture is complete only
-// after `terminer` or once the canvas is gone.
+// once, which needs a QGuiApplication. Solid lines one pixel wide, fills
+// and ellipses wait in the canvas until anything else is drawn: the picture
+// is complete only after `terminer` or once the canvas is gone.
 class canevas_qt final : public canevas {
   public:
     // The picture must keep its size and format while the canvas draws.
@@ -29,7 +29,7 @@ class canevas_qt final : public canevas {
     canevas_qt& operator=(const canevas_qt&) = delete;
     ~canevas_qt() override { terminer(); }
 
-    // Draws the lines still waiting.
+    // Draws what is still waiting.
     void terminer() { traits_.tracer(); }
 
     std::int32_t largeur() const override { return surface_.largeur; }

@@ -26,7 +26,7 @@ t_traits_en_bandes::t_listes& t_traits_en_bandes::listes_libres()
 
 t_traits_en_bandes::t_traits_en_bandes(t_surface s)
     : surface_(s), en_bandes_(adressable_en_32_bits(s)), bandes_(std::exchange(listes_libres().bandes, {})),
-      traits_(std::exchange(listes_libres().traits, {}))
+      traits_(std::exchange(listes_libres().traits, {})), formes_(std::exchange(listes_libres().formes, {}))
 {
     bandes_.resize(en_bandes_ ? static_cast<std::size_t>(((s.hauteur - 1) >> decalage_bande) + 1) : 0);
 }
@@ -36,9 +36,11 @@ t_traits_en_bandes::~t_traits_en_bandes()
     for (t_bande& b : bandes_) {
         b.points.clear();
         b.morceaux.clear();
+        b.formes.clear();
     }
     traits_.clear();
-    listes_libres() = {std::move(bandes_), std::move(traits_)};
+    formes_.clear();
+    listes_libres() = {std::move(bandes_), std::move(traits_), std::move(formes_)};
 }
 
 void t_traits_en_bandes::ajouter(t_pixel a, t_pixel b, std::uint32_t pixel)
@@ -59,6 +61,46 @@ void t_traits_en_bandes::ajouter(t_pixel a, t_pixel b, std::uint32_t pixel)
         return;
     traits_.push_back({pente_de(*p, surface_.pas), pixel});
     decouper(*p);
+    vide_ = false;
+}
+
+void t_traits_en_bandes::ajouter_remplissage(t_rect r, std::uint32_t pixel)
+{
+    if (!en_bandes_) {
+        remplir_rect(surface_, r, pixel);
+        return;
+    }
+    const t_rect dedans{std::max(std::min(r.x1, r.x2), 0), std::max(std::min(r.y1, r.y2), 0),
+                        std::min(std::max(r.x1, r.x2), surface_.largeur),
+                        std::min(std::max(r.y1, r.y2), surface_.hauteur)};
+    if (dedans.x1 < dedans.x2 && dedans.y1 < dedans.y2)
+        ajouter_forme({dedans, pixel, 0, t_genre::remplissage}, dedans.y1, dedans.y2);
+}
+
+void t_traits_en_bandes::ajouter_ellipse(t_rect r, std::uint32_t contour, const std::uint32_t* interieur)
+{
+    if (!en_bandes_) {
+        tracer_ellipse(surface_, r, contour, interieur);
+        return;
+    }
+    if (r.x1 == r.x2)
+        return;
+    const entier premiere = std::max<entier>(std::min(r.y1, r.y2), 0);
+    const entier fin = std::min<entier>(std::max(r.y1, r.y2), surface_.hauteur);
+    if (premiere < fin)
+        ajouter_forme({r, contour, interieur ? *interieur : 0, interieur ? t_genre::ellipse_pleine : t_genre::ellipse},
+                      premiere, fin);
+}
+
+void t_traits_en_bandes::ajouter_forme(const t_forme& f, entier premiere, entier fin)
+{
+    formes_.push_back(f);
+    const auto indice = static_cast<std::uint32_t>(formes_.size() - 1);
+    for (entier y = premiere >> decalage_bande; y <= (fin - 1) >> decalage_bande; ++y) {
+        t_bande& b = bandes_[static_cast<std::size_t>(y)];
+        b.formes.push_back(
+            {static_cast<std::uint32_t>(b.points.size()), static_cast<std::uint32_t>(b.morceaux.size()), indice});
+    }
     vide_ = false;
 }
 
@@ -113,13 +155,28 @@ void t_traits_en_bandes::tracer()
 {
     if (vide_)
         return;
-    for (t_bande& b : bandes_)
-        tracer(b);
+    for (std::size_t i = 0; i < bandes_.size(); ++i)
+        tracer(bandes_[i], static_cast<entier>(i) << decalage_bande);
     traits_.clear();
+    formes_.clear();
     vide_ = true;
 }
 
-void t_traits_en_bandes::tracer(t_bande& b)
+void t_traits_en_bandes::tracer_forme(const t_forme& f, entier premiere, entier fin) const
+{
+    switch (f.genre) {
+    case t_genre::remplissage:
+        remplir_rect(surface_,
+                     {f.r.x1, static_cast<std::int32_t>(std::max<entier>(f.r.y1, premiere)), f.r.x2,
+                      static_cast<std::int32_t>(std::min<entier>(f.r.y2, fin))},
+                     f.pixel);
+        return;
+    case t_genre::ellipse: tracer_ellipse_lignes(surface_, f.r, premiere, fin, f.pixel, nullptr); return;
+    case t_genre::ellipse_pleine: tracer_ellipse_lignes(surface_, f.r, premiere, fin, f.pixel, &f.interieur); return;
+    }
+}
+
+void t_traits_en_bandes::tracer(t_bande& b, entier premiere)
 {
     std::uint32_t* const pixels = surface_.pixels;
     std::size_t i = 0;
@@ -127,12 +184,23 @@ void t_traits_en_bandes::tracer(t_bande& b)
         for (; i < fin; ++i)
             pixels[b.points[i].decalage] = b.points[i].pixel;
     };
-    for (const t_morceau& m : b.morceaux) {
-        poser_points(m.points_avant);
-        const t_trait& t = traits_[m.trait];
-        tracer_plein(pixels + m.decalage, t.pente, m.longueur, m.reste, t.pixel);
+    std::size_t j = 0;
+    const auto tracer_morceaux = [&](std::size_t fin) {
+        for (; j < fin; ++j) {
+            const t_morceau& m = b.morceaux[j];
+            poser_points(m.points_avant);
+            const t_trait& t = traits_[m.trait];
+            tracer_plein(pixels + m.decalage, t.pente, m.longueur, m.reste, t.pixel);
+        }
+    };
+    for (const t_renvoi& f : b.formes) {
+        tracer_morceaux(f.morceaux_avant);
+        poser_points(f.points_avant);
+        tracer_forme(formes_[f.forme], premiere, premiere + (entier{1} << decalage_bande));
     }
+    tracer_morceaux(b.morceaux.size());
     poser_points(b.points.size());
     b.points.clear();
     b.morceaux.clear();
+    b.formes.clear();
 }

@@ -187,11 +187,17 @@ void tracer_rectangle(t_surface s, t_rect r, std::uint32_t contour, const std::u
 
 void tracer_ellipse(t_surface s, t_rect r, std::uint32_t contour, const std::uint32_t* interieur)
 {
+    tracer_ellipse_lignes(s, r, 0, s.hauteur, contour, interieur);
+}
+
+void tracer_ellipse_lignes(t_surface s, t_rect r, entier premiere, entier fin, std::uint32_t contour,
+                           const std::uint32_t* interieur)
+{
     r = normaliser(r);
     if (r.x1 == r.x2 || r.y1 == r.y2)
         return;
-    const entier y_debut = std::max<entier>(r.y1, 0);
-    const entier y_fin = std::min<entier>(r.y2, s.hauteur);
+    const entier y_debut = std::max<entier>({r.y1, premiere, 0});
+    const entier y_fin = std::min<entier>({r.y2, fin, s.hauteur});
     if (y_debut >= y_fin)
         return;
     // A pixel inside belongs to the outline when one of its four neighbours

@@ -38,6 +38,10 @@ void tracer_rectangle(t_surface s, t_rect r, std::uint32_t contour, const std::u
 // The ellipse inscribed in the rectangle, outline one pixel wide, the inside
 // filled when `interieur` is given.
 void tracer_ellipse(t_surface s, t_rect r, std::uint32_t contour, const std::uint32_t* interieur);
+// Only its rows from `premiere` to `fin` excluded, each with the same pixels
+// as in the whole ellipse.
+void tracer_ellipse_lignes(t_surface s, t_rect r, std::int64_t premiere, std::int64_t fin, std::uint32_t contour,
+                           const std::uint32_t* interieur);
 
 // Nearest pixel: destination pixel (x, y) of `vers` takes the source pixel
 // its left and top edges fall in; pixels whose source lies outside the

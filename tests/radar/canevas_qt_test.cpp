@@ -91,6 +91,7 @@ TEST(CanevasQt, RectangleAndEllipseLeaveOutTheirRightColumnAndBottomRow)
     image.fill(noir);
     c.brosse_vide();
     c.ellipse({0, 0, 10, 10});
+    c.terminer();
     const t_pixels cercle = allumes(image);
     for (const auto& [x, y] : cercle) {
         EXPECT_LT(x, 10);
@@ -167,10 +168,30 @@ TEST(CanevasQt, TextSitsOnABoxOfTheBrushColourWhenTheBrushIsSolid)
     EXPECT_FALSE(allumes(image).empty());
 }
 
-// Solid lines wait in the canvas and are drawn band of rows by band of
-// rows, until another drawing or the end: the picture must be the one of
-// each call drawn in turn. The reference draws each line by its definition
-// at once, and everything else with a canvas that holds no line back.
+// Fills and ellipses among the lines: clear and solid brushes, corners
+// given in either order, shapes partly or mostly off the picture, rings
+// larger than it, and a fill with a clear brush, which draws nothing.
+struct t_forme_melee {
+    int apres_trait;
+    bool ellipse;
+    bool brosse_pleine;
+    t_rect r;
+};
+
+constexpr t_forme_melee formes_melees[] = {
+    {500, false, true, {-50, -30, 300, 200}},     {1000, false, true, {100, 50, 400, 300}},
+    {1500, true, false, {-300, -200, 1000, 800}}, {2000, true, true, {200, 100, 600, 450}},
+    {2200, true, true, {650, -40, 760, 90}},      {2500, true, false, {-2000, -1500, 600, 1100}},
+    {3500, true, true, {400, 480, 250, 330}},     {3700, true, false, {10, 300, 500, 301}},
+    {4500, false, true, {690, 510, 600, 420}},    {5000, false, false, {0, 0, 700, 500}},
+    {5500, true, true, {-90, 60, 130, 700}},
+};
+
+// Solid lines, fills and ellipses wait in the canvas and are drawn band of
+// rows by band of rows, until another drawing or the end: the picture must
+// be the one of each call drawn in turn. The reference draws each line by
+// its definition at once, each fill and ellipse straight into the picture,
+// and everything else with a canvas it finishes after each call.
 TEST(CanevasQt, LinesHeldBackGiveThePictureOfEachCallDrawnInTurn)
 {
     demarrer_application_sans_ecran();
@@ -190,6 +211,7 @@ TEST(CanevasQt, LinesHeldBackGiveThePictureOfEachCallDrawnInTurn)
     const auto deux_fois = [&](canevas& c, auto&& appel) {
         appel(c);
         appel(autres);
+        autres.terminer();
     };
     {
         canevas_qt c(image);
@@ -209,22 +231,27 @@ TEST(CanevasQt, LinesHeldBackGiveThePictureOfEachCallDrawnInTurn)
             c.tracer_vers(fin);
             tracer_par_definition(reference, debut, fin, pixel_de_couleur(couleur));
             position = fin;
+            for (const t_forme_melee& f : formes_melees) {
+                if (f.apres_trait != i)
+                    continue;
+                c.couleur_stylo(0x800000 + couleur);
+                c.couleur_brosse(0x400000 + couleur);
+                if (!f.brosse_pleine)
+                    c.brosse_vide();
+                f.ellipse ? c.ellipse(f.r) : c.remplir(f.r);
+                c.brosse_pleine();
+                const std::uint32_t brosse = pixel_de_couleur(0x400000 + couleur);
+                if (f.ellipse)
+                    tracer_ellipse(reference, f.r, pixel_de_couleur(0x800000 + couleur),
+                                   f.brosse_pleine ? &brosse : nullptr);
+                else if (f.brosse_pleine)
+                    remplir_rect(reference, f.r, brosse);
+            }
             switch (i) {
-            case 1000:
-                deux_fois(c, [](canevas& k) {
-                    k.couleur_brosse(vert);
-                    k.remplir({100, 50, 400, 300});
-                });
-                break;
-            case 2000:
-                deux_fois(c, [](canevas& k) {
-                    k.couleur_stylo(rouge);
-                    k.ellipse({200, 100, 600, 450});
-                });
-                break;
             case 3000:
                 deux_fois(c, [](canevas& k) {
                     k.couleur_police(rouge);
+                    k.couleur_brosse(vert);
                     k.ecrire({300, 200}, "FIR PARIS");
                 });
                 break;
