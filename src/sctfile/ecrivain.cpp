@@ -3,14 +3,12 @@
 #include "app/texte_qt.h"
 #include "model/coord.h"
 
-#include <algorithm>
-
 namespace {
 
 // Appends lines to the text and their entries to the line map together, so
 // that the two never fall out of step.
 class t_redaction {
-public:
+  public:
     t_redaction(t_secteur& s, t_progression& progression) : s_(s), progression_(progression)
     {
         s_.texte_secteur.clear();
@@ -37,7 +35,7 @@ public:
     // The line being composed, reused from one line to the next.
     std::string ligne;
 
-private:
+  private:
     t_secteur& s_;
     t_progression& progression_;
 };
@@ -49,77 +47,71 @@ void completer(std::string& ligne, std::string_view texte, std::size_t largeur)
         ligne.append(largeur - texte.size(), ' ');
 }
 
-std::string entete(t_section section) { return "[" + std::string(texte_section(section)) + "]"; }
+std::string entete(t_section section)
+{
+    return "[" + std::string(texte_section(section)) + "]";
+}
 
-// Name and frequency columns of VOR and NDB lines differ only in the name's width.
-void ecrire_balises(t_redaction& r, std::vector<VOR>& table, t_section section, std::size_t largeur_nom)
+// Point sections: one line per element, its columns, then " ;" and the
+// comment, even when the comment is empty.
+template <class T, class F> void ecrire_points(t_redaction& r, std::vector<T>& table, t_section section, F colonnes)
 {
     for (std::size_t i = 0; i < table.size(); ++i) {
-        VOR& v = table[i];
+        T& e = table[i];
         r.ligne.clear();
-        completer(r.ligne, v.nom, largeur_nom);
-        r.ligne += ' ';
-        completer(r.ligne, v.frequence, 7);
-        r.ligne += ' ';
-        ajouter_coord(r.ligne, v.position);
+        colonnes(r.ligne, e);
         r.ligne += " ;";
-        r.ligne += v.commentaire;
-        v.ligne = r.ajouter(r.ligne, {static_cast<std::int32_t>(i), section, 0});
+        r.ligne += e.commentaire;
+        e.ligne = r.ajouter(r.ligne, {static_cast<std::int32_t>(i), section, 0});
         r.avancer();
     }
+}
+
+// VOR and NDB lines differ only in the name's width.
+void ecrire_balises(t_redaction& r, std::vector<VOR>& table, t_section section, std::size_t largeur_nom)
+{
+    ecrire_points(r, table, section, [largeur_nom](std::string& ligne, const VOR& v) {
+        completer(ligne, v.nom, largeur_nom);
+        ligne += ' ';
+        completer(ligne, v.frequence, 7);
+        ligne += ' ';
+        ajouter_coord(ligne, v.position);
+    });
 }
 
 void ecrire_fixes(t_redaction& r, std::vector<FIXE>& table)
 {
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        FIXE& f = table[i];
-        r.ligne.clear();
-        completer(r.ligne, f.nom, 5);
-        r.ligne += ' ';
-        ajouter_coord(r.ligne, f.position);
-        r.ligne += " ;";
-        r.ligne += f.commentaire;
-        f.ligne = r.ajouter(r.ligne, {static_cast<std::int32_t>(i), t_section::fixes, 0});
-        r.avancer();
-    }
+    ecrire_points(r, table, t_section::fixes, [](std::string& ligne, const FIXE& f) {
+        completer(ligne, f.nom, 5);
+        ligne += ' ';
+        ajouter_coord(ligne, f.position);
+    });
 }
 
 void ecrire_airports(t_redaction& r, std::vector<Airport>& table)
 {
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        Airport& a = table[i];
-        r.ligne.clear();
-        completer(r.ligne, a.nom, 4);
-        r.ligne += ' ';
-        completer(r.ligne, a.frequence, 7);
-        r.ligne += ' ';
-        ajouter_coord(r.ligne, a.position);
-        r.ligne += ' ';
-        completer(r.ligne, a.classe, 1);
-        r.ligne += " ;";
-        r.ligne += a.commentaire;
-        a.ligne = r.ajouter(r.ligne, {static_cast<std::int32_t>(i), t_section::airport, 0});
-        r.avancer();
-    }
+    ecrire_points(r, table, t_section::airport, [](std::string& ligne, const Airport& a) {
+        completer(ligne, a.nom, 4);
+        ligne += ' ';
+        completer(ligne, a.frequence, 7);
+        ligne += ' ';
+        ajouter_coord(ligne, a.position);
+        ligne += ' ';
+        completer(ligne, a.classe, 1);
+    });
 }
 
 void ecrire_runways(t_redaction& r, std::vector<RUNWAY>& table)
 {
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        RUNWAY& p = table[i];
-        r.ligne.clear();
+    ecrire_points(r, table, t_section::runway, [](std::string& ligne, const RUNWAY& p) {
         for (const std::string* texte : {&p.numero1, &p.numero2, &p.cap1, &p.cap2}) {
-            completer(r.ligne, *texte, 3);
-            r.ligne += ' ';
+            completer(ligne, *texte, 3);
+            ligne += ' ';
         }
-        ajouter_coord(r.ligne, p.extremite1);
-        r.ligne += ' ';
-        ajouter_coord(r.ligne, p.extremite2);
-        r.ligne += " ;";
-        r.ligne += p.commentaire;
-        p.ligne = r.ajouter(r.ligne, {static_cast<std::int32_t>(i), t_section::runway, 0});
-        r.avancer();
-    }
+        ajouter_coord(ligne, p.extremite1);
+        ligne += ' ';
+        ajouter_coord(ligne, p.extremite2);
+    });
 }
 
 // The name stands on the first segment's line only; later lines leave its
@@ -136,8 +128,7 @@ void ecrire_routes(t_redaction& r, std::vector<ROUTE>& table, t_section section,
             ajouter_coord(r.ligne, segment.point1);
             r.ligne += ' ';
             ajouter_coord(r.ligne, segment.point2);
-            segment.ligne =
-                r.ajouter(r.ligne, {static_cast<std::int32_t>(i), section, static_cast<std::int32_t>(k)});
+            segment.ligne = r.ajouter(r.ligne, {static_cast<std::int32_t>(i), section, static_cast<std::int32_t>(k)});
         }
         if (!route.points.empty())
             route.ligne = route.points.front().ligne;
@@ -202,7 +193,8 @@ void ecrire_secteur(t_secteur& s, const t_textes_info& boites_info, t_progressio
     s.lignes_secteur.reserve(prevues);
 
     // Windows-1252: 0xE9 is "é".
-    r.ajouter("; Ce fichier secteur a \xE9t\xE9 \xE9" "crit par le logiciel Veltaro");
+    r.ajouter("; Ce fichier secteur a \xE9t\xE9 \xE9"
+              "crit par le logiciel Veltaro");
     r.ajouter("; par r\xE9union des fichiers secteurs");
     // Paths are held as the platform names files; the text is Windows-1252.
     for (const std::string& chemin : s.fichiers_sources)
