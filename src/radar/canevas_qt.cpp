@@ -79,8 +79,7 @@ void canevas_qt::tracer_vers(t_pixel p)
 
 void canevas_qt::rectangle(t_rect r)
 {
-    terminer();
-    tracer_rectangle(surface_, r, plume_.pixel, interieur());
+    traits_.ajouter_rectangle(r, plume_.pixel, interieur());
 }
 
 void canevas_qt::ellipse(t_rect r)
@@ -97,7 +96,6 @@ t_glyphes& canevas_qt::glyphes()
 
 void canevas_qt::ecrire(t_pixel p, std::string_view texte)
 {
-    terminer();
     // Text far off the picture is left out before it is measured.
     if (p.x >= largeur() || p.y >= hauteur())
         return;
@@ -105,9 +103,7 @@ void canevas_qt::ecrire(t_pixel p, std::string_view texte)
     const t_rect boite{p.x, p.y, p.x + g.largeur(texte), p.y + g.hauteur()};
     if (boite.x2 <= 0 || boite.y2 <= 0)
         return;
-    if (brosse_pleine_)
-        remplir_rect(surface_, boite, brosse_);
-    g.ecrire(surface_, p, texte, couleur_police_);
+    traits_.ajouter_texte(boite, texte, g, couleur_police_, interieur());
 }
 
 void canevas_qt::copier(const t_image& source, t_rect depuis, t_rect vers)

@@ -18,9 +18,10 @@ void demarrer_application_sans_ecran();
 // Draws into a caller-owned picture (the radar window's back buffer, or the
 // picture veltaro-cli saves), converted to 32-bit RGB if it is not.
 // Everything goes straight into its rows; Qt draws each character of a font
-// once, which needs a QGuiApplication. Solid lines one pixel wide, fills
-// and ellipses wait in the canvas until anything else is drawn: the picture
-// is complete only after `terminer` or once the canvas is gone.
+// once, which needs a QGuiApplication. Solid lines one pixel wide, fills,
+// rectangles, ellipses and texts wait in the canvas until anything else is
+// drawn: the picture is complete only after `terminer` or once the canvas
+// is gone.
 class canevas_qt final : public canevas {
   public:
     // The picture must keep its size and format while the canvas draws.

@@ -89,19 +89,28 @@ int t_glyphes::largeur(std::string_view texte)
     return l;
 }
 
-void t_glyphes::ecrire(t_surface s, t_pixel p, std::string_view texte, std::uint32_t pixel)
+void t_glyphes::ecrire_lignes(t_surface s, t_pixel p, std::string_view texte, std::uint32_t pixel,
+                              std::int64_t premiere, std::int64_t fin) const
 {
-    const bool lignes_dedans = p.y >= 0 && p.y + hauteur_ <= s.hauteur;
-    std::int32_t x = p.x;
+    const std::int64_t haut = std::max<std::int64_t>(premiere, 0);
+    const std::int64_t bas = std::min<std::int64_t>(fin, s.hauteur);
+    const bool lignes_dedans = p.y >= haut && p.y + std::int64_t{hauteur_} <= bas;
+    std::int64_t x = p.x;
     for (const char c : texte) {
-        const t_glyphe& g = glyphe(static_cast<unsigned char>(c));
+        const t_glyphe& g = *glyphes_[static_cast<unsigned char>(c)];
         if (lignes_dedans && x + g.gauche >= 0 && x + g.droite <= s.largeur) {
-            // Wholly inside the picture, as nearly every label is: plain stores.
+            // Wholly inside the rows and the picture, as nearly every label
+            // is: plain stores.
             for (const t_trait& t : g.traits)
                 std::fill_n(s.pixels + (p.y + t.dy) * s.pas + x + t.dx, t.longueur, pixel);
         } else {
-            for (const t_trait& t : g.traits)
-                remplir_rect(s, {x + t.dx, p.y + t.dy, x + t.dx + t.longueur, p.y + t.dy + 1}, pixel);
+            for (const t_trait& t : g.traits) {
+                const std::int64_t y = p.y + std::int64_t{t.dy};
+                const std::int64_t debut = std::max<std::int64_t>(x + t.dx, 0);
+                const std::int64_t bout = std::min<std::int64_t>(x + t.dx + t.longueur, s.largeur);
+                if (y >= haut && y < bas && debut < bout)
+                    std::fill(s.pixels + y * s.pas + debut, s.pixels + y * s.pas + bout, pixel);
+            }
         }
         x += g.avance;
     }

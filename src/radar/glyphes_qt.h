@@ -1,5 +1,6 @@
 #pragma once
 
+#include "radar/police_tramee.h"
 #include "radar/trame.h"
 
 #include <array>
@@ -13,18 +14,19 @@
 // pixels: writing a label is then a few row fills, where a whole sector in
 // view shows some twenty thousand labels on every frame. Kerning is not
 // applied; each character advances by its own width.
-class t_glyphes {
+class t_glyphes final : public t_police_tramee {
   public:
     // The set for a font face and a size in pixels, made at the first call
     // and kept for the run. Needs a QGuiApplication.
     static t_glyphes& de(const std::string& police, int pixels);
 
-    // Height and width of the box of a Windows-1252 text.
+    // Height and width of the box of a Windows-1252 text; measuring draws
+    // the characters not drawn yet.
     int hauteur() const { return hauteur_; }
     int largeur(std::string_view texte);
 
-    // The text with its box's top-left corner at (x, y).
-    void ecrire(t_surface s, t_pixel p, std::string_view texte, std::uint32_t pixel);
+    void ecrire_lignes(t_surface s, t_pixel p, std::string_view texte, std::uint32_t pixel, std::int64_t premiere,
+                       std::int64_t fin) const override;
 
   private:
     t_glyphes(std::string police, int pixels);

@@ -21,12 +21,17 @@ class t_lignes {
         stylo_(couleur);
         // The lines of a polyline share their ends: where a line starts at
         // the end of the line before, that end is not projected again.
+        // The pixels stay in registers: stored in halves and read back
+        // whole, they would wait for the stores to reach the cache.
         t_pixel debut = fin_pixel_;
         const bool debut_sur = a == fin_ ? fin_sur_ : cadre_.projecteur.pixel(a, debut);
+        t_pixel fin;
+        const bool fin_sur = cadre_.projecteur.pixel(b, fin);
         fin_ = b;
-        fin_sur_ = cadre_.projecteur.pixel(b, fin_pixel_);
-        if (debut_sur && fin_sur_)
-            traceur_.segment(debut, fin_pixel_);
+        fin_pixel_ = fin;
+        fin_sur_ = fin_sur;
+        if (debut_sur && fin_sur)
+            traceur_.segment(debut, fin);
         else
             traceur_.segment(cadre_.projecteur.arrondi(a), cadre_.projecteur.arrondi(b));
     }

@@ -45,7 +45,9 @@ t_projecteur::t_projecteur(const t_vue& vue) : t_projecteur(vue, facteurs_vue(vu
 
 t_projecteur::t_projecteur(const t_vue& vue, const t_facteurs& f)
     : bord_haut_(vue.bord_haut), bord_ouest_(vue.bord_ouest), echelle_(f.echelle), nm_lat_(f.nm_par_degre_lat),
-      nm_lon_(f.nm_par_degre_lon)
+      nm_lon_(f.nm_par_degre_lon), haut_double_(vue.bord_haut), ouest_double_(vue.bord_ouest),
+      echelle_double_(static_cast<double>(f.echelle)), nm_lat_double_(static_cast<double>(f.nm_par_degre_lat)),
+      nm_lon_double_(static_cast<double>(f.nm_par_degre_lon))
 {
 }
 

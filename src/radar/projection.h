@@ -97,26 +97,62 @@ class t_projecteur {
     // The rounded projection as a pixel when it lies within 2^30 pixels of
     // the origin, the road of nearly every point; false for a point further
     // away, infinite or not a number, which takes the extended precision.
+    //
+    // The edges, the scale and the factors are floats, and so are the
+    // coordinates: the same three operations in double land within 2^-51 x
+    // |result| of the extended ones, at most 2^-21 pixel below 2^30. Unless
+    // the double result lies that close to a half, both round to the same
+    // whole number, and the x87 unit is not needed.
     bool pixel(t_coord c, t_pixel& p) const
     {
-        constexpr std::int64_t limite = std::int64_t{1} << 30;
+        const double x = (static_cast<double>(c.lon) - ouest_double_) * echelle_double_ * nm_lon_double_;
+        const double y = (haut_double_ - static_cast<double>(c.lat)) * echelle_double_ * nm_lat_double_;
+        const double rx = arrondi_double(x);
+        const double ry = arrondi_double(y);
+        if (std::fabs(x - rx) < loin_d_une_moitie && std::fabs(y - ry) < loin_d_une_moitie &&
+            std::fabs(rx) <= limite_pixel && std::fabs(ry) <= limite_pixel) {
+            p = {static_cast<std::int32_t>(rx), static_cast<std::int32_t>(ry)};
+            return true;
+        }
+        return pixel_etendu(c, p);
+    }
+
+  private:
+    t_projecteur(const t_vue& vue, const t_facteurs& f);
+
+    static constexpr double limite_pixel = 0x1p30;
+    static constexpr double loin_d_une_moitie = 0.5 - 0x1p-20;
+
+    // Half to even, for |v| < 2^51; a value further off or not a number
+    // comes back further than a half from `v`, or not a number.
+    static double arrondi_double(double v)
+    {
+        constexpr double decalage = 0x1.8p52;
+        return (v + decalage) - decalage;
+    }
+
+    bool pixel_etendu(t_coord c, t_pixel& p) const
+    {
         const t_point_ecran e = sans_arrondi(c);
         const std::int64_t x = arrondir_en_entier(e.x);
         const std::int64_t y = arrondir_en_entier(e.y);
+        constexpr std::int64_t limite = std::int64_t{1} << 30;
         if (x < -limite || x > limite || y < -limite || y > limite)
             return false;
         p = {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
         return true;
     }
 
-  private:
-    t_projecteur(const t_vue& vue, const t_facteurs& f);
-
     long double bord_haut_;
     long double bord_ouest_;
     long double echelle_;
     long double nm_lat_;
     long double nm_lon_;
+    double haut_double_;
+    double ouest_double_;
+    double echelle_double_;
+    double nm_lat_double_;
+    double nm_lon_double_;
 };
 
 t_point_ecran projeter_sans_arrondi(const t_vue& vue, t_coord c);

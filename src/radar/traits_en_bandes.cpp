@@ -1,8 +1,11 @@
 #include "radar/traits_en_bandes.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <limits>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -26,7 +29,8 @@ t_traits_en_bandes::t_listes& t_traits_en_bandes::listes_libres()
 
 t_traits_en_bandes::t_traits_en_bandes(t_surface s)
     : surface_(s), en_bandes_(adressable_en_32_bits(s)), bandes_(std::exchange(listes_libres().bandes, {})),
-      traits_(std::exchange(listes_libres().traits, {})), formes_(std::exchange(listes_libres().formes, {}))
+      traits_(std::exchange(listes_libres().traits, {})), formes_(std::exchange(listes_libres().formes, {})),
+      textes_(std::exchange(listes_libres().textes, {}))
 {
     bandes_.resize(en_bandes_ ? static_cast<std::size_t>(((s.hauteur - 1) >> decalage_bande) + 1) : 0);
 }
@@ -40,7 +44,8 @@ t_traits_en_bandes::~t_traits_en_bandes()
     }
     traits_.clear();
     formes_.clear();
-    listes_libres() = {std::move(bandes_), std::move(traits_), std::move(formes_)};
+    textes_.clear();
+    listes_libres() = {std::move(bandes_), std::move(traits_), std::move(formes_), std::move(textes_)};
 }
 
 void t_traits_en_bandes::ajouter(t_pixel a, t_pixel b, std::uint32_t pixel)
@@ -53,6 +58,7 @@ void t_traits_en_bandes::ajouter(t_pixel a, t_pixel b, std::uint32_t pixel)
     // A line of one step is the pixel of a.
     if (a != b && contient(cadre, a) && std::abs(entier{b.x} - a.x) <= 1 && std::abs(entier{b.y} - a.y) <= 1) {
         bande(a.y).points.push_back({static_cast<std::uint32_t>(a.y * surface_.pas + a.x), pixel});
+        ++travail_;
         vide_ = false;
         return;
     }
@@ -61,6 +67,7 @@ void t_traits_en_bandes::ajouter(t_pixel a, t_pixel b, std::uint32_t pixel)
         return;
     traits_.push_back({pente_de(*p, surface_.pas), pixel});
     decouper(*p);
+    travail_ += static_cast<std::uint64_t>(p->fin - p->debut);
     vide_ = false;
 }
 
@@ -77,27 +84,65 @@ void t_traits_en_bandes::ajouter_remplissage(t_rect r, std::uint32_t pixel)
         ajouter_forme({dedans, pixel, 0, t_genre::remplissage}, dedans.y1, dedans.y2);
 }
 
+void t_traits_en_bandes::ajouter_rectangle(t_rect r, std::uint32_t contour, const std::uint32_t* interieur)
+{
+    ajouter_contour(t_genre::rectangle, r, contour, interieur);
+}
+
 void t_traits_en_bandes::ajouter_ellipse(t_rect r, std::uint32_t contour, const std::uint32_t* interieur)
 {
+    ajouter_contour(t_genre::ellipse, r, contour, interieur);
+}
+
+void t_traits_en_bandes::ajouter_contour(t_genre genre, t_rect r, std::uint32_t contour, const std::uint32_t* interieur)
+{
+    ajouter_forme_sur_ses_lignes({.r = r,
+                                  .pixel = contour,
+                                  .interieur = interieur ? *interieur : 0,
+                                  .genre = genre,
+                                  .plein = interieur != nullptr});
+}
+
+void t_traits_en_bandes::ajouter_texte(t_rect boite, std::string_view texte, const t_police_tramee& police,
+                                       std::uint32_t pixel, const std::uint32_t* fond)
+{
+    // The texts of one frame are held together; beyond what 32 bits count,
+    // the ones held are drawn first.
+    if (textes_.size() + texte.size() > std::numeric_limits<std::uint32_t>::max())
+        tracer();
+    const auto debut = static_cast<std::uint32_t>(textes_.size());
+    textes_.append(texte);
+    ajouter_forme_sur_ses_lignes({.r = boite,
+                                  .pixel = pixel,
+                                  .interieur = fond ? *fond : 0,
+                                  .genre = t_genre::texte,
+                                  .plein = fond != nullptr,
+                                  .debut_texte = debut,
+                                  .longueur_texte = static_cast<std::uint32_t>(texte.size()),
+                                  .police = &police});
+}
+
+void t_traits_en_bandes::ajouter_forme_sur_ses_lignes(const t_forme& f)
+{
     if (!en_bandes_) {
-        tracer_ellipse(surface_, r, contour, interieur);
+        tracer_forme(f, 0, surface_.hauteur);
+        textes_.clear();
         return;
     }
-    if (r.x1 == r.x2)
-        return;
-    const entier premiere = std::max<entier>(std::min(r.y1, r.y2), 0);
-    const entier fin = std::min<entier>(std::max(r.y1, r.y2), surface_.hauteur);
+    const entier premiere = std::max<entier>(std::min(f.r.y1, f.r.y2), 0);
+    const entier fin = std::min<entier>(std::max(f.r.y1, f.r.y2), surface_.hauteur);
     if (premiere < fin)
-        ajouter_forme({r, contour, interieur ? *interieur : 0, interieur ? t_genre::ellipse_pleine : t_genre::ellipse},
-                      premiere, fin);
+        ajouter_forme(f, premiere, fin);
 }
 
 void t_traits_en_bandes::ajouter_forme(const t_forme& f, entier premiere, entier fin)
 {
     formes_.push_back(f);
+    const entier largeur = std::min<entier>(std::abs(entier{f.r.x2} - f.r.x1), surface_.largeur);
+    travail_ += static_cast<std::uint64_t>((fin - premiere) * largeur);
     const auto indice = static_cast<std::uint32_t>(formes_.size() - 1);
     for (entier y = premiere >> decalage_bande; y <= (fin - 1) >> decalage_bande; ++y) {
-        t_bande& b = bandes_[static_cast<std::size_t>(y)];
+        t_bande& b = bande(y << decalage_bande);
         b.formes.push_back(
             {static_cast<std::uint32_t>(b.points.size()), static_cast<std::uint32_t>(b.morceaux.size()), indice});
     }
@@ -151,19 +196,41 @@ void t_traits_en_bandes::decouper(const t_parcours& p)
     }
 }
 
+// The bands share no pixel: a second thread draws some of them while this
+// one draws the others, each taking the next band not yet taken. Below a
+// frame's worth of work, starting the thread would cost more than it saves;
+// where no thread can be started, this one draws them all.
 void t_traits_en_bandes::tracer()
 {
     if (vide_)
         return;
-    for (std::size_t i = 0; i < bandes_.size(); ++i)
-        tracer(bandes_[i], static_cast<entier>(i) << decalage_bande);
+    std::atomic<std::size_t> suivante{premiere_tenue_};
+    const auto tracer_les_bandes = [&] {
+        for (std::size_t i = suivante++; i <= derniere_tenue_; i = suivante++)
+            tracer(bandes_[i], static_cast<entier>(i) << decalage_bande);
+    };
+    if (travail_ >= travail_pour_deux_fils) {
+        try {
+            const std::jthread aide(tracer_les_bandes);
+            tracer_les_bandes();
+        } catch (const std::system_error&) {
+            tracer_les_bandes();
+        }
+    } else {
+        tracer_les_bandes();
+    }
+    travail_ = 0;
+    premiere_tenue_ = std::numeric_limits<std::size_t>::max();
+    derniere_tenue_ = 0;
     traits_.clear();
     formes_.clear();
+    textes_.clear();
     vide_ = true;
 }
 
 void t_traits_en_bandes::tracer_forme(const t_forme& f, entier premiere, entier fin) const
 {
+    const std::uint32_t* interieur = f.plein ? &f.interieur : nullptr;
     switch (f.genre) {
     case t_genre::remplissage:
         remplir_rect(surface_,
@@ -171,8 +238,18 @@ void t_traits_en_bandes::tracer_forme(const t_forme& f, entier premiere, entier 
                       static_cast<std::int32_t>(std::min<entier>(f.r.y2, fin))},
                      f.pixel);
         return;
-    case t_genre::ellipse: tracer_ellipse_lignes(surface_, f.r, premiere, fin, f.pixel, nullptr); return;
-    case t_genre::ellipse_pleine: tracer_ellipse_lignes(surface_, f.r, premiere, fin, f.pixel, &f.interieur); return;
+    case t_genre::rectangle: tracer_rectangle_lignes(surface_, f.r, premiere, fin, f.pixel, interieur); return;
+    case t_genre::ellipse: tracer_ellipse_lignes(surface_, f.r, premiere, fin, f.pixel, interieur); return;
+    case t_genre::texte:
+        if (interieur)
+            remplir_rect(surface_,
+                         {f.r.x1, static_cast<std::int32_t>(std::max<entier>(f.r.y1, premiere)), f.r.x2,
+                          static_cast<std::int32_t>(std::min<entier>(f.r.y2, fin))},
+                         *interieur);
+        f.police->ecrire_lignes(surface_, {f.r.x1, f.r.y1},
+                                std::string_view(textes_).substr(f.debut_texte, f.longueur_texte), f.pixel, premiere,
+                                fin);
+        return;
     }
 }
 

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "radar/parcours.h"
+#include "radar/police_tramee.h"
 #include "radar/trame.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
 #include <vector>
 
-// Solid lines one pixel wide, fills and ellipses, held back and then drawn
-// band of rows after band of rows. A steep line stores one pixel per row:
+// Solid lines one pixel wide, fills, rectangles, ellipses and texts, held
+// back and then drawn band of rows after band of rows. A steep line stores one pixel per row:
 // drawn line after line over a picture larger than the processor's cache,
 // nearly every one of its pixels waits on memory, where a band of rows stays
 // in the cache while the background, all the lines and the rings crossing it
@@ -25,8 +30,15 @@ class t_traits_en_bandes {
     void ajouter(t_pixel a, t_pixel b, std::uint32_t pixel);
     // What `remplir_rect` fills.
     void ajouter_remplissage(t_rect r, std::uint32_t pixel);
+    // What `tracer_rectangle` draws.
+    void ajouter_rectangle(t_rect r, std::uint32_t contour, const std::uint32_t* interieur);
     // What `tracer_ellipse` draws.
     void ajouter_ellipse(t_rect r, std::uint32_t contour, const std::uint32_t* interieur);
+    // A text in `boite`, from its top-left corner, on the box filled with
+    // `fond` when there is one. The font must outlive the canvas, and have
+    // measured every character of `texte`.
+    void ajouter_texte(t_rect boite, std::string_view texte, const t_police_tramee& police, std::uint32_t pixel,
+                       const std::uint32_t* fond);
     // Draws every line held, then forgets them.
     void tracer();
 
@@ -48,12 +60,17 @@ class t_traits_en_bandes {
         t_pente pente;
         std::uint32_t pixel;
     };
-    enum class t_genre : std::uint8_t { remplissage, ellipse, ellipse_pleine };
+    enum class t_genre : std::uint8_t { remplissage, rectangle, ellipse, texte };
     struct t_forme {
         t_rect r;                // a fill's rectangle is already inside the picture
-        std::uint32_t pixel;     // the fill's, or the outline's
-        std::uint32_t interieur; // of a solid ellipse
+        std::uint32_t pixel;     // the fill's, the outline's, or the text's
+        std::uint32_t interieur; // of a solid shape, or the box of a text
         t_genre genre;
+        bool plein = false; // with its inside, or its box
+        // A text's bytes in `textes_`, and its font.
+        std::uint32_t debut_texte = 0;
+        std::uint32_t longueur_texte = 0;
+        const t_police_tramee* police = nullptr;
     };
     // A fill or an ellipse crossing the band, after what the band held then.
     struct t_renvoi {
@@ -73,14 +90,27 @@ class t_traits_en_bandes {
         std::vector<t_bande> bandes;
         std::vector<t_trait> traits;
         std::vector<t_forme> formes;
+        std::string textes;
     };
     static t_listes& listes_libres();
 
-    t_bande& bande(std::int64_t y) { return bandes_[static_cast<std::size_t>(y) >> decalage_bande]; }
+    // The band of row y, counted among the bands holding something.
+    t_bande& bande(std::int64_t y)
+    {
+        const std::size_t i = static_cast<std::size_t>(y) >> decalage_bande;
+        premiere_tenue_ = std::min(premiere_tenue_, i);
+        derniere_tenue_ = std::max(derniere_tenue_, i);
+        return bandes_[i];
+    }
     void ajouter_morceau(std::int64_t x, std::int64_t y, std::int64_t longueur, std::int64_t reste);
     void decouper(const t_parcours& p);
+    // A rectangle or an ellipse.
+    void ajouter_contour(t_genre genre, t_rect r, std::uint32_t contour, const std::uint32_t* interieur);
     // The rows from `premiere` to `fin` excluded, inside the picture.
     void ajouter_forme(const t_forme& f, std::int64_t premiere, std::int64_t fin);
+    // The rows of `r` inside the picture, when there are any; at once on a
+    // picture drawn line by line.
+    void ajouter_forme_sur_ses_lignes(const t_forme& f);
     void tracer_forme(const t_forme& f, std::int64_t premiere, std::int64_t fin) const;
     void tracer(t_bande& b, std::int64_t premiere);
 
@@ -93,5 +123,13 @@ class t_traits_en_bandes {
     std::vector<t_bande> bandes_;
     std::vector<t_trait> traits_;
     std::vector<t_forme> formes_;
+    std::string textes_;
     bool vide_ = true;
+    // The first and last bands holding something: labels come one by one
+    // between a few lines, and only their bands are drawn.
+    std::size_t premiere_tenue_ = std::numeric_limits<std::size_t>::max();
+    std::size_t derniere_tenue_ = 0;
+    // The pixels held, roughly: a fill or an ellipse counts its whole rows.
+    std::uint64_t travail_ = 0;
+    static constexpr std::uint64_t travail_pour_deux_fils = 1'000'000;
 };

@@ -166,13 +166,19 @@ void tracer_trait(t_surface s, t_pixel a, t_pixel b, const t_plume& plume)
 
 void tracer_rectangle(t_surface s, t_rect r, std::uint32_t contour, const std::uint32_t* interieur)
 {
+    tracer_rectangle_lignes(s, r, 0, s.hauteur, contour, interieur);
+}
+
+void tracer_rectangle_lignes(t_surface s, t_rect r, entier premiere, entier fin, std::uint32_t contour,
+                             const std::uint32_t* interieur)
+{
     r = normaliser(r);
     if (r.x1 == r.x2 || r.y1 == r.y2)
         return;
     const entier droite = r.x2 - entier{1};
     const entier bas = r.y2 - entier{1};
-    const entier y_debut = std::max<entier>(r.y1, 0);
-    const entier y_fin = std::min<entier>(bas, s.hauteur - entier{1});
+    const entier y_debut = std::max<entier>({r.y1, premiere, 0});
+    const entier y_fin = std::min<entier>({bas, fin - 1, s.hauteur - entier{1}});
     for (entier y = y_debut; y <= y_fin; ++y) {
         if (y == r.y1 || y == bas) {
             remplir_ligne(s, y, r.x1, droite, contour);

@@ -34,6 +34,9 @@ void tracer_trait(t_surface s, t_pixel a, t_pixel b, const t_plume& plume);
 // Outline one pixel wide on the border of the rectangle; the inside is
 // filled when `interieur` is given.
 void tracer_rectangle(t_surface s, t_rect r, std::uint32_t contour, const std::uint32_t* interieur);
+// Only its rows from `premiere` to `fin` excluded.
+void tracer_rectangle_lignes(t_surface s, t_rect r, std::int64_t premiere, std::int64_t fin, std::uint32_t contour,
+                             const std::uint32_t* interieur);
 
 // The ellipse inscribed in the rectangle, outline one pixel wide, the inside
 // filled when `interieur` is given.

@@ -82,6 +82,7 @@ TEST(CanevasQt, RectangleAndEllipseLeaveOutTheirRightColumnAndBottomRow)
     c.couleur_stylo(rouge);
     c.couleur_brosse(vert);
     c.rectangle({2, 2, 6, 5});
+    c.terminer();
     EXPECT_EQ(pixels_de(image, 0xFF00FF00u), (t_pixels{{3, 3}, {4, 3}}));
     const t_pixels contour = pixels_de(image, 0xFFFF0000u);
     EXPECT_EQ(contour.size(), 10u);
@@ -156,6 +157,7 @@ TEST(CanevasQt, TextSitsOnABoxOfTheBrushColourWhenTheBrushIsSolid)
     c.couleur_police(rouge);
     c.couleur_brosse(vert);
     c.ecrire({5, 5}, "..");
+    c.terminer();
     EXPECT_EQ(image.pixel(5, 5), 0xFF00FF00u);
     EXPECT_EQ(image.pixel(4, 5), noir);
     EXPECT_EQ(image.pixel(5, 4), noir);
@@ -164,34 +166,54 @@ TEST(CanevasQt, TextSitsOnABoxOfTheBrushColourWhenTheBrushIsSolid)
     image.fill(noir);
     c.brosse_vide();
     c.ecrire({5, 5}, "..");
+    c.terminer();
     EXPECT_TRUE(pixels_de(image, 0xFF00FF00u).empty());
     EXPECT_FALSE(allumes(image).empty());
 }
 
-// Fills and ellipses among the lines: clear and solid brushes, corners
-// given in either order, shapes partly or mostly off the picture, rings
-// larger than it, and a fill with a clear brush, which draws nothing.
+// Fills, rectangles, ellipses and labels among the lines: clear and solid
+// brushes, corners given in either order, shapes partly or mostly off the
+// picture, rings larger than it, a fill with a clear brush, which draws
+// nothing, and labels across the edges of the bands of rows and of the
+// picture.
+enum class t_sorte { remplissage, rectangle, ellipse, texte };
+
 struct t_forme_melee {
     int apres_trait;
-    bool ellipse;
+    t_sorte sorte;
     bool brosse_pleine;
-    t_rect r;
+    t_rect r; // a label's top-left corner
 };
 
 constexpr t_forme_melee formes_melees[] = {
-    {500, false, true, {-50, -30, 300, 200}},     {1000, false, true, {100, 50, 400, 300}},
-    {1500, true, false, {-300, -200, 1000, 800}}, {2000, true, true, {200, 100, 600, 450}},
-    {2200, true, true, {650, -40, 760, 90}},      {2500, true, false, {-2000, -1500, 600, 1100}},
-    {3500, true, true, {400, 480, 250, 330}},     {3700, true, false, {10, 300, 500, 301}},
-    {4500, false, true, {690, 510, 600, 420}},    {5000, false, false, {0, 0, 700, 500}},
-    {5500, true, true, {-90, 60, 130, 700}},
+    {500, t_sorte::remplissage, true, {-50, -30, 300, 200}},
+    {900, t_sorte::texte, true, {40, 58, 0, 0}},
+    {1000, t_sorte::remplissage, true, {100, 50, 400, 300}},
+    {1200, t_sorte::rectangle, true, {120, 100, 380, 140}},
+    {1300, t_sorte::texte, false, {-12, 125, 0, 0}},
+    {1500, t_sorte::ellipse, false, {-300, -200, 1000, 800}},
+    {1800, t_sorte::rectangle, false, {690, 470, 10, 10}},
+    {2000, t_sorte::ellipse, true, {200, 100, 600, 450}},
+    {2100, t_sorte::texte, true, {660, 250, 0, 0}},
+    {2200, t_sorte::ellipse, true, {650, -40, 760, 90}},
+    {2500, t_sorte::ellipse, false, {-2000, -1500, 600, 1100}},
+    {2600, t_sorte::texte, true, {300, -6, 0, 0}},
+    {3500, t_sorte::ellipse, true, {400, 480, 250, 330}},
+    {3600, t_sorte::texte, true, {300, 494, 0, 0}},
+    {3700, t_sorte::ellipse, false, {10, 300, 500, 301}},
+    {4500, t_sorte::remplissage, true, {690, 510, 600, 420}},
+    {4600, t_sorte::rectangle, true, {-30, 250, 100, 600}},
+    {5000, t_sorte::remplissage, false, {0, 0, 700, 500}},
+    {5500, t_sorte::ellipse, true, {-90, 60, 130, 700}},
+    {5900, t_sorte::texte, false, {250, 190, 0, 0}},
 };
 
-// Solid lines, fills and ellipses wait in the canvas and are drawn band of
-// rows by band of rows, until another drawing or the end: the picture must
-// be the one of each call drawn in turn. The reference draws each line by
-// its definition at once, each fill and ellipse straight into the picture,
-// and everything else with a canvas it finishes after each call.
+// Solid lines, fills, rectangles, ellipses and labels wait in the canvas
+// and are drawn band of rows by band of rows, until another drawing or the
+// end: the picture must be the one of each call drawn in turn. The
+// reference draws each line by its definition at once, each shape straight
+// into the picture, and everything else with a canvas it finishes after
+// each call.
 TEST(CanevasQt, LinesHeldBackGiveThePictureOfEachCallDrawnInTurn)
 {
     demarrer_application_sans_ecran();
@@ -234,18 +256,41 @@ TEST(CanevasQt, LinesHeldBackGiveThePictureOfEachCallDrawnInTurn)
             for (const t_forme_melee& f : formes_melees) {
                 if (f.apres_trait != i)
                     continue;
+                const std::uint32_t brosse = pixel_de_couleur(0x400000 + couleur);
+                const std::uint32_t contour = pixel_de_couleur(0x800000 + couleur);
+                const std::uint32_t* interieur = f.brosse_pleine ? &brosse : nullptr;
+                if (f.sorte == t_sorte::texte) {
+                    deux_fois(c, [&](canevas& k) {
+                        k.couleur_police(0x800000 + couleur);
+                        k.couleur_brosse(0x400000 + couleur);
+                        if (!f.brosse_pleine)
+                            k.brosse_vide();
+                        k.ecrire({f.r.x1, f.r.y1}, "BALISE 115.50");
+                        k.brosse_pleine();
+                    });
+                    continue;
+                }
                 c.couleur_stylo(0x800000 + couleur);
                 c.couleur_brosse(0x400000 + couleur);
                 if (!f.brosse_pleine)
                     c.brosse_vide();
-                f.ellipse ? c.ellipse(f.r) : c.remplir(f.r);
+                switch (f.sorte) {
+                case t_sorte::remplissage:
+                    c.remplir(f.r);
+                    if (interieur)
+                        remplir_rect(reference, f.r, brosse);
+                    break;
+                case t_sorte::rectangle:
+                    c.rectangle(f.r);
+                    tracer_rectangle(reference, f.r, contour, interieur);
+                    break;
+                case t_sorte::ellipse:
+                    c.ellipse(f.r);
+                    tracer_ellipse(reference, f.r, contour, interieur);
+                    break;
+                case t_sorte::texte: break;
+                }
                 c.brosse_pleine();
-                const std::uint32_t brosse = pixel_de_couleur(0x400000 + couleur);
-                if (f.ellipse)
-                    tracer_ellipse(reference, f.r, pixel_de_couleur(0x800000 + couleur),
-                                   f.brosse_pleine ? &brosse : nullptr);
-                else if (f.brosse_pleine)
-                    remplir_rect(reference, f.r, brosse);
             }
             switch (i) {
             case 3000:
