@@ -3,7 +3,9 @@
 #include "radar/image.h"
 #include "radar/projection.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,13 @@ struct t_rect {
 };
 
 enum class t_style_stylo { plein, tirets, points };
+
+// A line from a to b, a not b drawn, in its colour.
+struct t_trait_colore {
+    t_pixel a;
+    t_pixel b;
+    std::int32_t couleur;
+};
 
 // What the radar picture is drawn onto. It keeps a pen, a brush, a font and
 // a current position between calls, as a window's drawing surface does.
@@ -47,6 +56,21 @@ class canevas {
     // position. The pixel `p` itself is not drawn, so that a polyline draws
     // each of its corners once.
     virtual void tracer_vers(t_pixel p) = 0;
+    // Lines one after the other with the pen's style and width, each in its
+    // colour, as `couleur_stylo`, `deplacer_vers` and `tracer_vers` draw
+    // them: the pen keeps the colour of the last line, the current position
+    // is its end. The map's hundreds of thousands of lines go by this road.
+    virtual void tracer_traits(std::span<const t_trait_colore> traits)
+    {
+        for (std::size_t i = 0; i < traits.size(); ++i) {
+            const t_trait_colore& t = traits[i];
+            if (i == 0 || t.couleur != traits[i - 1].couleur)
+                couleur_stylo(t.couleur);
+            if (i == 0 || t.a != traits[i - 1].b)
+                deplacer_vers(t.a);
+            tracer_vers(t.b);
+        }
+    }
     // Outline with the pen, inside with the brush when it is solid.
     virtual void rectangle(t_rect r) = 0;
     virtual void ellipse(t_rect r) = 0;

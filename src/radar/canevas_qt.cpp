@@ -68,13 +68,32 @@ void canevas_qt::remplir(t_rect r)
 
 void canevas_qt::tracer_vers(t_pixel p)
 {
-    if (plume_.epaisseur <= 1 && plume_.style == t_style_stylo::plein) {
+    if (plume_.epaisseur <= 1 && plume_.style == t_style_stylo::plein)
         traits_.ajouter(position_, p, plume_.pixel);
-    } else {
-        terminer();
-        tracer_trait(surface_, position_, p, plume_);
-    }
+    else
+        traits_.ajouter_trait(position_, p, plume_);
     position_ = p;
+}
+
+void canevas_qt::tracer_traits(std::span<const t_trait_colore> traits)
+{
+    if (traits.empty())
+        return;
+    if (plume_.epaisseur > 1 || plume_.style != t_style_stylo::plein) {
+        canevas::tracer_traits(traits);
+        return;
+    }
+    std::int32_t couleur = traits.front().couleur;
+    std::uint32_t pixel = pixel_de_couleur(couleur);
+    for (const t_trait_colore& t : traits) {
+        if (t.couleur != couleur) {
+            couleur = t.couleur;
+            pixel = pixel_de_couleur(couleur);
+        }
+        traits_.ajouter(t.a, t.b, pixel);
+    }
+    plume_.pixel = pixel;
+    position_ = traits.back().b;
 }
 
 void canevas_qt::rectangle(t_rect r)

@@ -18,10 +18,9 @@ void demarrer_application_sans_ecran();
 // Draws into a caller-owned picture (the radar window's back buffer, or the
 // picture veltaro-cli saves), converted to 32-bit RGB if it is not.
 // Everything goes straight into its rows; Qt draws each character of a font
-// once, which needs a QGuiApplication. Solid lines one pixel wide, fills,
-// rectangles, ellipses and texts wait in the canvas until anything else is
-// drawn: the picture is complete only after `terminer` or once the canvas
-// is gone.
+// once, which needs a QGuiApplication. Everything but a copied picture
+// waits in the canvas, to be drawn band of rows by band of rows: the
+// picture is complete only after `terminer` or once the canvas is gone.
 class canevas_qt final : public canevas {
   public:
     // The picture must keep its size and format while the canvas draws.
@@ -49,6 +48,7 @@ class canevas_qt final : public canevas {
     void remplir(t_rect r) override;
     void deplacer_vers(t_pixel p) override { position_ = p; }
     void tracer_vers(t_pixel p) override;
+    void tracer_traits(std::span<const t_trait_colore> traits) override;
     void rectangle(t_rect r) override;
     void ellipse(t_rect r) override;
     void ecrire(t_pixel p, std::string_view texte) override;

@@ -1,28 +1,31 @@
 #include "radar/peintres.h"
 
+#include "radar/parallele.h"
+
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
-// Map lines: a solid pen one pixel wide, its colour chosen line by line.
+// Map lines, projected one by one into a list the canvas then draws at once
+// with a solid pen one pixel wide, each line in its own colour.
 class t_lignes {
   public:
-    explicit t_lignes(const t_cadre& cadre) : cadre_(cadre), stylo_(cadre.c), traceur_(cadre.c)
+    t_lignes(const t_cadre& cadre, std::vector<t_trait_colore>& traits) : cadre_(cadre), traits_(traits)
     {
-        cadre.c.style_stylo(t_style_stylo::plein);
-        cadre.c.epaisseur_stylo(1);
+        traits_.clear();
     }
 
-    void tracer(std::int32_t couleur, t_coord a, t_coord b)
+    void ajouter(std::int32_t couleur, t_coord a, t_coord b)
     {
-        stylo_(couleur);
         // The lines of a polyline share their ends: where a line starts at
-        // the end of the line before, that end is not projected again.
-        // The pixels stay in registers: stored in halves and read back
-        // whole, they would wait for the stores to reach the cache.
+        // the end of the line before, that end is not projected again. The
+        // pixels stay in registers: stored in halves and read back whole,
+        // they would wait for the stores to reach the cache.
         t_pixel debut = fin_pixel_;
         const bool debut_sur = a == fin_ ? fin_sur_ : cadre_.projecteur.pixel(a, debut);
         t_pixel fin;
@@ -31,20 +34,46 @@ class t_lignes {
         fin_pixel_ = fin;
         fin_sur_ = fin_sur;
         if (debut_sur && fin_sur)
-            traceur_.segment(debut, fin);
-        else
-            traceur_.segment(cadre_.projecteur.arrondi(a), cadre_.projecteur.arrondi(b));
+            garder(couleur, debut, fin);
+        else if (const auto e = extremites_sur_le_canevas(cadre_.projecteur.arrondi(a), cadre_.projecteur.arrondi(b),
+                                                          cadre_.largeur, cadre_.hauteur))
+            garder(couleur, e->a, e->b);
     }
 
   private:
+    // A line of no length draws nothing.
+    void garder(std::int32_t couleur, t_pixel a, t_pixel b)
+    {
+        if (a != b)
+            traits_.push_back({a, b, couleur});
+    }
+
     const t_cadre& cadre_;
-    t_stylo_colore stylo_;
-    t_traceur traceur_;
+    std::vector<t_trait_colore>& traits_;
     // Not a number at first, which equals no position.
     t_coord fin_{std::numeric_limits<float>::quiet_NaN(), 0};
     t_pixel fin_pixel_;
     bool fin_sur_ = false;
 };
+
+void tracer_lignes(const t_cadre& cadre, std::span<const t_trait_colore> traits)
+{
+    cadre.c.style_stylo(t_style_stylo::plein);
+    cadre.c.epaisseur_stylo(1);
+    cadre.c.tracer_traits(traits);
+}
+
+// The lists of the lines of a frame, kept with their room from one frame to
+// the next: a whole map fills megabytes. Two threads fill the two lists at
+// once, each on its own cache line.
+std::vector<t_trait_colore>& lignes_libres(int n)
+{
+    struct alignas(64) t_liste {
+        std::vector<t_trait_colore> traits;
+    };
+    static thread_local t_liste listes[2];
+    return listes[n].traits;
+}
 
 // The GEO table is tens of megabytes, read from end to end, where the
 // processor's own prefetching stops at every page boundary, or at the
@@ -64,37 +93,48 @@ inline void precharger(const GEO* g)
 #endif
 }
 
+// From this many lines on, each half of them is projected on its own thread.
+constexpr std::size_t lignes_pour_deux_fils = 100'000;
+
 } // namespace
 
 void peindre_geo(const t_cadre& cadre)
 {
-    t_lignes lignes(cadre);
     const bool tout = cadre.contexte.tout_afficher;
     const std::int32_t selection = cadre.couleur(couleur_selection);
     const std::vector<GEO>& table = cadre.contexte.secteur.liste_geo;
-    const auto tracer = [&](const GEO& g) {
-        if (tout || g.visible)
-            lignes.tracer(g.selectionne ? selection : g.couleur, g.point1, g.point2);
-    };
+    // The lines the index found in view, or the whole table to cull.
+    std::optional<std::span<const std::uint32_t>> en_vue;
     if (t_index_geo* index = cadre.contexte.index_geo)
-        if (const auto en_vue = index->lignes_en_vue(cadre.contexte.secteur, cadre.bords)) {
-            const std::span<const std::uint32_t> lignes_en_vue = *en_vue;
-            for (std::size_t k = 0; k < lignes_en_vue.size(); ++k) {
-                precharger(&table[lignes_en_vue[std::min(k + avance_prechargement, lignes_en_vue.size() - 1)]]);
-                tracer(table[lignes_en_vue[k]]);
-            }
-            return;
+        en_vue = index->lignes_en_vue(cadre.contexte.secteur, cadre.bords);
+    const std::size_t nombre = en_vue ? en_vue->size() : table.size();
+    const auto ligne = [&](std::size_t k) -> const GEO& { return en_vue ? table[(*en_vue)[k]] : table[k]; };
+    // Lines debut to fin of those, in order.
+    const auto projeter = [&](std::size_t debut, std::size_t fin, std::vector<t_trait_colore>& traits) {
+        t_lignes lignes(cadre, traits);
+        for (std::size_t k = debut; k < fin; ++k) {
+            precharger(&ligne(std::min(k + avance_prechargement, fin - 1)));
+            const GEO& g = ligne(k);
+            if ((en_vue || !cadre.bords.hors_de_la_vue(g.point1, g.point2)) && (tout || g.visible))
+                lignes.ajouter(g.selectionne ? selection : g.couleur, g.point1, g.point2);
         }
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        precharger(&table[std::min(i + avance_prechargement, table.size() - 1)]);
-        if (!cadre.bords.hors_de_la_vue(table[i].point1, table[i].point2))
-            tracer(table[i]);
+    };
+    std::vector<t_trait_colore>& premiers = lignes_libres(0);
+    std::vector<t_trait_colore>& derniers = lignes_libres(1);
+    if (nombre >= lignes_pour_deux_fils) {
+        en_parallele([&] { projeter(0, nombre / 2, premiers); }, [&] { projeter(nombre / 2, nombre, derniers); });
+    } else {
+        projeter(0, nombre, premiers);
+        derniers.clear();
     }
+    tracer_lignes(cadre, premiers);
+    tracer_lignes(cadre, derniers);
 }
 
 void peindre_routes(const t_cadre& cadre, t_section section)
 {
-    t_lignes lignes(cadre);
+    std::vector<t_trait_colore>& traits = lignes_libres(0);
+    t_lignes lignes(cadre, traits);
     const int entree = entree_couleur(section);
     const bool tout = cadre.contexte.tout_afficher;
     for (const ROUTE& route : *table_routes(cadre.contexte.secteur, section)) {
@@ -102,8 +142,9 @@ void peindre_routes(const t_cadre& cadre, t_section section)
             continue;
         for (const t_segment& segment : route.points)
             if (!cadre.bords.hors_de_la_vue(segment.point1, segment.point2))
-                lignes.tracer(cadre.couleur_element(segment.selectionne, entree), segment.point1, segment.point2);
+                lignes.ajouter(cadre.couleur_element(segment.selectionne, entree), segment.point1, segment.point2);
     }
+    tracer_lignes(cadre, traits);
 }
 
 void peindre_mesure(const t_cadre& cadre)
@@ -123,10 +164,12 @@ void peindre_mesure(const t_cadre& cadre)
 
 void peindre_saisie(const t_cadre& cadre)
 {
-    t_lignes lignes(cadre);
+    std::vector<t_trait_colore>& traits = lignes_libres(0);
+    t_lignes lignes(cadre, traits);
     for (const t_segment& segment : cadre.contexte.etat.segments_saisis)
         if (!cadre.bords.hors_de_la_vue(segment.point1, segment.point2))
-            lignes.tracer(cadre.couleur(couleur_selection), segment.point1, segment.point2);
+            lignes.ajouter(cadre.couleur(couleur_selection), segment.point1, segment.point2);
+    tracer_lignes(cadre, traits);
 }
 
 void ecrire_etiquette(const t_cadre& cadre, const t_point_ecran& p, std::int32_t couleur, std::string_view texte)

@@ -62,12 +62,20 @@ std::optional<t_morceau> couper(t_point_ecran a, t_point_ecran b, long double la
 
 } // namespace
 
+std::optional<t_extremites> extremites_sur_le_canevas(const t_point_ecran& a, const t_point_ecran& b,
+                                                      long double largeur, long double hauteur)
+{
+    if (sur_le_canevas(a) && sur_le_canevas(b))
+        return t_extremites{pixel_de(a), pixel_de(b)};
+    if (const auto m = couper(a, b, largeur, hauteur))
+        return t_extremites{pixel_de(m->a), pixel_de(m->b)};
+    return std::nullopt;
+}
+
 void t_traceur::tracer(const t_point_ecran& p)
 {
     const t_point_ecran depart = courant_;
     courant_ = p;
-    if (sur_le_canevas(depart) && sur_le_canevas(p))
-        segment(pixel_de(depart), pixel_de(p));
-    else if (const auto m = couper(depart, p, largeur_, hauteur_))
-        segment(pixel_de(m->a), pixel_de(m->b));
+    if (const auto e = extremites_sur_le_canevas(depart, p, largeur_, hauteur_))
+        segment(e->a, e->b);
 }

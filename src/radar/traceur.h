@@ -3,6 +3,8 @@
 #include "radar/canevas.h"
 #include "radar/projection.h"
 
+#include <optional>
+
 // Within this distance of the origin a rounded coordinate goes to the canvas
 // as it is.
 constexpr long double limite_canevas = 1 << 30;
@@ -19,6 +21,17 @@ inline t_pixel pixel_de(const t_point_ecran& p)
 {
     return {static_cast<std::int32_t>(static_cast<double>(p.x)), static_cast<std::int32_t>(static_cast<double>(p.y))};
 }
+
+struct t_extremites {
+    t_pixel a;
+    t_pixel b;
+};
+
+// The ends on the canvas of the line between two rounded projections of a
+// picture of `largeur` x `hauteur` pixels, cut as `t_traceur` says; none
+// for a line that is not drawn.
+std::optional<t_extremites> extremites_sur_le_canevas(const t_point_ecran& a, const t_point_ecran& b,
+                                                      long double largeur, long double hauteur);
 
 // Lines between rounded projections. A canvas takes 32-bit pixels, and a
 // coordinate that is not finite or lies billions of pixels away cannot be

@@ -1,11 +1,11 @@
 #include "radar/traits_en_bandes.h"
 
+#include "radar/parallele.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <limits>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -82,6 +82,26 @@ void t_traits_en_bandes::ajouter_remplissage(t_rect r, std::uint32_t pixel)
                         std::min(std::max(r.y1, r.y2), surface_.hauteur)};
     if (dedans.x1 < dedans.x2 && dedans.y1 < dedans.y2)
         ajouter_forme({dedans, pixel, 0, t_genre::remplissage}, dedans.y1, dedans.y2);
+}
+
+void t_traits_en_bandes::ajouter_trait(t_pixel a, t_pixel b, const t_plume& plume)
+{
+    if (!en_bandes_) {
+        tracer_trait(surface_, a, b, plume);
+        return;
+    }
+    // The rows its squares reach.
+    const entier epaisseur = std::max(plume.epaisseur, 1);
+    const entier premiere = std::max<entier>(std::min(a.y, b.y) - (epaisseur - 1) / 2, 0);
+    const entier fin = std::min<entier>(std::max(a.y, b.y) + epaisseur / 2 + 1, surface_.hauteur);
+    if (premiere < fin)
+        ajouter_forme({.r = {a.x, a.y, b.x, b.y},
+                       .pixel = plume.pixel,
+                       .interieur = 0,
+                       .genre = t_genre::trait,
+                       .style = plume.style,
+                       .epaisseur = plume.epaisseur},
+                      premiere, fin);
 }
 
 void t_traits_en_bandes::ajouter_rectangle(t_rect r, std::uint32_t contour, const std::uint32_t* interieur)
@@ -209,16 +229,10 @@ void t_traits_en_bandes::tracer()
         for (std::size_t i = suivante++; i <= derniere_tenue_; i = suivante++)
             tracer(bandes_[i], static_cast<entier>(i) << decalage_bande);
     };
-    if (travail_ >= travail_pour_deux_fils) {
-        try {
-            const std::jthread aide(tracer_les_bandes);
-            tracer_les_bandes();
-        } catch (const std::system_error&) {
-            tracer_les_bandes();
-        }
-    } else {
+    if (travail_ >= travail_pour_deux_fils)
+        en_parallele(tracer_les_bandes, tracer_les_bandes);
+    else
         tracer_les_bandes();
-    }
     travail_ = 0;
     premiere_tenue_ = std::numeric_limits<std::size_t>::max();
     derniere_tenue_ = 0;
@@ -237,6 +251,10 @@ void t_traits_en_bandes::tracer_forme(const t_forme& f, entier premiere, entier 
                      {f.r.x1, static_cast<std::int32_t>(std::max<entier>(f.r.y1, premiere)), f.r.x2,
                       static_cast<std::int32_t>(std::min<entier>(f.r.y2, fin))},
                      f.pixel);
+        return;
+    case t_genre::trait:
+        tracer_trait_lignes(surface_, {f.r.x1, f.r.y1}, {f.r.x2, f.r.y2}, {f.pixel, f.style, f.epaisseur}, premiere,
+                            fin);
         return;
     case t_genre::rectangle: tracer_rectangle_lignes(surface_, f.r, premiere, fin, f.pixel, interieur); return;
     case t_genre::ellipse: tracer_ellipse_lignes(surface_, f.r, premiere, fin, f.pixel, interieur); return;

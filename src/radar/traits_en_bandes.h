@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-// Solid lines one pixel wide, fills, rectangles, ellipses and texts, held
-// back and then drawn band of rows after band of rows. A steep line stores one pixel per row:
+// Lines, fills, rectangles, ellipses and texts, held back and then drawn
+// band of rows after band of rows. A steep line stores one pixel per row:
 // drawn line after line over a picture larger than the processor's cache,
 // nearly every one of its pixels waits on memory, where a band of rows stays
 // in the cache while the background, all the lines and the rings crossing it
@@ -30,6 +30,8 @@ class t_traits_en_bandes {
     void ajouter(t_pixel a, t_pixel b, std::uint32_t pixel);
     // What `remplir_rect` fills.
     void ajouter_remplissage(t_rect r, std::uint32_t pixel);
+    // What `tracer_trait` draws with any other pen.
+    void ajouter_trait(t_pixel a, t_pixel b, const t_plume& plume);
     // What `tracer_rectangle` draws.
     void ajouter_rectangle(t_rect r, std::uint32_t contour, const std::uint32_t* interieur);
     // What `tracer_ellipse` draws.
@@ -60,13 +62,16 @@ class t_traits_en_bandes {
         t_pente pente;
         std::uint32_t pixel;
     };
-    enum class t_genre : std::uint8_t { remplissage, rectangle, ellipse, texte };
+    enum class t_genre : std::uint8_t { remplissage, trait, rectangle, ellipse, texte };
     struct t_forme {
-        t_rect r;                // a fill's rectangle is already inside the picture
-        std::uint32_t pixel;     // the fill's, the outline's, or the text's
+        t_rect r;                // a fill's rectangle is already inside the picture; a line's ends
+        std::uint32_t pixel;     // the fill's, the line's, the outline's, or the text's
         std::uint32_t interieur; // of a solid shape, or the box of a text
         t_genre genre;
         bool plein = false; // with its inside, or its box
+        // A line's pen.
+        t_style_stylo style = t_style_stylo::plein;
+        std::int32_t epaisseur = 1;
         // A text's bytes in `textes_`, and its font.
         std::uint32_t debut_texte = 0;
         std::uint32_t longueur_texte = 0;

@@ -130,8 +130,18 @@ void remplir_rect(t_surface s, t_rect r, std::uint32_t pixel)
 
 void tracer_trait(t_surface s, t_pixel a, t_pixel b, const t_plume& plume)
 {
+    tracer_trait_lignes(s, a, b, plume, 0, s.hauteur);
+}
+
+void tracer_trait_lignes(t_surface s, t_pixel a, t_pixel b, const t_plume& plume, entier premiere, entier fin)
+{
+    premiere = std::max<entier>(premiere, 0);
+    fin = std::min<entier>(fin, s.hauteur);
+    if (premiere >= fin)
+        return;
+    const auto ligne = [](entier y) { return static_cast<std::int32_t>(y); };
     if (plume.epaisseur <= 1) {
-        const t_rect cadre = cadre_de(s);
+        const t_rect cadre{0, ligne(premiere), s.largeur, ligne(fin)};
         // Most lines of a map lie inside the picture: no cut to look for.
         const bool dedans = contient(cadre, a) && contient(cadre, b);
         // And most of those are one step long, which is the pixel of a.
@@ -151,16 +161,16 @@ void tracer_trait(t_surface s, t_pixel a, t_pixel b, const t_plume& plume)
             });
         return;
     }
+    // The steps whose square reaches the rows, each square cut to them.
     const entier avant = (plume.epaisseur - 1) / 2;
     const entier apres = plume.epaisseur / 2;
-    const t_rect cadre{static_cast<std::int32_t>(-apres), static_cast<std::int32_t>(-apres),
-                       static_cast<std::int32_t>(s.largeur + avant), static_cast<std::int32_t>(s.hauteur + avant)};
+    const t_rect cadre{ligne(-apres), ligne(premiere - apres), ligne(s.largeur + avant), ligne(fin + avant)};
     if (const auto p = parcours(a, b, cadre))
         parcourir(*p, [&](entier x, entier y, entier i) {
             if (!allume(plume.style, i))
                 return;
-            for (entier ligne = y - avant; ligne <= y + apres; ++ligne)
-                remplir_ligne(s, ligne, x - avant, x + apres, plume.pixel);
+            for (entier l = std::max(y - avant, premiere); l <= std::min(y + apres, fin - 1); ++l)
+                remplir_ligne(s, l, x - avant, x + apres, plume.pixel);
         });
 }
 

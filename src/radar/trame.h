@@ -30,6 +30,9 @@ void remplir_rect(t_surface s, t_rect r, std::uint32_t pixel);
 // visible, and a dash pattern keeps its phase from `a`. A wider pen draws a
 // square of its width on every pixel of the line.
 void tracer_trait(t_surface s, t_pixel a, t_pixel b, const t_plume& plume);
+// Only its pixels in the rows from `premiere` to `fin` excluded.
+void tracer_trait_lignes(t_surface s, t_pixel a, t_pixel b, const t_plume& plume, std::int64_t premiere,
+                         std::int64_t fin);
 
 // Outline one pixel wide on the border of the rectangle; the inside is
 // filled when `interieur` is given.

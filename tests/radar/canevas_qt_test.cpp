@@ -57,6 +57,40 @@ TEST(CanevasQt, ALineLeavesItsEndPixelSoAPolylineDrawsEachCornerOnce)
     EXPECT_EQ(image.pixel(1, 1), 0xFFFF0000u); // 0x00BBGGRR red
 }
 
+// Lines handed over at once draw as the same lines one call at a time, and
+// leave the pen in the last colour at the last end, with a solid pen as
+// with a dashed one.
+TEST(CanevasQt, ABatchOfLinesDrawsAsTheLinesOneByOne)
+{
+    const t_trait_colore traits[] = {{{0, 0}, {30, 5}, rouge},
+                                     {{30, 5}, {2, 28}, rouge},
+                                     {{5, 5}, {6, 6}, vert},
+                                     {{-10, 12}, {40, 12}, vert},
+                                     {{20, -5}, {21, 20}, 0x123456}};
+    for (const t_style_stylo style : {t_style_stylo::plein, t_style_stylo::tirets}) {
+        QImage par_lot = image_noire(32, 32);
+        QImage un_a_un = image_noire(32, 32);
+        {
+            canevas_qt c(par_lot);
+            c.style_stylo(style);
+            c.tracer_traits(traits);
+            c.tracer_vers({31, 20});
+        }
+        {
+            canevas_qt c(un_a_un);
+            c.style_stylo(style);
+            for (const t_trait_colore& t : traits) {
+                c.couleur_stylo(t.couleur);
+                c.deplacer_vers(t.a);
+                c.tracer_vers(t.b);
+            }
+            c.tracer_vers({31, 20});
+        }
+        EXPECT_TRUE(par_lot == un_a_un);
+        EXPECT_EQ(par_lot.pixel(25, 20), pixel_de_couleur(0x123456));
+    }
+}
+
 TEST(CanevasQt, DottedAndDashedPensLeaveGaps)
 {
     QImage image = image_noire(30, 2);
@@ -68,6 +102,7 @@ TEST(CanevasQt, DottedAndDashedPensLeaveGaps)
     c.style_stylo(t_style_stylo::tirets);
     c.deplacer_vers({0, 1});
     c.tracer_vers({30, 1});
+    c.terminer();
     EXPECT_EQ(allumes(image.copy(0, 0, 30, 1)), (t_pixels{{0, 0}, {1, 0}, {2, 0}, {6, 0}, {7, 0}, {8, 0}}));
     const t_pixels tirets = allumes(image.copy(0, 1, 30, 1));
     EXPECT_EQ(tirets.size(), 18u + 6u);
@@ -311,6 +346,27 @@ TEST(CanevasQt, LinesHeldBackGiveThePictureOfEachCallDrawnInTurn)
                     k.deplacer_vers({600, -20});
                     k.tracer_vers({20, 490});
                     k.epaisseur_stylo(1);
+                });
+                break;
+            case 4200:
+                // Short wide and dotted lines on the edges of the bands of
+                // rows and of the picture.
+                deux_fois(c, [](canevas& k) {
+                    k.couleur_stylo(rouge);
+                    for (const std::int32_t epaisseur : {3, 4, 7}) {
+                        k.epaisseur_stylo(epaisseur);
+                        k.deplacer_vers({100 + 10 * epaisseur, 62});
+                        k.tracer_vers({104 + 10 * epaisseur, 66});
+                        k.deplacer_vers({-2, 127});
+                        k.tracer_vers({698 - epaisseur, 129});
+                        k.deplacer_vers({300, 497});
+                        k.tracer_vers({310, 503});
+                    }
+                    k.epaisseur_stylo(1);
+                    k.style_stylo(t_style_stylo::points);
+                    k.deplacer_vers({500, 40});
+                    k.tracer_vers({520, 260});
+                    k.style_stylo(t_style_stylo::plein);
                 });
                 break;
             }

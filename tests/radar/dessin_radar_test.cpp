@@ -327,6 +327,40 @@ TEST_F(DessinRadar, LinesAreCulledByTheBoxOfTheirEndsAndShownByTheirSwitches)
     EXPECT_TRUE(de_genre(dessins, t_genre::texte).empty());
 }
 
+// A large map is projected in two halves at once: the lines still come in
+// table order, each in its own colour, with the polylines' shared ends and
+// the culled, hidden and off-picture lines as in a small one.
+TEST_F(DessinRadar, AWholeMapKeepsTheOrderOfItsTable)
+{
+    constexpr int nombre = 150'000;
+    for (int i = 0; i < nombre; ++i) {
+        // Steps of a tenth of a pixel: rows of polylines sharing their ends,
+        // and every hundredth line off the top of the picture.
+        const float lat = i % 100 == 0 ? 5.0f : static_cast<float>(i % 500) / 1000.0f;
+        const float lon = static_cast<float>(i / 500) / 2400.0f - 0.3f;
+        GEO g = geo({lat, lon}, {lat, lon + 1.0f / 2400});
+        g.couleur = i;
+        g.visible = i % 7 != 0;
+        secteur.liste_geo.push_back(g);
+    }
+    afficher_seulement({entree_couleur(t_section::geo)});
+    const auto traits = de_genre(dessiner(), t_genre::trait);
+    std::vector<std::int32_t> attendues;
+    for (int i = 0; i < nombre; ++i) {
+        const t_pixel a = projeter(vue, secteur.liste_geo[i].point1);
+        const t_pixel b = projeter(vue, secteur.liste_geo[i].point2);
+        if (i % 100 != 0 && i % 7 != 0 && a != b)
+            attendues.push_back(i);
+    }
+    ASSERT_EQ(traits.size(), attendues.size());
+    for (std::size_t k = 0; k < traits.size(); ++k) {
+        const int i = attendues[k];
+        ASSERT_EQ(traits[k].stylo, i) << k;
+        ASSERT_EQ(traits[k].de, projeter(vue, secteur.liste_geo[i].point1)) << i;
+        ASSERT_EQ(traits[k].a, projeter(vue, secteur.liste_geo[i].point2)) << i;
+    }
+}
+
 TEST_F(DessinRadar, UndefinedOrFarCoordinatesDrawNothingWrong)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
