@@ -3,7 +3,6 @@
 #include "radar/parallele.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,32 +14,32 @@ namespace {
 // with a solid pen one pixel wide, each line in its own colour.
 class t_lignes {
   public:
-    t_lignes(const t_cadre& cadre, std::vector<t_trait_colore>& traits) : cadre_(cadre), traits_(traits)
+    t_lignes(const t_cadre& cadre, std::vector<t_trait_colore>& traits)
+        : projecteur_(cadre.projecteur), largeur_(cadre.largeur), hauteur_(cadre.hauteur), traits_(traits)
     {
         traits_.clear();
     }
 
     void ajouter(std::int32_t couleur, t_coord a, t_coord b)
     {
-        // The lines of a polyline share their ends: where a line starts at
-        // the end of the line before, that end is not projected again. The
-        // pixels stay in registers: stored in halves and read back whole,
-        // they would wait for the stores to reach the cache.
-        t_pixel debut = fin_pixel_;
-        const bool debut_sur = a == fin_ ? fin_sur_ : cadre_.projecteur.pixel(a, debut);
-        t_pixel fin;
-        const bool fin_sur = cadre_.projecteur.pixel(b, fin);
-        fin_ = b;
-        fin_pixel_ = fin;
-        fin_sur_ = fin_sur;
-        if (debut_sur && fin_sur)
-            garder(couleur, debut, fin);
-        else if (const auto e = extremites_sur_le_canevas(cadre_.projecteur.arrondi(a), cadre_.projecteur.arrondi(b),
-                                                          cadre_.largeur, cadre_.hauteur))
-            garder(couleur, e->a, e->b);
+        t_pixel pa;
+        t_pixel pb;
+        if (projecteur_.pixels(a, b, pa, pb)) [[likely]]
+            garder(couleur, pa, pb);
+        else
+            ajouter_loin(couleur, a, b);
     }
 
   private:
+    // A line with an end far off the picture or not a number, or too close
+    // to a half for the double precision.
+    [[gnu::noinline]] void ajouter_loin(std::int32_t couleur, t_coord a, t_coord b)
+    {
+        if (const auto e =
+                extremites_sur_le_canevas(projecteur_.arrondi(a), projecteur_.arrondi(b), largeur_, hauteur_))
+            garder(couleur, e->a, e->b);
+    }
+
     // A line of no length draws nothing.
     void garder(std::int32_t couleur, t_pixel a, t_pixel b)
     {
@@ -48,12 +47,11 @@ class t_lignes {
             traits_.push_back({a, b, couleur});
     }
 
-    const t_cadre& cadre_;
+    // A copy, which the compiler keeps in registers.
+    const t_projecteur projecteur_;
+    const std::int32_t largeur_;
+    const std::int32_t hauteur_;
     std::vector<t_trait_colore>& traits_;
-    // Not a number at first, which equals no position.
-    t_coord fin_{std::numeric_limits<float>::quiet_NaN(), 0};
-    t_pixel fin_pixel_;
-    bool fin_sur_ = false;
 };
 
 void tracer_lignes(const t_cadre& cadre, std::span<const t_trait_colore> traits)
@@ -96,27 +94,44 @@ inline void precharger(const GEO* g)
 // From this many lines on, each half of them is projected on its own thread.
 constexpr std::size_t lignes_pour_deux_fils = 100'000;
 
+// The GEO lines debut to fin of those `ligne(k)` gives, in order; `culler`
+// when they are not known to be in view. What the loop reads lives in its
+// own variables: read through references, it would be read again after
+// every line stored.
+template <typename F>
+void projeter_geo(const t_cadre& cadre, F ligne, bool culler, std::size_t debut, std::size_t fin,
+                  std::vector<t_trait_colore>& traits)
+{
+    const bool tout = cadre.contexte.tout_afficher;
+    const std::int32_t selection = cadre.couleur(couleur_selection);
+    const t_bords bords = cadre.bords;
+    t_lignes lignes(cadre, traits);
+    for (std::size_t k = debut; k < fin; ++k) {
+        precharger(&ligne(std::min(k + avance_prechargement, fin - 1)));
+        const GEO& g = ligne(k);
+        if ((!culler || !bords.hors_de_la_vue(g.point1, g.point2)) && (tout || g.visible))
+            lignes.ajouter(g.selectionne ? selection : g.couleur, g.point1, g.point2);
+    }
+}
+
 } // namespace
 
 void peindre_geo(const t_cadre& cadre)
 {
-    const bool tout = cadre.contexte.tout_afficher;
-    const std::int32_t selection = cadre.couleur(couleur_selection);
-    const std::vector<GEO>& table = cadre.contexte.secteur.liste_geo;
+    const GEO* const table = cadre.contexte.secteur.liste_geo.data();
     // The lines the index found in view, or the whole table to cull.
     std::optional<std::span<const std::uint32_t>> en_vue;
     if (t_index_geo* index = cadre.contexte.index_geo)
         en_vue = index->lignes_en_vue(cadre.contexte.secteur, cadre.bords);
-    const std::size_t nombre = en_vue ? en_vue->size() : table.size();
-    const auto ligne = [&](std::size_t k) -> const GEO& { return en_vue ? table[(*en_vue)[k]] : table[k]; };
-    // Lines debut to fin of those, in order.
+    const std::size_t nombre = en_vue ? en_vue->size() : cadre.contexte.secteur.liste_geo.size();
     const auto projeter = [&](std::size_t debut, std::size_t fin, std::vector<t_trait_colore>& traits) {
-        t_lignes lignes(cadre, traits);
-        for (std::size_t k = debut; k < fin; ++k) {
-            precharger(&ligne(std::min(k + avance_prechargement, fin - 1)));
-            const GEO& g = ligne(k);
-            if ((en_vue || !cadre.bords.hors_de_la_vue(g.point1, g.point2)) && (tout || g.visible))
-                lignes.ajouter(g.selectionne ? selection : g.couleur, g.point1, g.point2);
+        if (en_vue) {
+            const std::uint32_t* const indices = en_vue->data();
+            projeter_geo(
+                cadre, [=](std::size_t k) -> const GEO& { return table[indices[k]]; }, false, debut, fin, traits);
+        } else {
+            projeter_geo(
+                cadre, [=](std::size_t k) -> const GEO& { return table[k]; }, true, debut, fin, traits);
         }
     };
     std::vector<t_trait_colore>& premiers = lignes_libres(0);

@@ -35,21 +35,6 @@ inline long double arrondir(long double v)
     return std::nearbyint(v);
 }
 
-// Rounds half to even straight into a 64-bit integer, in one x87
-// instruction where there is one; the lowest integer for a value out of
-// range or not a number.
-inline std::int64_t arrondir_en_entier(long double v)
-{
-#if defined(__x86_64__) || defined(__i386__)
-    std::int64_t entier;
-    asm("fistpll %0" : "=m"(entier) : "t"(v) : "st");
-    return entier;
-#else
-    const long double a = arrondir(v);
-    return std::fabs(a) < 0x1p62L ? static_cast<std::int64_t>(a) : std::numeric_limits<std::int64_t>::min();
-#endif
-}
-
 // The rounded value as a pixel coordinate: values beyond the 32-bit range
 // are held at its ends, and a value that is not a number goes to the far
 // left (or top), where nothing is ever in view or under the cursor.
@@ -94,27 +79,35 @@ class t_projecteur {
         const t_point_ecran p = sans_arrondi(c);
         return {arrondir(p.x), arrondir(p.y)};
     }
-    // The rounded projection as a pixel when it lies within 2^30 pixels of
-    // the origin, the road of nearly every point; false for a point further
-    // away, infinite or not a number, which takes the extended precision.
+    // The rounded projections of both ends of a line as pixels, when both
+    // lie within 2^30 pixels of the origin and neither lies too close to a
+    // half, the road of nearly every line; false otherwise, and the line
+    // takes `arrondi`.
     //
     // The edges, the scale and the factors are floats, and so are the
     // coordinates: the same three operations in double land within 2^-51 x
     // |result| of the extended ones, at most 2^-21 pixel below 2^30. Unless
     // the double result lies that close to a half, both round to the same
-    // whole number, and the x87 unit is not needed.
-    bool pixel(t_coord c, t_pixel& p) const
+    // whole number. Both ends go through the vector unit together.
+    bool pixels(t_coord a, t_coord b, t_pixel& pa, t_pixel& pb) const
     {
-        const double x = (static_cast<double>(c.lon) - ouest_double_) * echelle_double_ * nm_lon_double_;
-        const double y = (haut_double_ - static_cast<double>(c.lat)) * echelle_double_ * nm_lat_double_;
-        const double rx = arrondi_double(x);
-        const double ry = arrondi_double(y);
-        if (std::fabs(x - rx) < loin_d_une_moitie && std::fabs(y - ry) < loin_d_une_moitie &&
-            std::fabs(rx) <= limite_pixel && std::fabs(ry) <= limite_pixel) {
-            p = {static_cast<std::int32_t>(rx), static_cast<std::int32_t>(ry)};
-            return true;
-        }
-        return pixel_etendu(c, p);
+        using t_deux = double __attribute__((vector_size(16)));
+        const t_deux x = (t_deux{a.lon, b.lon} - ouest_double_) * echelle_double_ * nm_lon_double_;
+        const t_deux y = (haut_double_ - t_deux{a.lat, b.lat}) * echelle_double_ * nm_lat_double_;
+        // Half to even below 2^51; beyond, or not a number, the tests fail.
+        constexpr double decalage = 0x1.8p52;
+        const t_deux rx = (x + decalage) - decalage;
+        const t_deux ry = (y + decalage) - decalage;
+        const t_deux ex = x - rx;
+        const t_deux ey = y - ry;
+        const auto bons = (ex < loin_d_une_moitie) & (-ex < loin_d_une_moitie) & (ey < loin_d_une_moitie) &
+                          (-ey < loin_d_une_moitie) & (rx <= limite_pixel) & (-rx <= limite_pixel) &
+                          (ry <= limite_pixel) & (-ry <= limite_pixel);
+        if (!(bons[0] & bons[1]))
+            return false;
+        pa = {static_cast<std::int32_t>(rx[0]), static_cast<std::int32_t>(ry[0])};
+        pb = {static_cast<std::int32_t>(rx[1]), static_cast<std::int32_t>(ry[1])};
+        return true;
     }
 
   private:
@@ -122,26 +115,6 @@ class t_projecteur {
 
     static constexpr double limite_pixel = 0x1p30;
     static constexpr double loin_d_une_moitie = 0.5 - 0x1p-20;
-
-    // Half to even, for |v| < 2^51; a value further off or not a number
-    // comes back further than a half from `v`, or not a number.
-    static double arrondi_double(double v)
-    {
-        constexpr double decalage = 0x1.8p52;
-        return (v + decalage) - decalage;
-    }
-
-    bool pixel_etendu(t_coord c, t_pixel& p) const
-    {
-        const t_point_ecran e = sans_arrondi(c);
-        const std::int64_t x = arrondir_en_entier(e.x);
-        const std::int64_t y = arrondir_en_entier(e.y);
-        constexpr std::int64_t limite = std::int64_t{1} << 30;
-        if (x < -limite || x > limite || y < -limite || y > limite)
-            return false;
-        p = {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
-        return true;
-    }
 
     long double bord_haut_;
     long double bord_ouest_;

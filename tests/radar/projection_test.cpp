@@ -64,27 +64,39 @@ TEST(Projection, RoundsAsNearbyint)
                                 0x1p62L - 0.5L, 0x1p62L + 1, 0x1p63L + 0.5L, 1e30L, -1e30L})
         EXPECT_EQ(arrondir(v), std::nearbyint(v)) << static_cast<double>(v);
     EXPECT_TRUE(std::isnan(arrondir(std::numeric_limits<long double>::quiet_NaN())));
-    for (const long double v : {0.5L, 1.5L, -2.5L, 1e15L + 0.5L, -7.5000001L, 123456789.5L})
-        EXPECT_EQ(arrondir_en_entier(v), static_cast<std::int64_t>(std::nearbyint(v))) << static_cast<double>(v);
-    constexpr auto indefini = std::numeric_limits<std::int64_t>::min();
-    EXPECT_EQ(arrondir_en_entier(std::numeric_limits<long double>::quiet_NaN()), indefini);
-    EXPECT_EQ(arrondir_en_entier(1e30L), indefini);
 }
 
-// The pixel of the line painters against the extended projection, rounded:
-// the same whole numbers within 2^30 pixels, nothing beyond.
+// The pixels of the line painters against the extended projection,
+// rounded: when they are given, the same whole numbers within 2^30 pixels;
+// nothing beyond, and nothing for a line with an end beyond. A line may be
+// left to the extended projection only where an end lies within 2^-20 of a
+// half.
 void expect_pixel_comme_arrondi(const t_vue& vue, t_coord c)
 {
     const t_projecteur projecteur(vue);
     const t_point_ecran attendu = projecteur.arrondi(c);
+    const t_point_ecran exact = projecteur.sans_arrondi(c);
     constexpr long double limite = 1 << 30;
-    t_pixel p;
-    const bool sur = projecteur.pixel(c, p);
     const bool attendu_sur = std::fabs(attendu.x) <= limite && std::fabs(attendu.y) <= limite;
-    ASSERT_EQ(sur, attendu_sur) << c.lat << " " << c.lon;
-    if (sur) {
-        EXPECT_EQ(p.x, static_cast<double>(attendu.x)) << c.lat << " " << c.lon;
-        EXPECT_EQ(p.y, static_cast<double>(attendu.y)) << c.lat << " " << c.lon;
+    const auto pres_d_une_moitie = [](long double v) {
+        return std::fabs(std::fabs(v - std::floor(v)) - 0.5L) < 0x1p-20L;
+    };
+    const t_coord ici{0, 0};
+    t_pixel p;
+    t_pixel q;
+    for (const auto& [a, b] : {std::pair{c, c}, std::pair{c, ici}, std::pair{ici, c}}) {
+        const bool sur = projecteur.pixels(a, b, p, q);
+        if (!attendu_sur) {
+            EXPECT_FALSE(sur) << c.lat << " " << c.lon;
+            continue;
+        }
+        if (!sur) {
+            EXPECT_TRUE(pres_d_une_moitie(exact.x) || pres_d_une_moitie(exact.y)) << c.lat << " " << c.lon;
+            continue;
+        }
+        const t_pixel pc = a == c ? p : q;
+        EXPECT_EQ(pc.x, static_cast<double>(attendu.x)) << c.lat << " " << c.lon;
+        EXPECT_EQ(pc.y, static_cast<double>(attendu.y)) << c.lat << " " << c.lon;
     }
 }
 
