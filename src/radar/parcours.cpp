@@ -38,31 +38,29 @@ void tracer_pas_a_pas(std::uint32_t* cible, const t_pente& pente, entier restant
 }
 
 // The runs after the first, each c or c + 1 pixels long, c >= 1: the
-// longer ones are those that start with a remainder of at most d =
-// (modulo - 1) % increment, that is with `ecart` = remainder - d - 1
-// negative. A whole run is drawn without a branch: c pixels, then the next
-// one, or the run's first again when the run is short. The short runs of
-// lines near an axis or a diagonal are stored with c known at compile time,
-// without a loop. Returns where the last run left off.
-struct t_series {
-    std::ptrdiff_t majeur;
-    std::ptrdiff_t mineur;
-    entier increment;
-    entier modulo;
-    entier c;
-};
-
-template <entier c_fixe>
-std::uint32_t* tracer_series(std::uint32_t* cible, const t_series& s, entier& longueur, entier ecart,
+// longer ones are those that start with a remainder of at most d, that is
+// with `ecart` = remainder - d - 1 negative. A whole run is drawn without a
+// branch: c pixels, then the next one, or the run's first again when the run
+// is short. The short runs of lines near an axis or a diagonal are stored
+// with c known at compile time, without a loop; the long runs along a row
+// are filled as one block. Returns where the last run left off.
+template <entier c_fixe, bool en_ligne>
+std::uint32_t* tracer_series(std::uint32_t* cible, const t_pente& s, entier& longueur, entier ecart,
                              std::uint32_t pixel)
 {
-    const entier c = c_fixe > 0 ? c_fixe : s.c;
+    const entier c = c_fixe > 0 ? c_fixe : s.serie;
     const std::ptrdiff_t bout_long = c * s.majeur;
     const std::ptrdiff_t saut_court = c * s.majeur + s.mineur;
     const entier avance_courte = c * s.increment - s.modulo;
+    // Where a run along a row begins in memory: its first pixel, or its
+    // last when it goes leftwards.
+    const std::ptrdiff_t debut_bloc = s.majeur > 0 ? 0 : 1 - c;
     while (longueur > c) {
-        for (entier i = 0; i < c; ++i)
-            cible[i * s.majeur] = pixel;
+        if constexpr (en_ligne)
+            std::fill_n(cible + debut_bloc, c, pixel);
+        else
+            for (entier i = 0; i < c; ++i)
+                cible[i * s.majeur] = pixel;
         const entier longue = ecart >> 63; // every bit set when the run is long
         cible[bout_long & longue] = pixel;
         cible += saut_court + (s.majeur & longue);
@@ -71,6 +69,9 @@ std::uint32_t* tracer_series(std::uint32_t* cible, const t_series& s, entier& lo
     }
     return cible;
 }
+
+// From this length on, a run along a row is filled as one block.
+constexpr entier bloc = 8;
 
 // Runs of pixels along the major axis, each ending with a minor move; the
 // first one's length depends on where the walk starts.
@@ -84,15 +85,17 @@ void tracer_par_series(std::uint32_t* cible, const t_pente& pente, entier longue
     if (longueur == 0)
         return;
     cible += serie * pente.majeur + pente.mineur;
-    reste += serie * increment - modulo;
-    const t_series s{pente.majeur, pente.mineur, increment, modulo, (modulo - 1) / increment};
-    const entier ecart = reste - (modulo - 1) % increment - 1;
-    switch (s.c) {
-    case 1: cible = tracer_series<1>(cible, s, longueur, ecart, pixel); break;
-    case 2: cible = tracer_series<2>(cible, s, longueur, ecart, pixel); break;
-    case 3: cible = tracer_series<3>(cible, s, longueur, ecart, pixel); break;
-    case 4: cible = tracer_series<4>(cible, s, longueur, ecart, pixel); break;
-    default: cible = tracer_series<0>(cible, s, longueur, ecart, pixel); break;
+    const entier ecart = reste + serie * increment - modulo - pente.reste_serie - 1;
+    const bool en_ligne = pente.majeur == 1 || pente.majeur == -1;
+    switch (pente.serie) {
+    case 1: cible = tracer_series<1, false>(cible, pente, longueur, ecart, pixel); break;
+    case 2: cible = tracer_series<2, false>(cible, pente, longueur, ecart, pixel); break;
+    case 3: cible = tracer_series<3, false>(cible, pente, longueur, ecart, pixel); break;
+    case 4: cible = tracer_series<4, false>(cible, pente, longueur, ecart, pixel); break;
+    default:
+        cible = en_ligne && pente.serie >= bloc ? tracer_series<0, true>(cible, pente, longueur, ecart, pixel)
+                                                : tracer_series<0, false>(cible, pente, longueur, ecart, pixel);
+        break;
     }
     // Fewer pixels left than the shortest run: all on the run begun.
     tracer_suite(cible, pente.majeur, longueur, pixel);
@@ -175,37 +178,36 @@ std::optional<t_parcours> parcours(t_pixel a, t_pixel b, t_rect cadre)
 
 t_pente pente_de(const t_parcours& p, std::ptrdiff_t pas)
 {
-    return {.majeur = p.majeur_x + p.majeur_y * pas,
-            .mineur = p.mineur_x + p.mineur_y * pas,
-            .increment = p.increment,
-            .modulo = p.modulo};
+    t_pente pente{.majeur = p.majeur_x + p.majeur_y * pas,
+                  .mineur = p.mineur_x + p.mineur_y * pas,
+                  .increment = p.increment,
+                  .modulo = p.modulo,
+                  .diagonale = 2 * p.increment > p.modulo,
+                  .serie = 0,
+                  .reste_serie = 0};
+    if (pente.diagonale) {
+        pente.majeur += pente.mineur;
+        pente.mineur = -pente.mineur;
+        pente.increment = pente.modulo - pente.increment;
+    }
+    if (pente.increment > 0) {
+        pente.serie = (pente.modulo - 1) / pente.increment;
+        pente.reste_serie = (pente.modulo - 1) % pente.increment;
+    }
+    return pente;
 }
 
-// A line nearer the diagonal than its major axis is walked along the
-// diagonal, with a step along the major axis alone now and then: the same
-// pixels, from the remainder modulo - 1 - reste, which grows by
-// modulo - increment. Short lines, which would not repay the divisions, are
-// walked pixel by pixel.
+// Short lines, which would not repay the runs' set-up, are walked pixel by
+// pixel.
 void tracer_plein(std::uint32_t* cible, const t_pente& pente, entier longueur, entier reste, std::uint32_t pixel)
 {
     constexpr entier court = 16;
-    if (longueur <= court && pente.increment != 0) {
+    if (pente.diagonale)
+        reste = pente.modulo - 1 - reste;
+    if (pente.increment == 0)
+        tracer_suite(cible, pente.majeur, longueur, pixel);
+    else if (longueur <= court)
         tracer_pas_a_pas(cible, pente, longueur, reste, pixel);
-        return;
-    }
-    if (2 * pente.increment <= pente.modulo) {
-        if (pente.increment == 0)
-            tracer_suite(cible, pente.majeur, longueur, pixel);
-        else
-            tracer_par_series(cible, pente, longueur, reste, pixel);
-        return;
-    }
-    const t_pente diagonale{.majeur = pente.majeur + pente.mineur,
-                            .mineur = -pente.mineur,
-                            .increment = pente.modulo - pente.increment,
-                            .modulo = pente.modulo};
-    if (diagonale.increment == 0)
-        tracer_suite(cible, diagonale.majeur, longueur, pixel);
     else
-        tracer_par_series(cible, diagonale, longueur, pente.modulo - 1 - reste, pixel);
+        tracer_par_series(cible, pente, longueur, reste, pixel);
 }

@@ -38,19 +38,28 @@ t_parcours parcours_entier(t_pixel a, t_pixel b);
 // does.
 std::optional<t_parcours> parcours(t_pixel a, t_pixel b, t_rect cadre);
 
-// A walk's steps as moves through the rows of a picture `pas` pixels apart:
-// `majeur` at every step, `mineur` more each time the remainder, grown by
-// `increment`, reaches `modulo`.
+// A walk's steps as moves through the rows of a picture `pas` pixels apart,
+// ready to be drawn: `majeur` at every step, `mineur` more each time the
+// remainder, grown by `increment`, reaches `modulo`. A line nearer the
+// diagonal than its major axis is walked along the diagonal, with a step
+// along the major axis alone now and then: the same pixels, from the
+// remainder modulo - 1 - r where the walk has r, growing by
+// modulo - increment. Runs between two minor moves are `serie` or
+// `serie` + 1 steps long, the longer ones those beginning with a remainder
+// of at most `reste_serie`.
 struct t_pente {
     std::ptrdiff_t majeur;
     std::ptrdiff_t mineur;
     std::int64_t increment;
     std::int64_t modulo;
+    bool diagonale;
+    std::int64_t serie;       // (modulo - 1) / increment, when increment > 0
+    std::int64_t reste_serie; // (modulo - 1) % increment
 };
 
 t_pente pente_de(const t_parcours& p, std::ptrdiff_t pas);
 
-// The solid pixels of `longueur` steps from `cible` on, the remainder being
-// `reste` at the first.
+// The solid pixels of `longueur` steps from `cible` on, the walk's remainder
+// being `reste` at the first.
 void tracer_plein(std::uint32_t* cible, const t_pente& pente, std::int64_t longueur, std::int64_t reste,
                   std::uint32_t pixel);
