@@ -91,6 +91,59 @@ TEST(CanevasQt, ABatchOfLinesDrawsAsTheLinesOneByOne)
     }
 }
 
+// A whole map's worth of lines at once, the bands drawn on two threads: the
+// picture must still be that of the lines drawn in turn, with what was drawn
+// before under them and what comes after over them, twice in a row.
+TEST(CanevasQt, AWholeMapOfLinesDrawsAsTheLinesOneByOne)
+{
+    demarrer_application_sans_ecran();
+    constexpr int largeur = 300;
+    constexpr int hauteur = 200;
+    std::vector<t_trait_colore> traits;
+    std::uint32_t hasard = 99;
+    const auto tirer = [&](std::int32_t min, std::int32_t max) {
+        hasard = hasard * 1103515245u + 12345u;
+        return min + static_cast<std::int32_t>((hasard >> 8) % static_cast<std::uint32_t>(max - min));
+    };
+    for (int i = 0; i < 150'000; ++i) {
+        const t_pixel a{tirer(-20, largeur + 20), tirer(-20, hauteur + 20)};
+        const t_pixel b = i % 50 == 0 ? t_pixel{tirer(-20, largeur + 20), tirer(-20, hauteur + 20)}
+                                      : t_pixel{a.x + tirer(-2, 3), a.y + tirer(-2, 3)};
+        traits.push_back({a, b, i});
+    }
+    const auto dessiner = [&](canevas& c, bool par_lot) {
+        c.couleur_brosse(vert);
+        for (int fois = 0; fois < 2; ++fois) {
+            c.remplir({10, 10, 200, 150});
+            if (par_lot) {
+                c.tracer_traits(traits);
+            } else {
+                for (const t_trait_colore& t : traits) {
+                    c.couleur_stylo(t.couleur);
+                    c.deplacer_vers(t.a);
+                    c.tracer_vers(t.b);
+                }
+            }
+            c.tracer_vers({0, 0});
+            c.couleur_police(rouge);
+            c.ecrire({100, 60}, "SECTEUR");
+            c.ellipse({50, 20, 250, 180});
+        }
+    };
+    QImage par_lot = image_noire(largeur, hauteur);
+    QImage un_a_un = image_noire(largeur, hauteur);
+    {
+        canevas_qt c(par_lot);
+        dessiner(c, true);
+    }
+    {
+        canevas_qt c(un_a_un);
+        dessiner(c, false);
+    }
+    EXPECT_TRUE(par_lot == un_a_un);
+    EXPECT_GT(allumes(par_lot).size(), static_cast<std::size_t>(largeur * hauteur / 2));
+}
+
 TEST(CanevasQt, DottedAndDashedPensLeaveGaps)
 {
     QImage image = image_noire(30, 2);
