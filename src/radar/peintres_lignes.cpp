@@ -11,14 +11,22 @@
 namespace {
 
 // Map lines, projected one by one into a list the canvas then draws at once
-// with a solid pen one pixel wide, each line in its own colour.
+// with a solid pen one pixel wide, each line in its own colour. The list is
+// made long enough for `au_plus` lines at first and then written through a
+// pointer: growing it line by line would read and write its end each time.
 class t_lignes {
   public:
-    t_lignes(const t_cadre& cadre, std::vector<t_trait_colore>& traits)
-        : projecteur_(cadre.projecteur), largeur_(cadre.largeur), hauteur_(cadre.hauteur), traits_(traits)
+    t_lignes(const t_cadre& cadre, std::vector<t_trait_colore>& traits, std::size_t au_plus)
+        : projecteur_(cadre.projecteur), largeur_(cadre.largeur), hauteur_(cadre.hauteur)
     {
-        traits_.clear();
+        if (traits.size() < au_plus)
+            traits.resize(au_plus);
+        debut_ = traits.data();
+        suivant_ = debut_;
     }
+
+    // The lines kept so far.
+    std::span<const t_trait_colore> lignes() const { return {debut_, static_cast<std::size_t>(suivant_ - debut_)}; }
 
     void ajouter(std::int32_t couleur, t_coord a, t_coord b)
     {
@@ -44,14 +52,15 @@ class t_lignes {
     void garder(std::int32_t couleur, t_pixel a, t_pixel b)
     {
         if (a != b)
-            traits_.push_back({a, b, couleur});
+            *suivant_++ = {a, b, couleur};
     }
 
     // A copy, which the compiler keeps in registers.
     const t_projecteur projecteur_;
     const std::int32_t largeur_;
     const std::int32_t hauteur_;
-    std::vector<t_trait_colore>& traits_;
+    t_trait_colore* debut_;
+    t_trait_colore* suivant_;
 };
 
 void tracer_lignes(const t_cadre& cadre, std::span<const t_trait_colore> traits)
@@ -99,19 +108,20 @@ constexpr std::size_t lignes_pour_deux_fils = 100'000;
 // own variables: read through references, it would be read again after
 // every line stored.
 template <typename F>
-void projeter_geo(const t_cadre& cadre, F ligne, bool culler, std::size_t debut, std::size_t fin,
-                  std::vector<t_trait_colore>& traits)
+std::span<const t_trait_colore> projeter_geo(const t_cadre& cadre, F ligne, bool culler, std::size_t debut,
+                                             std::size_t fin, std::vector<t_trait_colore>& traits)
 {
     const bool tout = cadre.contexte.tout_afficher;
     const std::int32_t selection = cadre.couleur(couleur_selection);
     const t_bords bords = cadre.bords;
-    t_lignes lignes(cadre, traits);
+    t_lignes lignes(cadre, traits, fin - debut);
     for (std::size_t k = debut; k < fin; ++k) {
         precharger(&ligne(std::min(k + avance_prechargement, fin - 1)));
         const GEO& g = ligne(k);
         if ((!culler || !bords.hors_de_la_vue(g.point1, g.point2)) && (tout || g.visible))
             lignes.ajouter(g.selectionne ? selection : g.couleur, g.point1, g.point2);
     }
+    return lignes.lignes();
 }
 
 } // namespace
@@ -127,39 +137,43 @@ void peindre_geo(const t_cadre& cadre)
     const auto projeter = [&](std::size_t debut, std::size_t fin, std::vector<t_trait_colore>& traits) {
         if (en_vue) {
             const std::uint32_t* const indices = en_vue->data();
-            projeter_geo(
+            return projeter_geo(
                 cadre, [=](std::size_t k) -> const GEO& { return table[indices[k]]; }, false, debut, fin, traits);
-        } else {
-            projeter_geo(
-                cadre, [=](std::size_t k) -> const GEO& { return table[k]; }, true, debut, fin, traits);
         }
+        return projeter_geo(
+            cadre, [=](std::size_t k) -> const GEO& { return table[k]; }, true, debut, fin, traits);
     };
-    std::vector<t_trait_colore>& premiers = lignes_libres(0);
-    std::vector<t_trait_colore>& derniers = lignes_libres(1);
-    if (nombre >= lignes_pour_deux_fils) {
-        en_parallele([&] { projeter(0, nombre / 2, premiers); }, [&] { projeter(nombre / 2, nombre, derniers); });
-    } else {
-        projeter(0, nombre, premiers);
-        derniers.clear();
-    }
+    // The lists of this thread, the one whose frames keep them.
+    std::vector<t_trait_colore>& liste_premiers = lignes_libres(0);
+    std::vector<t_trait_colore>& liste_derniers = lignes_libres(1);
+    std::span<const t_trait_colore> premiers;
+    std::span<const t_trait_colore> derniers;
+    if (nombre >= lignes_pour_deux_fils)
+        en_parallele([&] { premiers = projeter(0, nombre / 2, liste_premiers); },
+                     [&] { derniers = projeter(nombre / 2, nombre, liste_derniers); });
+    else
+        premiers = projeter(0, nombre, liste_premiers);
     tracer_lignes(cadre, premiers);
     tracer_lignes(cadre, derniers);
 }
 
 void peindre_routes(const t_cadre& cadre, t_section section)
 {
-    std::vector<t_trait_colore>& traits = lignes_libres(0);
-    t_lignes lignes(cadre, traits);
+    const std::vector<ROUTE>& routes = *table_routes(cadre.contexte.secteur, section);
+    std::size_t segments = 0;
+    for (const ROUTE& route : routes)
+        segments += route.points.size();
+    t_lignes lignes(cadre, lignes_libres(0), segments);
     const int entree = entree_couleur(section);
     const bool tout = cadre.contexte.tout_afficher;
-    for (const ROUTE& route : *table_routes(cadre.contexte.secteur, section)) {
+    for (const ROUTE& route : routes) {
         if (!(route.visible || tout))
             continue;
         for (const t_segment& segment : route.points)
             if (!cadre.bords.hors_de_la_vue(segment.point1, segment.point2))
                 lignes.ajouter(cadre.couleur_element(segment.selectionne, entree), segment.point1, segment.point2);
     }
-    tracer_lignes(cadre, traits);
+    tracer_lignes(cadre, lignes.lignes());
 }
 
 void peindre_mesure(const t_cadre& cadre)
@@ -179,12 +193,12 @@ void peindre_mesure(const t_cadre& cadre)
 
 void peindre_saisie(const t_cadre& cadre)
 {
-    std::vector<t_trait_colore>& traits = lignes_libres(0);
-    t_lignes lignes(cadre, traits);
-    for (const t_segment& segment : cadre.contexte.etat.segments_saisis)
+    const std::vector<t_segment>& segments = cadre.contexte.etat.segments_saisis;
+    t_lignes lignes(cadre, lignes_libres(0), segments.size());
+    for (const t_segment& segment : segments)
         if (!cadre.bords.hors_de_la_vue(segment.point1, segment.point2))
             lignes.ajouter(cadre.couleur(couleur_selection), segment.point1, segment.point2);
-    tracer_lignes(cadre, traits);
+    tracer_lignes(cadre, lignes.lignes());
 }
 
 void ecrire_etiquette(const t_cadre& cadre, const t_point_ecran& p, std::int32_t couleur, std::string_view texte)
