@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <system_error>
 
 namespace {
 
@@ -38,7 +39,18 @@ void demarrer_application_sans_ecran()
     static QGuiApplication application(argc, argv);
 }
 
-canevas_qt::canevas_qt(QImage& image) : surface_(surface_rgb32(image)), traits_(surface_) {}
+canevas_qt::canevas_qt(QImage& image) : surface_(surface_rgb32(image)), premiers_(surface_), suivants_(surface_) {}
+
+void canevas_qt::terminer()
+{
+    if (arriere_plan_) {
+        arriere_plan_.reset();
+        suivants_.tracer();
+        courants_ = &premiers_;
+    } else {
+        premiers_.tracer();
+    }
+}
 
 void canevas_qt::couleur_brosse(std::int32_t couleur)
 {
@@ -63,15 +75,15 @@ void canevas_qt::taille_police(std::int32_t points)
 void canevas_qt::remplir(t_rect r)
 {
     if (brosse_pleine_)
-        traits_.ajouter_remplissage(r, brosse_);
+        courants_->ajouter_remplissage(r, brosse_);
 }
 
 void canevas_qt::tracer_vers(t_pixel p)
 {
     if (plume_.epaisseur <= 1 && plume_.style == t_style_stylo::plein)
-        traits_.ajouter(position_, p, plume_.pixel);
+        courants_->ajouter(position_, p, plume_.pixel);
     else
-        traits_.ajouter_trait(position_, p, plume_);
+        courants_->ajouter_trait(position_, p, plume_);
     position_ = p;
 }
 
@@ -90,20 +102,34 @@ void canevas_qt::tracer_traits(std::span<const t_trait_colore> traits)
             couleur = t.couleur;
             pixel = pixel_de_couleur(couleur);
         }
-        traits_.ajouter(t.a, t.b, pixel);
+        courants_->ajouter(t.a, t.b, pixel);
     }
     plume_.pixel = pixel;
     position_ = traits.back().b;
+    if (traits.size() >= traits_pour_arriere_plan && courants_ == &premiers_ && premiers_.en_bandes())
+        tracer_en_arriere_plan();
+}
+
+// The rest of the frame is held in the second set meanwhile, and this
+// thread does not wait; where no thread can be started, the lines wait with
+// the rest.
+void canevas_qt::tracer_en_arriere_plan()
+{
+    try {
+        arriere_plan_.emplace([this] { premiers_.tracer(t_traits_en_bandes::t_fils::un); });
+        courants_ = &suivants_;
+    } catch (const std::system_error&) {
+    }
 }
 
 void canevas_qt::rectangle(t_rect r)
 {
-    traits_.ajouter_rectangle(r, plume_.pixel, interieur());
+    courants_->ajouter_rectangle(r, plume_.pixel, interieur());
 }
 
 void canevas_qt::ellipse(t_rect r)
 {
-    traits_.ajouter_ellipse(r, plume_.pixel, interieur());
+    courants_->ajouter_ellipse(r, plume_.pixel, interieur());
 }
 
 t_glyphes& canevas_qt::glyphes()
@@ -122,7 +148,10 @@ void canevas_qt::ecrire(t_pixel p, std::string_view texte)
     const t_rect boite{p.x, p.y, p.x + g.largeur(texte), p.y + g.hauteur()};
     if (boite.x2 <= 0 || boite.y2 <= 0)
         return;
-    traits_.ajouter_texte(boite, texte, g, couleur_police_, interieur());
+    if (!courants_->ajouter_texte(boite, texte, g, couleur_police_, interieur())) {
+        terminer();
+        courants_->ajouter_texte(boite, texte, g, couleur_police_, interieur());
+    }
 }
 
 void canevas_qt::copier(const t_image& source, t_rect depuis, t_rect vers)

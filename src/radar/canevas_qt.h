@@ -6,7 +6,9 @@
 
 #include <QImage>
 
+#include <optional>
 #include <string>
+#include <thread>
 
 class t_glyphes;
 
@@ -30,7 +32,7 @@ class canevas_qt final : public canevas {
     ~canevas_qt() override { terminer(); }
 
     // Draws what is still waiting.
-    void terminer() { traits_.tracer(); }
+    void terminer();
 
     std::int32_t largeur() const override { return surface_.largeur; }
     std::int32_t hauteur() const override { return surface_.hauteur; }
@@ -57,9 +59,17 @@ class canevas_qt final : public canevas {
   private:
     const std::uint32_t* interieur() const { return brosse_pleine_ ? &brosse_ : nullptr; }
     t_glyphes& glyphes();
+    void tracer_en_arriere_plan();
 
     t_surface surface_;
-    t_traits_en_bandes traits_;
+    // What waits: the first set, until a map's worth of lines was handed
+    // over; then a second thread draws it while the second set takes what
+    // comes after, which is drawn once the first is done.
+    t_traits_en_bandes premiers_;
+    t_traits_en_bandes suivants_;
+    t_traits_en_bandes* courants_ = &premiers_;
+    std::optional<std::jthread> arriere_plan_;
+    static constexpr std::size_t traits_pour_arriere_plan = 100'000;
     t_plume plume_;
     t_pixel position_;
     std::uint32_t brosse_ = 0xFFFFFFFFu;

@@ -21,17 +21,29 @@ bool adressable_en_32_bits(t_surface s)
 
 } // namespace
 
-t_traits_en_bandes::t_listes& t_traits_en_bandes::listes_libres()
+std::vector<t_traits_en_bandes::t_listes>& t_traits_en_bandes::listes_libres()
 {
-    static thread_local t_listes listes;
+    static thread_local std::vector<t_listes> listes;
     return listes;
 }
 
-t_traits_en_bandes::t_traits_en_bandes(t_surface s)
-    : surface_(s), en_bandes_(adressable_en_32_bits(s)), bandes_(std::exchange(listes_libres().bandes, {})),
-      traits_(std::exchange(listes_libres().traits, {})), formes_(std::exchange(listes_libres().formes, {})),
-      textes_(std::exchange(listes_libres().textes, {}))
+t_traits_en_bandes::t_listes t_traits_en_bandes::prendre_listes()
 {
+    std::vector<t_listes>& libres = listes_libres();
+    if (libres.empty())
+        return {};
+    t_listes listes = std::move(libres.back());
+    libres.pop_back();
+    return listes;
+}
+
+t_traits_en_bandes::t_traits_en_bandes(t_surface s) : surface_(s), en_bandes_(adressable_en_32_bits(s))
+{
+    t_listes listes = prendre_listes();
+    bandes_ = std::move(listes.bandes);
+    traits_ = std::move(listes.traits);
+    formes_ = std::move(listes.formes);
+    textes_ = std::move(listes.textes);
     bandes_.resize(en_bandes_ ? static_cast<std::size_t>(((s.hauteur - 1) >> decalage_bande) + 1) : 0);
 }
 
@@ -45,7 +57,9 @@ t_traits_en_bandes::~t_traits_en_bandes()
     traits_.clear();
     formes_.clear();
     textes_.clear();
-    listes_libres() = {std::move(bandes_), std::move(traits_), std::move(formes_), std::move(textes_)};
+    // A canvas draws with two sets; more are let go.
+    if (listes_libres().size() < 2)
+        listes_libres().push_back({std::move(bandes_), std::move(traits_), std::move(formes_), std::move(textes_)});
 }
 
 void t_traits_en_bandes::ajouter(t_pixel a, t_pixel b, std::uint32_t pixel)
@@ -123,13 +137,11 @@ void t_traits_en_bandes::ajouter_contour(t_genre genre, t_rect r, std::uint32_t 
                                   .plein = interieur != nullptr});
 }
 
-void t_traits_en_bandes::ajouter_texte(t_rect boite, std::string_view texte, const t_police_tramee& police,
+bool t_traits_en_bandes::ajouter_texte(t_rect boite, std::string_view texte, const t_police_tramee& police,
                                        std::uint32_t pixel, const std::uint32_t* fond)
 {
-    // The texts of one frame are held together; beyond what 32 bits count,
-    // the ones held are drawn first.
     if (textes_.size() + texte.size() > std::numeric_limits<std::uint32_t>::max())
-        tracer();
+        return false;
     const auto debut = static_cast<std::uint32_t>(textes_.size());
     textes_.append(texte);
     ajouter_forme_sur_ses_lignes({.r = boite,
@@ -140,6 +152,7 @@ void t_traits_en_bandes::ajouter_texte(t_rect boite, std::string_view texte, con
                                   .debut_texte = debut,
                                   .longueur_texte = static_cast<std::uint32_t>(texte.size()),
                                   .police = &police});
+    return true;
 }
 
 void t_traits_en_bandes::ajouter_forme_sur_ses_lignes(const t_forme& f)
@@ -220,7 +233,7 @@ void t_traits_en_bandes::decouper(const t_parcours& p)
 // one draws the others, each taking the next band not yet taken. Below a
 // frame's worth of work, starting the thread would cost more than it saves;
 // where no thread can be started, this one draws them all.
-void t_traits_en_bandes::tracer()
+void t_traits_en_bandes::tracer(t_fils fils)
 {
     if (vide_)
         return;
@@ -229,7 +242,7 @@ void t_traits_en_bandes::tracer()
         for (std::size_t i = suivante++; i <= derniere_tenue_; i = suivante++)
             tracer(bandes_[i], static_cast<entier>(i) << decalage_bande);
     };
-    if (travail_ >= travail_pour_deux_fils)
+    if (fils == t_fils::deux && travail_ >= travail_pour_deux_fils)
         en_parallele(tracer_les_bandes, tracer_les_bandes);
     else
         tracer_les_bandes();

@@ -26,6 +26,10 @@ class t_traits_en_bandes {
     t_traits_en_bandes(const t_traits_en_bandes&) = delete;
     t_traits_en_bandes& operator=(const t_traits_en_bandes&) = delete;
 
+    // Whether anything is held: a picture of more than 2^32 pixels is drawn
+    // at once, call by call.
+    bool en_bandes() const { return en_bandes_; }
+
     // What `tracer_trait` draws with a solid pen one pixel wide.
     void ajouter(t_pixel a, t_pixel b, std::uint32_t pixel);
     // What `remplir_rect` fills.
@@ -38,11 +42,15 @@ class t_traits_en_bandes {
     void ajouter_ellipse(t_rect r, std::uint32_t contour, const std::uint32_t* interieur);
     // A text in `boite`, from its top-left corner, on the box filled with
     // `fond` when there is one. The font must outlive the canvas, and have
-    // measured every character of `texte`.
-    void ajouter_texte(t_rect boite, std::string_view texte, const t_police_tramee& police, std::uint32_t pixel,
+    // measured every character of `texte`. The texts held count their bytes
+    // in 32 bits: false, and nothing held, when there is no room left for
+    // this one until what is held is drawn.
+    bool ajouter_texte(t_rect boite, std::string_view texte, const t_police_tramee& police, std::uint32_t pixel,
                        const std::uint32_t* fond);
-    // Draws every line held, then forgets them.
-    void tracer();
+    // Draws everything held, then forgets it; on this thread alone, or with
+    // a second one when there is enough to draw.
+    enum class t_fils { un, deux };
+    void tracer(t_fils fils = t_fils::deux);
 
   private:
     // A line's part inside one band; the lines of one step, most of a map's,
@@ -89,7 +97,7 @@ class t_traits_en_bandes {
         std::vector<t_renvoi> formes;
     };
 
-    // The lists of the last set of a thread, emptied but keeping their
+    // The lists of the last sets of a thread, emptied but keeping their
     // room: frame after frame, the lines are held without growing them again.
     struct t_listes {
         std::vector<t_bande> bandes;
@@ -97,7 +105,8 @@ class t_traits_en_bandes {
         std::vector<t_forme> formes;
         std::string textes;
     };
-    static t_listes& listes_libres();
+    static std::vector<t_listes>& listes_libres();
+    static t_listes prendre_listes();
 
     // The band of row y, counted among the bands holding something.
     t_bande& bande(std::int64_t y)
