@@ -48,11 +48,13 @@ class t_lignes {
             garder(couleur, e->a, e->b);
     }
 
-    // A line of no length draws nothing.
+    // A line of no length draws nothing. It is written all the same and
+    // then written over: whether a short map line rounds to one pixel or to
+    // two is beyond the processor's guessing, and a wrong guess costs more.
     void garder(std::int32_t couleur, t_pixel a, t_pixel b)
     {
-        if (a != b)
-            *suivant_++ = {a, b, couleur};
+        *suivant_ = {a, b, couleur};
+        suivant_ += ((a.x ^ b.x) | (a.y ^ b.y)) != 0;
     }
 
     // A copy, which the compiler keeps in registers.

@@ -69,8 +69,16 @@ void t_traits_en_bandes::ajouter(t_pixel a, t_pixel b, std::uint32_t pixel)
         return;
     }
     const t_rect cadre{0, 0, surface_.largeur, surface_.hauteur};
-    // A line of one step is the pixel of a.
-    if (a != b && contient(cadre, a) && std::abs(entier{b.x} - a.x) <= 1 && std::abs(entier{b.y} - a.y) <= 1) {
+    // A line of one step is the pixel of a. Most of a map's lines are, the
+    // others come among them at random: one test, where four would each be
+    // a guess for the processor.
+    const entier dx = entier{b.x} - a.x;
+    const entier dy = entier{b.y} - a.y;
+    const bool non_nul = (dx != 0) | (dy != 0);
+    const bool proche = (static_cast<std::uint64_t>(dx + 1) <= 2) & (static_cast<std::uint64_t>(dy + 1) <= 2);
+    const bool dedans = (static_cast<std::uint32_t>(a.x) < static_cast<std::uint32_t>(surface_.largeur)) &
+                        (static_cast<std::uint32_t>(a.y) < static_cast<std::uint32_t>(surface_.hauteur));
+    if (non_nul & proche & dedans) {
         bande(a.y).points.push_back({static_cast<std::uint32_t>(a.y * surface_.pas + a.x), pixel});
         ++travail_;
         vide_ = false;
