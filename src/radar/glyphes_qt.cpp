@@ -64,18 +64,12 @@ const t_glyphes::t_glyphe& t_glyphes::glyphe(unsigned char octet)
     }
     for (int y = 0; y < image.height(); ++y) {
         const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width();) {
-            if (ligne[x] == 0xFF000000u) {
-                ++x;
+        for (int x = 0; x < image.width(); ++x) {
+            if (ligne[x] == 0xFF000000u)
                 continue;
-            }
-            const int debut = x;
-            while (x < image.width() && ligne[x] != 0xFF000000u)
-                ++x;
-            g->traits.push_back({static_cast<std::int16_t>(debut - marge), static_cast<std::int16_t>(y),
-                                 static_cast<std::int16_t>(x - debut)});
-            g->gauche = std::min(g->gauche, debut - marge);
-            g->droite = std::max(g->droite, x - marge);
+            g->points.push_back({static_cast<std::int16_t>(x - marge), static_cast<std::int16_t>(y)});
+            g->gauche = std::min(g->gauche, x - marge);
+            g->droite = std::max(g->droite, x - marge + 1);
         }
     }
     return *g;
@@ -101,15 +95,15 @@ void t_glyphes::ecrire_lignes(t_surface s, t_pixel p, std::string_view texte, st
         if (lignes_dedans && x + g.gauche >= 0 && x + g.droite <= s.largeur) {
             // Wholly inside the rows and the picture, as nearly every label
             // is: plain stores.
-            for (const t_trait& t : g.traits)
-                std::fill_n(s.pixels + (p.y + t.dy) * s.pas + x + t.dx, t.longueur, pixel);
+            std::uint32_t* const origine = s.pixels + p.y * s.pas + x;
+            for (const t_point& q : g.points)
+                origine[q.dy * s.pas + q.dx] = pixel;
         } else {
-            for (const t_trait& t : g.traits) {
-                const std::int64_t y = p.y + std::int64_t{t.dy};
-                const std::int64_t debut = std::max<std::int64_t>(x + t.dx, 0);
-                const std::int64_t bout = std::min<std::int64_t>(x + t.dx + t.longueur, s.largeur);
-                if (y >= haut && y < bas && debut < bout)
-                    std::fill(s.pixels + y * s.pas + debut, s.pixels + y * s.pas + bout, pixel);
+            for (const t_point& q : g.points) {
+                const std::int64_t y = p.y + std::int64_t{q.dy};
+                const std::int64_t colonne = x + q.dx;
+                if (y >= haut && y < bas && colonne >= 0 && colonne < s.largeur)
+                    s.pixels[y * s.pas + colonne] = pixel;
             }
         }
         x += g.avance;

@@ -31,16 +31,18 @@ class t_glyphes final : public t_police_tramee {
   private:
     t_glyphes(std::string police, int pixels);
 
-    struct t_trait {
+    // A lit pixel of a character. A label's characters are a few pixels
+    // each, in runs of one to three: stored one by one, they are drawn
+    // without a loop per run whose end the processor would have to guess.
+    struct t_point {
         std::int16_t dx; // from the left edge of the character's box
         std::int16_t dy; // from the top of the text box
-        std::int16_t longueur;
     };
     struct t_glyphe {
         int avance = 0;
-        std::vector<t_trait> traits;
-        int gauche = 0; // the columns its runs cover, from its left edge
-        int droite = 0; // one past the last
+        std::vector<t_point> points; // row by row
+        int gauche = 0;              // the columns its pixels cover, from its left edge
+        int droite = 0;              // one past the last
     };
     const t_glyphe& glyphe(unsigned char octet);
 
