@@ -1,6 +1,7 @@
 #include "radar/parcours.h"
 
 #include "radar/division.h"
+#include "radar/trame.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +14,10 @@ using large = t_large;
 // Stores `longueur` pixels from `cible` on, `pas` apart.
 inline void tracer_suite(std::uint32_t* cible, std::ptrdiff_t pas, entier longueur, std::uint32_t pixel)
 {
+    if (longueur > 0 && (pas == 1 || pas == -1)) {
+        remplir_pixels(pas > 0 ? cible : cible - (longueur - 1), longueur, pixel);
+        return;
+    }
     for (entier i = 0; i < longueur; ++i, cible += pas)
         *cible = pixel;
 }
@@ -57,7 +62,7 @@ std::uint32_t* tracer_series(std::uint32_t* cible, const t_pente& s, entier& lon
     const std::ptrdiff_t debut_bloc = s.majeur > 0 ? 0 : 1 - c;
     while (longueur > c) {
         if constexpr (en_ligne)
-            std::fill_n(cible + debut_bloc, c, pixel);
+            remplir_pixels(cible + debut_bloc, c, pixel);
         else
             for (entier i = 0; i < c; ++i)
                 cible[i * s.majeur] = pixel;

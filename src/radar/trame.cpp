@@ -33,7 +33,7 @@ void remplir_ligne(t_surface s, entier y, entier xa, entier xb, std::uint32_t pi
     if (y < 0 || y >= s.hauteur || xa > xb)
         return;
     std::uint32_t* ligne = s.pixels + y * s.pas;
-    std::fill(ligne + xa, ligne + xb + 1, pixel);
+    remplir_pixels(ligne + xa, xb + 1 - xa, pixel);
 }
 
 t_rect cadre_de(t_surface s)

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // Rasterising straight into the rows of a 32-bit picture: what the Qt canvas
 // draws with, fast enough to draw a whole sector on every mouse move.
@@ -22,6 +23,19 @@ struct t_plume {
     t_style_stylo style = t_style_stylo::plein;
     std::int32_t epaisseur = 1;
 };
+
+// `n` pixels from `cible` on, sixteen bytes at a time: the compiler leaves
+// such a loop one pixel at a time.
+inline void remplir_pixels(std::uint32_t* cible, std::ptrdiff_t n, std::uint32_t pixel)
+{
+    using t_quatre = std::uint32_t __attribute__((vector_size(16)));
+    const t_quatre quatre = {pixel, pixel, pixel, pixel};
+    std::ptrdiff_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        std::memcpy(cible + i, &quatre, sizeof quatre);
+    for (; i < n; ++i)
+        cible[i] = pixel;
+}
 
 void remplir_rect(t_surface s, t_rect r, std::uint32_t pixel);
 

@@ -38,4 +38,25 @@ TEST(Trame, SolidLinesHaveExactlyThePixelsOfTheirDefinition)
     EXPECT_GT(std::ranges::count_if(trace, [](std::uint32_t p) { return p != 0; }), largeur * hauteur / 2);
 }
 
+// Fills of every small width at every alignment, corners in either order
+// and partly off the picture: exactly the pixels from (x1, y1) to (x2, y2)
+// excluded that lie on the picture.
+TEST(Trame, FillsCoverExactlyTheirRectangle)
+{
+    constexpr std::int32_t largeur = 13;
+    constexpr std::int32_t hauteur = 4;
+    for (std::int32_t x1 = -3; x1 < largeur + 2; ++x1)
+        for (std::int32_t l = 0; l <= 11; ++l) {
+            std::vector<std::uint32_t> pixels(largeur * hauteur, 0);
+            const t_surface s{pixels.data(), largeur, hauteur, largeur};
+            const std::int32_t x2 = x1 + l;
+            remplir_rect(s, l % 2 == 0 ? t_rect{x1, 1, x2, 3} : t_rect{x2, 3, x1, 1}, 7);
+            for (std::int32_t y = 0; y < hauteur; ++y)
+                for (std::int32_t x = 0; x < largeur; ++x) {
+                    const bool dedans = x >= x1 && x < x2 && y >= 1 && y < 3;
+                    ASSERT_EQ(pixels[y * largeur + x], dedans ? 7u : 0u) << x1 << " " << l << " " << x << " " << y;
+                }
+        }
+}
+
 } // namespace
