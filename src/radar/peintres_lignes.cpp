@@ -1,6 +1,7 @@
 #include "radar/peintres.h"
 
 #include "radar/parallele.h"
+#include "radar/prechargement.h"
 
 #include <algorithm>
 #include <optional>
@@ -90,17 +91,6 @@ std::vector<t_trait_colore>& lignes_libres(int n)
 // many lines ahead keeps the lines coming from memory while the ones before
 // are drawn.
 constexpr std::size_t avance_prechargement = 32;
-
-// Both cache lines a record may lie across.
-inline void precharger(const GEO* g)
-{
-#if defined(__GNUC__)
-    __builtin_prefetch(g);
-    __builtin_prefetch(reinterpret_cast<const char*>(g) + sizeof(GEO) - 1);
-#else
-    (void)g;
-#endif
-}
 
 // From this many lines on, each half of them is projected on its own thread.
 constexpr std::size_t lignes_pour_deux_fils = 100'000;

@@ -1,6 +1,7 @@
 #include "radar/traits_en_bandes.h"
 
 #include "radar/parallele.h"
+#include "radar/prechargement.h"
 
 #include <algorithm>
 #include <atomic>
@@ -300,10 +301,16 @@ void t_traits_en_bandes::tracer(t_bande& b, entier premiere)
         for (; i < fin; ++i)
             pixels[b.points[i].decalage] = b.points[i].pixel;
     };
+    // The lines of a band lie scattered over the whole list of lines: each
+    // is asked for some parts ahead, so that it comes from memory while the
+    // parts before are drawn.
+    constexpr std::size_t avance = 8;
     std::size_t j = 0;
     const auto tracer_morceaux = [&](std::size_t fin) {
         for (; j < fin; ++j) {
             const t_morceau& m = b.morceaux[j];
+            if (j + avance < b.morceaux.size())
+                precharger(&traits_[b.morceaux[j + avance].trait]);
             poser_points(m.points_avant);
             const t_trait& t = traits_[m.trait];
             tracer_plein(pixels + m.decalage, t.pente, m.longueur, m.reste, t.pixel);
