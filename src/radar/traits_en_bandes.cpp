@@ -275,11 +275,10 @@ void t_traits_en_bandes::tracer_forme(const t_forme& f, entier premiere, entier 
                      f.pixel);
         return;
     case t_genre::trait:
-        tracer_trait_lignes(surface_, {f.r.x1, f.r.y1}, {f.r.x2, f.r.y2}, {f.pixel, f.style, f.epaisseur}, premiere,
-                            fin);
+        tracer_trait(surface_, {f.r.x1, f.r.y1}, {f.r.x2, f.r.y2}, {f.pixel, f.style, f.epaisseur}, premiere, fin);
         return;
-    case t_genre::rectangle: tracer_rectangle_lignes(surface_, f.r, premiere, fin, f.pixel, interieur); return;
-    case t_genre::ellipse: tracer_ellipse_lignes(surface_, f.r, premiere, fin, f.pixel, interieur); return;
+    case t_genre::rectangle: tracer_rectangle(surface_, f.r, f.pixel, interieur, premiere, fin); return;
+    case t_genre::ellipse: tracer_ellipse(surface_, f.r, f.pixel, interieur, premiere, fin); return;
     case t_genre::texte:
         if (interieur)
             remplir_rect(surface_,

@@ -128,12 +128,7 @@ void remplir_rect(t_surface s, t_rect r, std::uint32_t pixel)
         remplir_ligne(s, y, z.x1, z.x2 - entier{1}, pixel);
 }
 
-void tracer_trait(t_surface s, t_pixel a, t_pixel b, const t_plume& plume)
-{
-    tracer_trait_lignes(s, a, b, plume, 0, s.hauteur);
-}
-
-void tracer_trait_lignes(t_surface s, t_pixel a, t_pixel b, const t_plume& plume, entier premiere, entier fin)
+void tracer_trait(t_surface s, t_pixel a, t_pixel b, const t_plume& plume, entier premiere, entier fin)
 {
     premiere = std::max<entier>(premiere, 0);
     fin = std::min<entier>(fin, s.hauteur);
@@ -174,13 +169,8 @@ void tracer_trait_lignes(t_surface s, t_pixel a, t_pixel b, const t_plume& plume
         });
 }
 
-void tracer_rectangle(t_surface s, t_rect r, std::uint32_t contour, const std::uint32_t* interieur)
-{
-    tracer_rectangle_lignes(s, r, 0, s.hauteur, contour, interieur);
-}
-
-void tracer_rectangle_lignes(t_surface s, t_rect r, entier premiere, entier fin, std::uint32_t contour,
-                             const std::uint32_t* interieur)
+void tracer_rectangle(t_surface s, t_rect r, std::uint32_t contour, const std::uint32_t* interieur, entier premiere,
+                      entier fin)
 {
     r = normaliser(r);
     if (r.x1 == r.x2 || r.y1 == r.y2)
@@ -201,13 +191,8 @@ void tracer_rectangle_lignes(t_surface s, t_rect r, entier premiere, entier fin,
     }
 }
 
-void tracer_ellipse(t_surface s, t_rect r, std::uint32_t contour, const std::uint32_t* interieur)
-{
-    tracer_ellipse_lignes(s, r, 0, s.hauteur, contour, interieur);
-}
-
-void tracer_ellipse_lignes(t_surface s, t_rect r, entier premiere, entier fin, std::uint32_t contour,
-                           const std::uint32_t* interieur)
+void tracer_ellipse(t_surface s, t_rect r, std::uint32_t contour, const std::uint32_t* interieur, entier premiere,
+                    entier fin)
 {
     r = normaliser(r);
     if (r.x1 == r.x2 || r.y1 == r.y2)

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 // Rasterising straight into the rows of a 32-bit picture: what the Qt canvas
 // draws with, fast enough to draw a whole sector on every mouse move.
@@ -39,29 +40,26 @@ inline void remplir_pixels(std::uint32_t* cible, std::ptrdiff_t n, std::uint32_t
 
 void remplir_rect(t_surface s, t_rect r, std::uint32_t pixel);
 
+// The shapes below are drawn whole, or only their rows from `premiere` to
+// `fin` excluded, each row with the same pixels as in the whole shape.
+constexpr std::int64_t toutes_les_lignes = std::numeric_limits<std::int64_t>::max();
+
 // From `a` to `b`, `b` not drawn. The pixels are those of the line from `a`
 // (the minor coordinate rounded half towards `b`) whatever part of it is
 // visible, and a dash pattern keeps its phase from `a`. A wider pen draws a
 // square of its width on every pixel of the line.
-void tracer_trait(t_surface s, t_pixel a, t_pixel b, const t_plume& plume);
-// Only its pixels in the rows from `premiere` to `fin` excluded.
-void tracer_trait_lignes(t_surface s, t_pixel a, t_pixel b, const t_plume& plume, std::int64_t premiere,
-                         std::int64_t fin);
+void tracer_trait(t_surface s, t_pixel a, t_pixel b, const t_plume& plume, std::int64_t premiere = 0,
+                  std::int64_t fin = toutes_les_lignes);
 
 // Outline one pixel wide on the border of the rectangle; the inside is
 // filled when `interieur` is given.
-void tracer_rectangle(t_surface s, t_rect r, std::uint32_t contour, const std::uint32_t* interieur);
-// Only its rows from `premiere` to `fin` excluded.
-void tracer_rectangle_lignes(t_surface s, t_rect r, std::int64_t premiere, std::int64_t fin, std::uint32_t contour,
-                             const std::uint32_t* interieur);
+void tracer_rectangle(t_surface s, t_rect r, std::uint32_t contour, const std::uint32_t* interieur,
+                      std::int64_t premiere = 0, std::int64_t fin = toutes_les_lignes);
 
 // The ellipse inscribed in the rectangle, outline one pixel wide, the inside
 // filled when `interieur` is given.
-void tracer_ellipse(t_surface s, t_rect r, std::uint32_t contour, const std::uint32_t* interieur);
-// Only its rows from `premiere` to `fin` excluded, each with the same pixels
-// as in the whole ellipse.
-void tracer_ellipse_lignes(t_surface s, t_rect r, std::int64_t premiere, std::int64_t fin, std::uint32_t contour,
-                           const std::uint32_t* interieur);
+void tracer_ellipse(t_surface s, t_rect r, std::uint32_t contour, const std::uint32_t* interieur,
+                    std::int64_t premiere = 0, std::int64_t fin = toutes_les_lignes);
 
 // Nearest pixel: destination pixel (x, y) of `vers` takes the source pixel
 // its left and top edges fall in; pixels whose source lies outside the
