@@ -26,8 +26,8 @@ class t_traits_en_bandes {
     t_traits_en_bandes(const t_traits_en_bandes&) = delete;
     t_traits_en_bandes& operator=(const t_traits_en_bandes&) = delete;
 
-    // Whether anything is held: a picture of more than 2^32 pixels is drawn
-    // at once, call by call.
+    // Whether drawings are held at all: a picture of more than 2^32 pixels
+    // is drawn at once, call by call.
     bool en_bandes() const { return en_bandes_; }
 
     // What `tracer_trait` draws with a solid pen one pixel wide.
@@ -85,7 +85,7 @@ class t_traits_en_bandes {
         std::uint32_t longueur_texte = 0;
         const t_police_tramee* police = nullptr;
     };
-    // A fill or an ellipse crossing the band, after what the band held then.
+    // A shape or a text crossing the band, after what the band held then.
     struct t_renvoi {
         std::uint32_t points_avant;
         std::uint32_t morceaux_avant;
@@ -143,7 +143,7 @@ class t_traits_en_bandes {
     // between a few lines, and only their bands are drawn.
     std::size_t premiere_tenue_ = std::numeric_limits<std::size_t>::max();
     std::size_t derniere_tenue_ = 0;
-    // The pixels held, roughly: a fill or an ellipse counts its whole rows.
+    // The pixels held, roughly: a shape counts the box of its rows.
     std::uint64_t travail_ = 0;
     static constexpr std::uint64_t travail_pour_deux_fils = 1'000'000;
 };
