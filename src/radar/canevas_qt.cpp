@@ -41,12 +41,16 @@ void demarrer_application_sans_ecran()
 
 canevas_qt::canevas_qt(QImage& image) : surface_(surface_rgb32(image)), premiers_(surface_), suivants_(surface_) {}
 
+// With a second thread drawing the first set, this one helps it to the end
+// before the second set is drawn.
 void canevas_qt::terminer()
 {
     if (arriere_plan_) {
+        premiers_.tracer_des_bandes();
         arriere_plan_.reset();
-        suivants_.tracer();
+        premiers_.finir_le_trace();
         courants_ = &premiers_;
+        suivants_.tracer();
     } else {
         premiers_.tracer();
     }
@@ -106,19 +110,22 @@ void canevas_qt::tracer_traits(std::span<const t_trait_colore> traits)
     }
     plume_.pixel = pixel;
     position_ = traits.back().b;
-    if (traits.size() >= traits_pour_arriere_plan && courants_ == &premiers_ && premiers_.en_bandes())
+    if (courants_ == &premiers_ && premiers_.en_bandes() && premiers_.travail() >= travail_pour_arriere_plan)
         tracer_en_arriere_plan();
 }
 
-// The rest of the frame is held in the second set meanwhile, and this
-// thread does not wait; where no thread can be started, the lines wait with
-// the rest.
+// Once a frame's worth of lines is held, a second thread draws them while
+// the rest of the frame is held in the second set, and this thread does not
+// wait; where no thread can be started, this one draws them now.
 void canevas_qt::tracer_en_arriere_plan()
 {
+    premiers_.commencer_le_trace();
     try {
-        arriere_plan_.emplace([this] { premiers_.tracer(t_traits_en_bandes::t_fils::un); });
+        arriere_plan_.emplace([this] { premiers_.tracer_des_bandes(); });
         courants_ = &suivants_;
     } catch (const std::system_error&) {
+        premiers_.tracer_des_bandes();
+        premiers_.finir_le_trace();
     }
 }
 

@@ -62,14 +62,15 @@ class canevas_qt final : public canevas {
     void tracer_en_arriere_plan();
 
     t_surface surface_;
-    // What waits: the first set, until a map's worth of lines was handed
-    // over; then a second thread draws it while the second set takes what
-    // comes after, which is drawn once the first is done.
+    // What waits: the first set, until it holds a frame's worth of pixels
+    // after a batch of lines; then a second thread draws it while the
+    // second set takes what comes after, which is drawn once the first is
+    // done.
     t_traits_en_bandes premiers_;
     t_traits_en_bandes suivants_;
     t_traits_en_bandes* courants_ = &premiers_;
     std::optional<std::jthread> arriere_plan_;
-    static constexpr std::size_t traits_pour_arriere_plan = 100'000;
+    static constexpr std::uint64_t travail_pour_arriere_plan = 10'000'000;
     t_plume plume_;
     t_pixel position_;
     std::uint32_t brosse_ = 0xFFFFFFFFu;

@@ -4,7 +4,6 @@
 #include "radar/prechargement.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <limits>
 #include <utility>
@@ -82,7 +81,6 @@ void t_traits_en_bandes::ajouter(t_pixel a, t_pixel b, std::uint32_t pixel)
     if (non_nul & proche & dedans) {
         bande(a.y).points.push_back({static_cast<std::uint32_t>(a.y * surface_.pas + a.x), pixel});
         ++travail_;
-        vide_ = false;
         return;
     }
     const auto p = parcours(a, b, cadre);
@@ -91,7 +89,6 @@ void t_traits_en_bandes::ajouter(t_pixel a, t_pixel b, std::uint32_t pixel)
     traits_.push_back({pente_de(*p, surface_.pas), pixel});
     decouper(*p);
     travail_ += static_cast<std::uint64_t>(p->fin - p->debut);
-    vide_ = false;
 }
 
 void t_traits_en_bandes::ajouter_remplissage(t_rect r, std::uint32_t pixel)
@@ -188,7 +185,6 @@ void t_traits_en_bandes::ajouter_forme(const t_forme& f, entier premiere, entier
         b.formes.push_back(
             {static_cast<std::uint32_t>(b.points.size()), static_cast<std::uint32_t>(b.morceaux.size()), indice});
     }
-    vide_ = false;
 }
 
 void t_traits_en_bandes::ajouter_morceau(entier x, entier y, entier longueur, entier reste)
@@ -242,26 +238,39 @@ void t_traits_en_bandes::decouper(const t_parcours& p)
 // one draws the others, each taking the next band not yet taken. Below a
 // frame's worth of work, starting the thread would cost more than it saves;
 // where no thread can be started, this one draws them all.
-void t_traits_en_bandes::tracer(t_fils fils)
+void t_traits_en_bandes::tracer()
 {
-    if (vide_)
+    if (!tient_quelque_chose())
         return;
-    std::atomic<std::size_t> suivante{premiere_tenue_};
-    const auto tracer_les_bandes = [&] {
-        for (std::size_t i = suivante++; i <= derniere_tenue_; i = suivante++)
-            tracer(bandes_[i], static_cast<entier>(i) << decalage_bande);
-    };
-    if (fils == t_fils::deux && travail_ >= travail_pour_deux_fils)
-        en_parallele(tracer_les_bandes, tracer_les_bandes);
+    commencer_le_trace();
+    if (travail_ >= travail_pour_deux_fils)
+        en_parallele([this] { tracer_des_bandes(); }, [this] { tracer_des_bandes(); });
     else
-        tracer_les_bandes();
+        tracer_des_bandes();
+    finir_le_trace();
+}
+
+void t_traits_en_bandes::commencer_le_trace()
+{
+    suivante_ = premiere_tenue_;
+}
+
+void t_traits_en_bandes::tracer_des_bandes()
+{
+    if (!tient_quelque_chose())
+        return;
+    for (std::size_t i = suivante_++; i <= derniere_tenue_; i = suivante_++)
+        tracer(bandes_[i], static_cast<entier>(i) << decalage_bande);
+}
+
+void t_traits_en_bandes::finir_le_trace()
+{
     travail_ = 0;
     premiere_tenue_ = std::numeric_limits<std::size_t>::max();
     derniere_tenue_ = 0;
     traits_.clear();
     formes_.clear();
     textes_.clear();
-    vide_ = true;
 }
 
 void t_traits_en_bandes::tracer_forme(const t_forme& f, entier premiere, entier fin) const

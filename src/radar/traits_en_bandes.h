@@ -5,6 +5,7 @@
 #include "radar/trame.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -47,10 +48,20 @@ class t_traits_en_bandes {
     // this one until what is held is drawn.
     bool ajouter_texte(t_rect boite, std::string_view texte, const t_police_tramee& police, std::uint32_t pixel,
                        const std::uint32_t* fond);
-    // Draws everything held, then forgets it; on this thread alone, or with
-    // a second one when there is enough to draw.
-    enum class t_fils { un, deux };
-    void tracer(t_fils fils = t_fils::deux);
+    // Draws everything held, then forgets it, with a second thread when
+    // there is enough to draw.
+    void tracer();
+
+    // The same in three steps, for threads that share the drawing: nothing
+    // may be added from the first step to the last, and the last comes once
+    // every thread is done with the second.
+    void commencer_le_trace();
+    // Draws the bands not taken yet, from any number of threads at once.
+    void tracer_des_bandes();
+    void finir_le_trace();
+
+    // The pixels held, roughly.
+    std::uint64_t travail() const { return travail_; }
 
   private:
     // A line's part inside one band; the lines of one step, most of a map's,
@@ -127,6 +138,7 @@ class t_traits_en_bandes {
     void ajouter_forme_sur_ses_lignes(const t_forme& f);
     void tracer_forme(const t_forme& f, std::int64_t premiere, std::int64_t fin) const;
     void tracer(t_bande& b, std::int64_t premiere);
+    bool tient_quelque_chose() const { return premiere_tenue_ <= derniere_tenue_; }
 
     // Bands of 2^decalage_bande rows.
     static constexpr int decalage_bande = 6;
@@ -138,12 +150,13 @@ class t_traits_en_bandes {
     std::vector<t_trait> traits_;
     std::vector<t_forme> formes_;
     std::string textes_;
-    bool vide_ = true;
     // The first and last bands holding something: labels come one by one
     // between a few lines, and only their bands are drawn.
     std::size_t premiere_tenue_ = std::numeric_limits<std::size_t>::max();
     std::size_t derniere_tenue_ = 0;
-    // The pixels held, roughly: a shape counts the box of its rows.
+    // A shape counts the box of its rows.
     std::uint64_t travail_ = 0;
+    // The next band to draw.
+    std::atomic<std::size_t> suivante_{0};
     static constexpr std::uint64_t travail_pour_deux_fils = 1'000'000;
 };

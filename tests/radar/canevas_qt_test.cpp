@@ -91,14 +91,15 @@ TEST(CanevasQt, ABatchOfLinesDrawsAsTheLinesOneByOne)
     }
 }
 
-// A whole map's worth of lines at once, the bands drawn on two threads: the
-// picture must still be that of the lines drawn in turn, with what was drawn
-// before under them and what comes after over them, twice in a row.
+// A whole map's worth of lines at once, drawn by a second thread while what
+// comes after is held, then the rest on two threads: the picture must still
+// be that of the lines drawn in turn, with what was drawn before under them
+// and what comes after over them, twice in a row.
 TEST(CanevasQt, AWholeMapOfLinesDrawsAsTheLinesOneByOne)
 {
     demarrer_application_sans_ecran();
-    constexpr int largeur = 300;
-    constexpr int hauteur = 200;
+    constexpr int largeur = 900;
+    constexpr int hauteur = 700;
     std::vector<t_trait_colore> traits;
     std::uint32_t hasard = 99;
     const auto tirer = [&](std::int32_t min, std::int32_t max) {
@@ -107,7 +108,7 @@ TEST(CanevasQt, AWholeMapOfLinesDrawsAsTheLinesOneByOne)
     };
     for (int i = 0; i < 150'000; ++i) {
         const t_pixel a{tirer(-20, largeur + 20), tirer(-20, hauteur + 20)};
-        const t_pixel b = i % 50 == 0 ? t_pixel{tirer(-20, largeur + 20), tirer(-20, hauteur + 20)}
+        const t_pixel b = i % 4 == 0 ? t_pixel{tirer(-20, largeur + 20), tirer(-20, hauteur + 20)}
                                       : t_pixel{a.x + tirer(-2, 3), a.y + tirer(-2, 3)};
         traits.push_back({a, b, i});
     }
