@@ -4,14 +4,14 @@
 using t_large = __int128;
 
 // a / b rounded up, then down; b > 0.
-inline t_large division_haute(t_large a, t_large b)
+template <typename T> T division_haute(T a, T b)
 {
-    const t_large q = a / b;
+    const T q = a / b;
     return a % b > 0 ? q + 1 : q;
 }
 
-inline t_large division_basse(t_large a, t_large b)
+template <typename T> T division_basse(T a, T b)
 {
-    const t_large q = a / b;
+    const T q = a / b;
     return a % b < 0 ? q - 1 : q;
 }

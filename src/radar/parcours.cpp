@@ -130,13 +130,12 @@ t_parcours parcours_entier(t_pixel a, t_pixel b)
             .modulo = 2 * n};
 }
 
-std::optional<t_parcours> parcours(t_pixel a, t_pixel b, t_rect cadre)
+namespace {
+
+// The whole walk `p` from a cut to `cadre`, in integers of type T wide
+// enough for the products of a step count and a distance.
+template <typename T> std::optional<t_parcours> couper(t_parcours p, t_pixel a, t_rect cadre)
 {
-    if (a == b)
-        return std::nullopt;
-    t_parcours p = parcours_entier(a, b);
-    if (contient(cadre, a) && contient(cadre, b))
-        return p;
     // Major axis m, minor axis k.
     const bool selon_x = p.majeur_x != 0;
     const entier n = p.fin;
@@ -149,10 +148,10 @@ std::optional<t_parcours> parcours(t_pixel a, t_pixel b, t_rect cadre)
     const entier mhaut = selon_x ? cadre.x2 : cadre.y2;
     const entier kbas = selon_x ? cadre.y1 : cadre.x1;
     const entier khaut = selon_x ? cadre.y2 : cadre.x2;
-    large debut = sm > 0 ? mbas - m0 : m0 - mhaut + 1;
-    large fin = sm > 0 ? mhaut - m0 : m0 - mbas + 1;
-    debut = std::max<large>(debut, 0);
-    fin = std::min<large>(fin, n);
+    T debut = sm > 0 ? mbas - m0 : m0 - mhaut + 1;
+    T fin = sm > 0 ? mhaut - m0 : m0 - mbas + 1;
+    debut = std::max<T>(debut, 0);
+    fin = std::min<T>(fin, n);
     // The minor step count q = floor((2 i mineur + n) / 2n) must stay in
     // [qbas, qhaut].
     const entier qbas = sk > 0 ? kbas - k0 : k0 - khaut + 1;
@@ -161,15 +160,15 @@ std::optional<t_parcours> parcours(t_pixel a, t_pixel b, t_rect cadre)
         if (qbas > 0 || qhaut < 0)
             return std::nullopt;
     } else {
-        debut = std::max(debut, division_haute(large{2} * n * qbas - n, large{2} * mineur));
-        fin = std::min(fin, division_haute(large{2} * n * (qhaut + 1) - n, large{2} * mineur));
+        debut = std::max(debut, division_haute(T{2} * n * qbas - n, T{2} * mineur));
+        fin = std::min(fin, division_haute(T{2} * n * (qhaut + 1) - n, T{2} * mineur));
     }
     if (debut >= fin)
         return std::nullopt;
-    // A later first step needs the wide division, which costs more than a
-    // short line's whole walk: step 0 does without it.
+    // A later first step needs a division, which costs more than a short
+    // line's whole walk: step 0 does without it.
     if (debut > 0) {
-        const large depart = large{2} * debut * mineur + n;
+        const T depart = T{2} * debut * mineur + n;
         const auto q = static_cast<entier>(depart / (2 * n));
         const auto i = static_cast<entier>(debut);
         p.x += i * p.majeur_x + q * p.mineur_x;
@@ -179,6 +178,26 @@ std::optional<t_parcours> parcours(t_pixel a, t_pixel b, t_rect cadre)
     p.debut = static_cast<entier>(debut);
     p.fin = static_cast<entier>(fin);
     return p;
+}
+
+} // namespace
+
+// Within 2^30 pixels of the origin, every product of the cut stays below
+// 2^62: the 64-bit divisions are several times faster than the wide ones
+// that lines from anywhere need.
+std::optional<t_parcours> parcours(t_pixel a, t_pixel b, t_rect cadre)
+{
+    if (a == b)
+        return std::nullopt;
+    const t_parcours p = parcours_entier(a, b);
+    if (contient(cadre, a) && contient(cadre, b))
+        return p;
+    constexpr entier limite = entier{1} << 30;
+    const auto proche = [&](entier v) { return v > -limite && v < limite; };
+    if (proche(a.x) && proche(a.y) && proche(b.x) && proche(b.y) && proche(cadre.x1) && proche(cadre.y1) &&
+        proche(cadre.x2) && proche(cadre.y2))
+        return couper<entier>(p, a, cadre);
+    return couper<large>(p, a, cadre);
 }
 
 t_pente pente_de(const t_parcours& p, std::ptrdiff_t pas)

@@ -116,7 +116,7 @@ t_etendue etendue_ellipse(t_rect r, entier y)
         return {1, 0};
     // Pixel x has its doubled centre at 2x + 1 - (x1 + x2) from the centre.
     const entier c = entier{r.x1} + r.x2 - 1;
-    return {static_cast<entier>(division_haute(c - demi, 2)), static_cast<entier>(division_basse(c + demi, 2))};
+    return {division_haute<entier>(c - demi, 2), division_basse<entier>(c + demi, 2)};
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -109,7 +110,7 @@ TEST(CanevasQt, AWholeMapOfLinesDrawsAsTheLinesOneByOne)
     for (int i = 0; i < 150'000; ++i) {
         const t_pixel a{tirer(-20, largeur + 20), tirer(-20, hauteur + 20)};
         const t_pixel b = i % 4 == 0 ? t_pixel{tirer(-20, largeur + 20), tirer(-20, hauteur + 20)}
-                                      : t_pixel{a.x + tirer(-2, 3), a.y + tirer(-2, 3)};
+                                     : t_pixel{a.x + tirer(-2, 3), a.y + tirer(-2, 3)};
         traits.push_back({a, b, i});
     }
     const auto dessiner = [&](canevas& c, bool par_lot) {
@@ -213,14 +214,28 @@ TEST(CanevasQt, ALineCutByThePictureKeepsItsPixels)
     EXPECT_FALSE(allumes(petite).empty());
     EXPECT_EQ(allumes(petite), allumes(grande.copy(1600, 800, 20, 20)));
 
-    petite.fill(noir);
-    c.deplacer_vers({-1000000000, -1000000000});
-    c.tracer_vers({10, 10});
-    c.terminer();
+    // From near and from beyond 2^30 pixels, where the cut is worked out in
+    // wider integers: a diagonal, and half a step down per step across.
     t_pixels diagonale;
     for (int i = 0; i < 10; ++i)
         diagonale.insert({i, i});
-    EXPECT_EQ(allumes(petite), diagonale);
+    for (const std::int32_t loin : {-1'000'000'000, std::numeric_limits<std::int32_t>::min() + 1}) {
+        petite.fill(noir);
+        c.deplacer_vers({loin, loin});
+        c.tracer_vers({10, 10});
+        c.terminer();
+        EXPECT_EQ(allumes(petite), diagonale) << loin;
+    }
+    t_pixels demi_pente;
+    for (int x = 0; x < 20; ++x)
+        demi_pente.insert({x, (x + 1) / 2});
+    for (const t_pixel loin : {t_pixel{-200'000'000, -100'000'000}, t_pixel{-2'000'000'000, -1'000'000'000}}) {
+        petite.fill(noir);
+        c.deplacer_vers(loin);
+        c.tracer_vers({20, 10});
+        c.terminer();
+        EXPECT_EQ(allumes(petite), demi_pente) << loin.x;
+    }
 }
 
 TEST(CanevasQt, ACopyIsScaledAndTakesOnlyWhatLiesInThePicture)
