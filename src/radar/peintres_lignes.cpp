@@ -158,7 +158,14 @@ void peindre_routes(const t_cadre& cadre, t_section section)
     t_lignes lignes(cadre, lignes_libres(0), segments);
     const int entree = entree_couleur(section);
     const bool tout = cadre.contexte.tout_afficher;
-    for (const ROUTE& route : routes) {
+    // Each route keeps its segments in a block of its own, somewhere in
+    // memory: the blocks of the routes a few places ahead are asked for
+    // while this one is culled.
+    constexpr std::size_t avance = 4;
+    for (std::size_t r = 0; r < routes.size(); ++r) {
+        if (r + avance < routes.size() && !routes[r + avance].points.empty())
+            precharger(routes[r + avance].points.data());
+        const ROUTE& route = routes[r];
         if (!(route.visible || tout))
             continue;
         for (const t_segment& segment : route.points)
