@@ -39,21 +39,29 @@ void demarrer_application_sans_ecran()
     static QGuiApplication application(argc, argv);
 }
 
-canevas_qt::canevas_qt(QImage& image) : surface_(surface_rgb32(image)), premiers_(surface_), suivants_(surface_) {}
+canevas_qt::canevas_qt(QImage& image)
+    : surface_(surface_rgb32(image)), ensembles_{t_traits_en_bandes(surface_), t_traits_en_bandes(surface_)}
+{
+}
 
-// With a second thread drawing the first set, this one helps it to the end
-// before the second set is drawn.
+// With a second thread drawing the other set, this one helps it to the end
+// before the current set is drawn.
 void canevas_qt::terminer()
 {
-    if (arriere_plan_) {
-        premiers_.tracer_des_bandes();
-        arriere_plan_.reset();
-        premiers_.finir_le_trace();
-        courants_ = &premiers_;
-        suivants_.tracer();
-    } else {
-        premiers_.tracer();
-    }
+    attendre_l_arriere_plan(true);
+    courants_->tracer();
+}
+
+// Once the other set is drawn, it is forgotten and the thread let go.
+void canevas_qt::attendre_l_arriere_plan(bool aider)
+{
+    if (!arriere_plan_)
+        return;
+    t_traits_en_bandes& autres = autres_ensembles();
+    if (aider)
+        autres.tracer_des_bandes();
+    arriere_plan_.reset();
+    autres.finir_le_trace();
 }
 
 void canevas_qt::couleur_brosse(std::int32_t couleur)
@@ -110,22 +118,31 @@ void canevas_qt::tracer_traits(std::span<const t_trait_colore> traits)
     }
     plume_.pixel = pixel;
     position_ = traits.back().b;
-    if (courants_ == &premiers_ && premiers_.en_bandes() && premiers_.travail() >= travail_pour_arriere_plan)
+    if (courants_->en_bandes() && courants_->travail() >= travail_pour_arriere_plan && (!arriere_plan_ || fini_))
         tracer_en_arriere_plan();
 }
 
-// Once a frame's worth of lines is held, a second thread draws them while
-// the rest of the frame is held in the second set, and this thread does not
-// wait; where no thread can be started, this one draws them now.
+// Once a frame's worth of pixels is held after a batch of lines, a second
+// thread draws them while the rest of the frame is held in the other set,
+// and this thread does not wait. When the set it drew before is done, it
+// takes the next: at most one set is drawn in the background, and the sets
+// reach the picture in the order they were filled. Where no thread can be
+// started, this one draws the set now.
 void canevas_qt::tracer_en_arriere_plan()
 {
-    premiers_.commencer_le_trace();
+    attendre_l_arriere_plan(false);
+    t_traits_en_bandes& a_tracer = *courants_;
+    a_tracer.commencer_le_trace();
+    fini_ = false;
     try {
-        arriere_plan_.emplace([this] { premiers_.tracer_des_bandes(); });
-        courants_ = &suivants_;
+        arriere_plan_.emplace([this, &a_tracer] {
+            a_tracer.tracer_des_bandes();
+            fini_ = true;
+        });
+        courants_ = &autres_ensembles();
     } catch (const std::system_error&) {
-        premiers_.tracer_des_bandes();
-        premiers_.finir_le_trace();
+        a_tracer.tracer_des_bandes();
+        a_tracer.finir_le_trace();
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <thread>
@@ -60,17 +61,17 @@ class canevas_qt final : public canevas {
     const std::uint32_t* interieur() const { return brosse_pleine_ ? &brosse_ : nullptr; }
     t_glyphes& glyphes();
     void tracer_en_arriere_plan();
+    void attendre_l_arriere_plan(bool aider);
+    t_traits_en_bandes& autres_ensembles() { return courants_ == &ensembles_[0] ? ensembles_[1] : ensembles_[0]; }
 
     t_surface surface_;
-    // What waits: the first set, until it holds a frame's worth of pixels
-    // after a batch of lines; then a second thread draws it while the
-    // second set takes what comes after, which is drawn once the first is
-    // done.
-    t_traits_en_bandes premiers_;
-    t_traits_en_bandes suivants_;
-    t_traits_en_bandes* courants_ = &premiers_;
+    // What waits, in two sets: the current one takes the drawings while a
+    // second thread may be drawing the other.
+    t_traits_en_bandes ensembles_[2];
+    t_traits_en_bandes* courants_ = &ensembles_[0];
     std::optional<std::jthread> arriere_plan_;
-    static constexpr std::uint64_t travail_pour_arriere_plan = 10'000'000;
+    std::atomic<bool> fini_{false};
+    static constexpr std::uint64_t travail_pour_arriere_plan = 2'000'000;
     t_plume plume_;
     t_pixel position_;
     std::uint32_t brosse_ = 0xFFFFFFFFu;
