@@ -6,14 +6,8 @@
 #   bash bench/lire.sh [repetitions, default 15]
 # VELTARO_BUILD names the build folder (default build-bench).
 set -euo pipefail
-racine=$(cd "$(dirname "$0")/.." && pwd)
-cd "$racine"
 repetitions=${1:-15}
-construction=${VELTARO_BUILD:-build-bench}
-
-bash scripts/installer.sh
-[ -f "$construction/build.ninja" ] || cmake -S . -B "$construction" -G Ninja -DVELTARO_TESTS=OFF
-cmake --build "$construction" -j2 --target generer_secteur bench_lecture
+source "$(dirname "$0")/construire.sh" generer_secteur bench_lecture
 
 fichier=/tmp/veltaro-lire-50mo.sct
 "$construction"/bench/generer_secteur 50 "$fichier"

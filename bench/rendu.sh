@@ -7,13 +7,7 @@
 #   bash bench/rendu.sh
 # VELTARO_BUILD names the build folder (default build-bench).
 set -euo pipefail
-racine=$(cd "$(dirname "$0")/.." && pwd)
-cd "$racine"
-construction=${VELTARO_BUILD:-build-bench}
-
-bash scripts/installer.sh
-[ -f "$construction/build.ninja" ] || cmake -S . -B "$construction" -G Ninja -DVELTARO_TESTS=OFF
-cmake --build "$construction" -j2 --target bench_rendu
+source "$(dirname "$0")/construire.sh" bench_rendu
 
 sortie=$("$construction"/bench/bench_rendu --benchmark_report_aggregates_only=true)
 grep -E '^(Benchmark|-|BM_.*_(median|min) )' <<< "$sortie"
