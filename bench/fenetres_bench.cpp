@@ -30,7 +30,8 @@ struct t_programme_charge {
     {
         creer_fenetres(fenetres, programme, interactions);
         t_progression_muette progression;
-        charger_secteur(programme.secteur, programme.vue, fichier_secteur_de_mesure(50), progression);
+        const t_resultat_chargement r = charger_secteur(programme.secteur, fichier_secteur_de_mesure(50), progression);
+        regler_vue_apres_lecture(programme.vue, r.lecture);
     }
 };
 

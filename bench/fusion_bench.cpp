@@ -6,9 +6,9 @@
 #include "generer_secteur.h"
 
 #include "model/chaines.h"
+#include "model/fichier.h"
 #include "sctfile/chargement.h"
 #include "sctfile/ecrivain.h"
-#include "sctfile/fichier.h"
 #include "sctfile/format_sct.h"
 #include "sctfile/fusion.h"
 
@@ -22,7 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool section_nommee(t_section s) { return s != t_section::runway && s != t_section::geo && s != t_section::aucune; }
+bool section_nommee(t_section s)
+{
+    return s != t_section::runway && s != t_section::geo && s != t_section::aucune;
+}
 
 // Half of the names get a lower-case first letter, which the merge's exact
 // comparison sees as another name; the same name always gets the same
@@ -79,9 +82,8 @@ t_textes_info boites(const t_secteur& s)
 
 bool charger(benchmark::State& etat, t_secteur& s, const std::string& chemin)
 {
-    t_vue vue;
     t_progression_muette p;
-    const t_resultat_chargement r = charger_secteur(s, vue, chemin, p);
+    const t_resultat_chargement r = charger_secteur(s, chemin, p);
     if (!r.reussi)
         etat.SkipWithError(r.erreur.c_str());
     return r.reussi;

@@ -3,7 +3,7 @@
 
 #include "generer_secteur.h"
 
-#include "sctfile/fichier.h"
+#include "model/fichier.h"
 #include "sctfile/lecteur.h"
 
 #include <benchmark/benchmark.h>
@@ -49,9 +49,8 @@ void BM_lecture_complete(benchmark::State& etat)
     for (auto _ : etat) {
         auto s = std::make_unique<t_secteur>();
         s->liste_detail = details();
-        t_vue vue;
         s->texte_secteur = lire_ou_echouer(etat);
-        lire_secteur(*s, vue, progression);
+        lire_secteur(*s, progression);
         lignes = s->texte_secteur.size();
         benchmark::DoNotOptimize(s->liste_geo.data());
         // Freeing the model is no part of reading it.
@@ -84,9 +83,8 @@ void BM_lire_secteur(benchmark::State& etat)
         t_secteur s;
         s.liste_detail = details();
         s.texte_secteur = texte;
-        t_vue vue;
         etat.ResumeTiming();
-        lire_secteur(s, vue, progression);
+        lire_secteur(s, progression);
         benchmark::DoNotOptimize(s.liste_geo.data());
         etat.PauseTiming();
         s = t_secteur{};

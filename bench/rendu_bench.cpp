@@ -61,8 +61,8 @@ t_banc& banc()
     static t_banc b = [] {
         t_banc b;
         t_progression_muette progression;
-        const t_resultat_chargement r =
-            charger_secteur(b.secteur, b.vue_complete, fichier_secteur_de_mesure(50), progression);
+        const t_resultat_chargement r = charger_secteur(b.secteur, fichier_secteur_de_mesure(50), progression);
+        regler_vue_apres_lecture(b.vue_complete, r.lecture);
         b.erreur = r.erreur;
         cadrer(b);
         return b;

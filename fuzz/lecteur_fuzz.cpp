@@ -8,8 +8,8 @@
 #include "sctfile/fusion.h"
 #include "sctfile/lecteur.h"
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -56,9 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     t_secteur s;
     s.liste_detail = {{"coast", "clRed", 0}, {"RIVER", "$00FF0000", 0}, {"", "12", 0}, {"lake", "rouge", 0}};
     s.texte_secteur = t_texte::depuis_octets(std::string(reinterpret_cast<const char*>(donnees), taille));
-    t_vue vue;
     t_progression_muette progression;
-    lire_secteur(s, vue, progression);
+    lire_secteur(s, progression);
     if (s.lignes_secteur.size() != s.texte_secteur.size() || !routes_completes(s) || !s.info[9].empty() ||
         s.erreur_lecture == s.message_erreurs.empty())
         __builtin_trap();

@@ -19,6 +19,7 @@ add_library(veltaro_fenetres STATIC
   ${CMAKE_CURRENT_LIST_DIR}/radar/fenetre_range.cpp
   ${CMAKE_CURRENT_LIST_DIR}/radar/fenetre_rot.cpp
 )
+target_include_directories(veltaro_fenetres PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(veltaro_fenetres PUBLIC veltaro_noyau veltaro_canevas_qt Qt6::Widgets)
 
 add_executable(veltaro ${CMAKE_CURRENT_LIST_DIR}/app/main.cpp)

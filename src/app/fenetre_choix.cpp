@@ -1,7 +1,7 @@
 #include "app/fenetre_choix.h"
 
 #include "app/interactions.h"
-#include "app/texte_qt.h"
+#include "reglages/texte_qt.h"
 
 #include <QComboBox>
 #include <QGridLayout>

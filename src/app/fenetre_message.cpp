@@ -1,6 +1,6 @@
 #include "app/fenetre_message.h"
 
-#include "app/texte_qt.h"
+#include "reglages/texte_qt.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/fichier_ini.h"
-#include "app/parametres.h"
 #include "model/secteur.h"
 #include "radar/vue.h"
+#include "reglages/fichier_ini.h"
+#include "reglages/parametres.h"
 
 #include <QString>
 

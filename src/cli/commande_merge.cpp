@@ -1,7 +1,7 @@
 #include "cli/commandes.h"
 #include "cli/session.h"
 #include "cli/texte_utf8.h"
-#include "sctfile/fichier.h"
+#include "model/fichier.h"
 
 #include <algorithm>
 

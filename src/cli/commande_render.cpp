@@ -2,9 +2,9 @@
 #include "cli/session.h"
 #include "model/chaines.h"
 #include "model/coord.h"
+#include "model/fichier.h"
 #include "radar/canevas_qt.h"
 #include "radar/dessin_radar.h"
-#include "sctfile/fichier.h"
 
 #include <QBuffer>
 #include <QByteArray>

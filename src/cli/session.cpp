@@ -18,19 +18,19 @@ std::optional<std::string> ouvrir_session(t_session& session, const std::string&
     }
     t_progression_muette progression;
     t_resultat_chargement chargement;
-    chronometres.mesurer("read",
-                         [&] { chargement = charger_secteur(session.secteur, session.vue, chemin, progression); });
+    chronometres.mesurer("read", [&] { chargement = charger_secteur(session.secteur, chemin, progression); });
     if (!chargement.reussi)
         return chargement.erreur;
-    session.titres = chargement.titres;
+    regler_vue_apres_lecture(session.vue, chargement.lecture);
+    session.titres = chargement.lecture.titres;
     std::copy_n(session.secteur.info.begin(), session.boites_info.size(), session.boites_info.begin());
     session.sections_affichees = session.secteur.sections_trouvees;
     return std::nullopt;
 }
 
-std::optional<std::string> fusionner_fichiers(
-    t_session& session, const std::vector<std::string>& chemins, t_chronometres& chronometres,
-    const std::function<void(const std::string& chemin, const std::string& message_erreurs)>& rapporter)
+std::optional<std::string>
+fusionner_fichiers(t_session& session, const std::vector<std::string>& chemins, t_chronometres& chronometres,
+                   const std::function<void(const std::string& chemin, const std::string& message_erreurs)>& rapporter)
 {
     t_secteur& s = session.secteur;
     if (s.erreur_lecture)

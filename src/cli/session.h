@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/parametres.h"
 #include "cli/commande.h"
 #include "model/secteur.h"
 #include "radar/vue.h"
+#include "reglages/parametres.h"
 #include "sctfile/ecrivain.h"
 #include "sctfile/lecteur.h"
 
@@ -16,8 +16,8 @@
 struct t_session {
     t_secteur secteur;
     t_vue vue;
-    t_parametres parametres; // the built-in defaults unless --params is given
-    t_titres titres;         // the two window captions
+    t_parametres parametres;                     // the built-in defaults unless --params is given
+    t_titres titres;                             // the two window captions
     t_textes_info boites_info;                   // the INFO edit boxes: `info` 0 to 8 after the load
     std::vector<std::string> sections_affichees; // the editor's section list
 };
@@ -32,6 +32,6 @@ std::optional<std::string> ouvrir_session(t_session& session, const std::string&
 // (the phase "merge"). `rapporter` is called after the load and after each
 // merge that met unreadable coordinates, with the file and its report. A
 // French message naming the file when one cannot be read.
-std::optional<std::string> fusionner_fichiers(
-    t_session& session, const std::vector<std::string>& chemins, t_chronometres& chronometres,
-    const std::function<void(const std::string& chemin, const std::string& message_erreurs)>& rapporter);
+std::optional<std::string>
+fusionner_fichiers(t_session& session, const std::vector<std::string>& chemins, t_chronometres& chronometres,
+                   const std::function<void(const std::string& chemin, const std::string& message_erreurs)>& rapporter);

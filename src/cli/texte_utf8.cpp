@@ -1,6 +1,6 @@
 #include "cli/texte_utf8.h"
 
-#include "app/texte_qt.h"
+#include "reglages/texte_qt.h"
 
 std::string cp1252_vers_utf8(std::string_view octets)
 {

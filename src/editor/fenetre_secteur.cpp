@@ -5,9 +5,9 @@
 #include "app/interactions.h"
 #include "app/placement.h"
 #include "app/programme.h"
-#include "app/texte_qt.h"
 #include "editor/modele_texte.h"
 #include "radar/fenetre_radar.h"
+#include "reglages/texte_qt.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -4,11 +4,11 @@
 #include "app/fenetres.h"
 #include "app/interactions.h"
 #include "app/programme.h"
-#include "app/texte_qt.h"
 #include "editor/modele_texte.h"
+#include "model/fichier.h"
 #include "radar/fenetre_radar.h"
+#include "reglages/texte_qt.h"
 #include "sctfile/chargement.h"
-#include "sctfile/fichier.h"
 #include "sctfile/fusion.h"
 
 #include <QDir>
@@ -68,19 +68,20 @@ void TForm_secteur::charger_secteur()
     t_programme& p = programme_;
     TForm_message& progression = *fenetres_.form_message;
     progression.montrer(QStringLiteral("chargement secteur en cours"));
-    const t_resultat_chargement r = ::charger_secteur(p.secteur, p.vue, *chemin, progression);
+    const t_resultat_chargement r = ::charger_secteur(p.secteur, *chemin, progression);
     progression.fermer();
     if (!r.reussi) {
         interactions_.informer(this, message_systeme(r.erreur));
         return;
     }
+    regler_vue_apres_lecture(p.vue, r.lecture);
     modele_texte_->recharger();
     ListBox4->clear();
     for (const std::string& nom : p.secteur.sections_trouvees)
         ListBox4->addItem(vers_qt(nom));
     montrer_lignes_erreur();
-    setWindowTitle(vers_qt(r.titres.secteur));
-    fenetres_.form1->setWindowTitle(vers_qt(r.titres.radar));
+    setWindowTitle(vers_qt(r.lecture.titres.secteur));
+    fenetres_.form1->setWindowTitle(vers_qt(r.lecture.titres.radar));
     montrer_infos();
     noter_texte_enregistre();
     redessiner_radar();

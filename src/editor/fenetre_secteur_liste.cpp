@@ -1,9 +1,9 @@
 #include "editor/fenetre_secteur.h"
 
 #include "app/programme.h"
-#include "app/texte_qt.h"
 #include "editor/liste_elements.h"
 #include "model/chaines.h"
+#include "reglages/texte_qt.h"
 #include "sctfile/format_sct.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/parametres.h"
 #include "editor/etat_editeur.h"
 #include "model/secteur.h"
+#include "reglages/parametres.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "editor/modele_texte.h"
 
-#include "app/texte_qt.h"
+#include "reglages/texte_qt.h"
 
 t_modele_texte::t_modele_texte(const t_texte& texte, QObject* parent)
     : QAbstractListModel(parent), texte_(texte), lignes_(static_cast<int>(texte.size()))

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/parametres.h"
 #include "model/secteur.h"
 #include "radar/canevas.h"
 #include "radar/etat_radar.h"
@@ -8,6 +7,7 @@
 #include "radar/image.h"
 #include "radar/index_geo.h"
 #include "radar/vue.h"
+#include "reglages/parametres.h"
 
 #include <iterator>
 

@@ -3,13 +3,13 @@
 #include "app/fenetres.h"
 #include "app/placement.h"
 #include "app/programme.h"
-#include "app/texte_qt.h"
 #include "editor/fenetre_secteur.h"
 #include "model/coord.h"
 #include "radar/canevas_qt.h"
 #include "radar/dessin_radar.h"
 #include "radar/geometrie.h"
 #include "radar/zoom.h"
+#include "reglages/texte_qt.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

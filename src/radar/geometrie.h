@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/parametres.h"
 #include "model/secteur.h"
 #include "radar/projection.h"
+#include "reglages/parametres.h"
 
 #include <cstdint>
 #include <string>

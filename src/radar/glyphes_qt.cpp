@@ -1,6 +1,6 @@
 #include "radar/glyphes_qt.h"
 
-#include "app/texte_qt.h"
+#include "reglages/texte_qt.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/secteur.h"
+#include "sctfile/lecteur.h"
 
 #include <cstdint>
 
@@ -23,3 +24,7 @@ struct t_vue {
     bool cercles_sur_ecran = false;
     bool carte_affichee = false; // the map picture lies under the radar
 };
+
+// After a read: the centre on the controller position (unless the map picture
+// fixes it), the nautical miles per degree at the centre and the variation.
+void regler_vue_apres_lecture(t_vue& vue, const t_resultat_lecture& lecture);

@@ -1,9 +1,9 @@
 #include "sctfile/chargement.h"
 
-#include "sctfile/fichier.h"
+#include "model/fichier.h"
 #include "sctfile/format_sct.h"
 
-t_resultat_chargement charger_secteur(t_secteur& s, t_vue& vue, const std::string& chemin, t_progression& progression)
+t_resultat_chargement charger_secteur(t_secteur& s, const std::string& chemin, t_progression& progression)
 {
     t_resultat_chargement r;
     t_lecture_fichier fichier = lire_fichier(chemin);
@@ -16,9 +16,9 @@ t_resultat_chargement charger_secteur(t_secteur& s, t_vue& vue, const std::strin
     s.noms_secteurs.clear();
     s.sections_trouvees = noms_des_sections(fichier.lignes);
     s.texte_secteur = std::move(fichier.lignes);
-    r.titres = lire_secteur(s, vue, progression);
+    r.lecture = lire_secteur(s, progression);
     // The editor shows the sector name alone; the radar keeps the long caption.
-    r.titres.secteur = s.info[0];
+    r.lecture.titres.secteur = s.info[0];
     s.noms_secteurs.push_back(s.info[0]);
     r.reussi = true;
     return r;

@@ -2,18 +2,17 @@
 
 #include "model/progression.h"
 #include "model/secteur.h"
-#include "radar/vue.h"
 #include "sctfile/lecteur.h"
 
 #include <string>
 
 struct t_resultat_chargement {
     bool reussi = false;
-    std::string erreur; // a French sentence naming the file and the reason
-    t_titres titres;    // the captions after the load (editor: the sector name alone)
+    std::string erreur;         // a French sentence naming the file and the reason
+    t_resultat_lecture lecture; // captions after the load (editor: the sector name alone), view values
 };
 
 // The model side of "charger secteur" once the user has chosen `chemin`:
 // sources, header names, text, read, sector names. A file that cannot be read
 // changes nothing and comes back as `erreur`.
-t_resultat_chargement charger_secteur(t_secteur& s, t_vue& vue, const std::string& chemin, t_progression& progression);
+t_resultat_chargement charger_secteur(t_secteur& s, const std::string& chemin, t_progression& progression);

@@ -1,7 +1,7 @@
 #include "sctfile/couleurs_geo.h"
 
-#include "app/texte_couleur.h"
 #include "model/chaines.h"
+#include "reglages/texte_couleur.h"
 
 t_couleurs_geo::t_couleurs_geo(const std::vector<t_define>& detail, const std::vector<t_define>& define)
 {

@@ -1,7 +1,7 @@
 #include "sctfile/ecrivain.h"
 
-#include "app/texte_qt.h"
 #include "model/coord.h"
+#include "reglages/texte_qt.h"
 
 namespace {
 

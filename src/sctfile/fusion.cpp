@@ -3,7 +3,7 @@
 #include "model/chaines.h"
 #include "sctfile/couleurs_geo.h"
 #include "sctfile/decodage.h"
-#include "sctfile/fichier.h"
+#include "model/fichier.h"
 #include "sctfile/format_sct.h"
 #include "sctfile/rapport_erreurs.h"
 

@@ -8,9 +8,7 @@
 #include "sctfile/rapport_erreurs.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
-#include <numbers>
 
 namespace {
 
@@ -212,8 +210,8 @@ class t_lecture {
     std::array<std::size_t, nombre_sections> elements_; // its lines that carry an element
 };
 
-// The controller record, the view's centre and factors from the [INFO] values.
-void regler_controleur_et_vue(t_secteur& s, t_vue& vue)
+// The controller record from the [INFO] values.
+void regler_controleur(t_secteur& s)
 {
     if (!s.liste_info.empty()) {
         s.info = s.liste_info.front();
@@ -226,12 +224,6 @@ void regler_controleur_et_vue(t_secteur& s, t_vue& vue)
     c.position = position.value_or(t_coord{});
     if (!position)
         signaler_info(s);
-    if (!vue.carte_affichee)
-        vue.centre_vue = c.position;
-    vue.nm_par_degre_lat = 60.0f;
-    const long double lat = vue.centre_vue.lat;
-    vue.nm_par_degre_lon = static_cast<float>(std::cos(lat * 2 * std::numbers::pi_v<long double> / 360) * 60);
-    vue.declinaison = static_cast<float>(lire_nombre(s.info[7]).value_or(0.0));
 }
 
 // Windows-1252 texts: 0xE9 is "é".
@@ -253,11 +245,11 @@ t_titres titres_longs(const t_secteur& s)
 
 } // namespace
 
-t_titres lire_secteur(t_secteur& s, t_vue& vue, t_progression& progression)
+t_resultat_lecture lire_secteur(t_secteur& s, t_progression& progression)
 {
     t_lecture(s, progression).lire_tout();
     ++s.generation;
-    regler_controleur_et_vue(s, vue);
+    regler_controleur(s);
     s.secteur_charge = true;
-    return titres_longs(s);
+    return {titres_longs(s), s.controleur.position, static_cast<float>(lire_nombre(s.info[7]).value_or(0.0))};
 }

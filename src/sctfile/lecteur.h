@@ -2,7 +2,6 @@
 
 #include "model/progression.h"
 #include "model/secteur.h"
-#include "radar/vue.h"
 
 #include <string>
 
@@ -12,8 +11,15 @@ struct t_titres {
     std::string radar;   // the radar window
 };
 
+// What a read hands back besides the tables: the long captions, and what the
+// caller sets the radar view from.
+struct t_resultat_lecture {
+    t_titres titres;
+    t_coord position_controleur; // 0, 0 when the [INFO] position does not convert
+    float declinaison = 0.0f;    // the [INFO] magnetic variation, 0 when it is no number
+};
+
 // Parses the whole of `s.texte_secteur` into the tables. Never throws on bad
 // data: unreadable coordinates end in `message_erreurs`, `erreur_lecture` and
-// `lignes_erreur`. Resets the view's centre and factors as a read does and
-// returns the long captions.
-t_titres lire_secteur(t_secteur& s, t_vue& vue, t_progression& progression);
+// `lignes_erreur`.
+t_resultat_lecture lire_secteur(t_secteur& s, t_progression& progression);

@@ -1,8 +1,8 @@
 #include "app/fenetre_message.h"
-#include "app/texte_qt.h"
 #include "editor/fenetre_secteur.h"
 #include "environnement.h"
 #include "radar/fenetre_radar.h"
+#include "reglages/texte_qt.h"
 
 #include <QAction>
 #include <QLabel>

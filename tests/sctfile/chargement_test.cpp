@@ -14,9 +14,8 @@ TEST(ChargerSecteur, ReadsTheFileAndSetsSourcesSectionsNamesAndCaptions)
     s.fichiers_sources = {"ancien.sct", "fusionne.sct"};
     s.noms_secteurs = {"ANCIEN", "FUSIONNE"};
     s.liste_detail = {{"COTE", "clRed", 0}};
-    t_vue vue;
     t_progression_muette progression;
-    const t_resultat_chargement r = charger_secteur(s, vue, fixture, progression);
+    const t_resultat_chargement r = charger_secteur(s, fixture, progression);
 
     ASSERT_TRUE(r.reussi) << r.erreur;
     EXPECT_EQ(r.erreur, "");
@@ -28,12 +27,12 @@ TEST(ChargerSecteur, ReadsTheFileAndSetsSourcesSectionsNamesAndCaptions)
     EXPECT_EQ(s.texte_secteur.size(), 33u);
     EXPECT_EQ(s.texte_secteur[0], "; secteur d'essai, \xE9"
                                   "crit \xE0 la main");
-    EXPECT_EQ(r.titres.secteur, "SECTEUR ESSAI");
-    EXPECT_EQ(r.titres.radar, "SECTEUR ESSAI LFBL_APP d\xE9"
-                              "clinaison magn\xE9"
-                              "tique:-1.5      visu: 100nm");
+    EXPECT_EQ(r.lecture.titres.secteur, "SECTEUR ESSAI");
+    EXPECT_EQ(r.lecture.titres.radar, "SECTEUR ESSAI LFBL_APP d\xE9"
+                                      "clinaison magn\xE9"
+                                      "tique:-1.5      visu: 100nm");
     EXPECT_TRUE(s.secteur_charge);
-    EXPECT_EQ(vue.declinaison, -1.5f);
+    EXPECT_EQ(r.lecture.declinaison, -1.5f);
 
     EXPECT_EQ(s.liste_vor.size(), 2u);
     EXPECT_EQ(s.liste_vor[0].commentaire, " Limoges");
@@ -59,16 +58,13 @@ TEST(ChargerSecteur, ReadsTheFileAndSetsSourcesSectionsNamesAndCaptions)
 TEST(ChargerSecteur, AFileThatCannotBeReadChangesNothing)
 {
     t_secteur s;
-    t_vue vue;
     t_progression_muette progression;
-    ASSERT_TRUE(charger_secteur(s, vue, fixture, progression).reussi);
+    ASSERT_TRUE(charger_secteur(s, fixture, progression).reussi);
     const t_secteur avant = s;
-    const t_coord centre = vue.centre_vue;
 
     const std::string absent = "/chemin/qui/n-existe/pas.sct";
-    const t_resultat_chargement r = charger_secteur(s, vue, absent, progression);
+    const t_resultat_chargement r = charger_secteur(s, absent, progression);
     EXPECT_FALSE(r.reussi);
     EXPECT_EQ(r.erreur, "impossible de lire le fichier \u00AB " + absent + " \u00BB : fichier introuvable");
     EXPECT_EQ(s, avant);
-    EXPECT_EQ(vue.centre_vue, centre);
 }

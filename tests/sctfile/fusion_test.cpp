@@ -53,10 +53,9 @@ std::vector<std::string> secteur(const std::string& nom)
 t_secteur charge(const std::vector<std::string>& lignes)
 {
     t_secteur s;
-    t_vue vue;
     t_progression_muette p;
     s.texte_secteur = t_texte::depuis_chaines(lignes);
-    lire_secteur(s, vue, p);
+    lire_secteur(s, p);
     return s;
 }
 
@@ -245,9 +244,8 @@ protected:
 TEST_F(FusionnerSecteur, CaptionListsTheSectorsNewestFirstAndTheTextIsRewritten)
 {
     t_secteur s;
-    t_vue vue;
     t_progression_muette p;
-    ASSERT_TRUE(charger_secteur(s, vue, ecrire("a.sct", secteur("A")), p).reussi);
+    ASSERT_TRUE(charger_secteur(s, ecrire("a.sct", secteur("A")), p).reussi);
     auto b = secteur("B");
     b.push_back("[autre]");
     const std::string chemin_b = ecrire("b.sct", b);
@@ -273,9 +271,8 @@ TEST_F(FusionnerSecteur, CaptionListsTheSectorsNewestFirstAndTheTextIsRewritten)
 TEST_F(FusionnerSecteur, AFileThatCannotBeReadChangesNothing)
 {
     t_secteur s;
-    t_vue vue;
     t_progression_muette p;
-    ASSERT_TRUE(charger_secteur(s, vue, ecrire("a.sct", secteur("A")), p).reussi);
+    ASSERT_TRUE(charger_secteur(s, ecrire("a.sct", secteur("A")), p).reussi);
     const auto texte = s.texte_secteur;
     const auto sources = s.fichiers_sources;
     const t_resultat_fusion r = fusionner_secteur(s, {}, (dossier / "absent.sct").string(), {}, p);

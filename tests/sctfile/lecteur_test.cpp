@@ -1,11 +1,8 @@
 #include "sctfile/lecteur.h"
 
-#include "sctfile/fichier.h"
+#include "model/fichier.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -52,8 +49,7 @@ std::vector<std::string> avec_info(std::vector<std::string> lignes)
 
 struct t_lu {
     t_secteur s;
-    t_vue vue;
-    t_titres titres;
+    t_resultat_lecture lecture;
 };
 
 t_lu lire(const std::vector<std::string>& lignes, std::vector<t_define> detail = {})
@@ -62,7 +58,7 @@ t_lu lire(const std::vector<std::string>& lignes, std::vector<t_define> detail =
     r.s.liste_detail = std::move(detail);
     r.s.texte_secteur = t_texte::depuis_chaines(lignes);
     t_progression_muette progression;
-    r.titres = lire_secteur(r.s, r.vue, progression);
+    r.lecture = lire_secteur(r.s, progression);
     return r;
 }
 
@@ -126,7 +122,7 @@ TEST(LireSecteur, InfoWithSevenValuesTakesTheNextHeaderAndLineButThatSectionIsSt
     EXPECT_EQ(lu.s.lignes_secteur[8], (t_lignesecteur{7, t_section::info, 0}));
     // The section is read after [INFO]: its element owns the line.
     EXPECT_EQ(lu.s.lignes_secteur[9], (t_lignesecteur{0, t_section::vor, 0}));
-    EXPECT_EQ(lu.vue.declinaison, 0.0f); // "[VOR]" is not a number
+    EXPECT_EQ(lu.lecture.declinaison, 0.0f); // "[VOR]" is not a number
 }
 
 TEST(LireSecteur, WithoutInfoTheValuesAreEmptyAndTheControllerPositionFails)
@@ -136,7 +132,7 @@ TEST(LireSecteur, WithoutInfoTheValuesAreEmptyAndTheControllerPositionFails)
     lu.s.liste_info = {{"ancien"}};
     lu.s.texte_secteur = t_texte::depuis_chaines({"[VOR]", vor("AAA", "N045.00.00.000", "E001.00.00.000")});
     t_progression_muette progression;
-    lu.titres = lire_secteur(lu.s, lu.vue, progression);
+    lu.lecture = lire_secteur(lu.s, progression);
     EXPECT_EQ(lu.s.info, t_info{});
     EXPECT_EQ(lu.s.info_lignes, t_info_lignes{});
     EXPECT_TRUE(lu.s.liste_info.empty());
@@ -325,9 +321,8 @@ TEST(LireSecteur, EveryElementNamesItsLineAndTheLineMapNamesItBack)
     ASSERT_EQ(f.erreur, "");
     t_secteur s;
     s.texte_secteur = f.lignes;
-    t_vue vue;
     t_progression_muette progression;
-    lire_secteur(s, vue, progression);
+    lire_secteur(s, progression);
     ASSERT_EQ(s.lignes_secteur.size(), s.texte_secteur.size());
 
     std::size_t elements = 0;
@@ -377,51 +372,41 @@ TEST(LireSecteur, ASecondReadKeepsNothingOfTheFirst)
     const std::vector<std::string> petit = {"[VOR]", vor("AAA", "N045.00.00.000", "E001.00.00.000")};
 
     t_secteur deux_fois;
-    t_vue vue;
     t_progression_muette progression;
     deux_fois.texte_secteur = f.lignes;
-    lire_secteur(deux_fois, vue, progression);
+    lire_secteur(deux_fois, progression);
     ASSERT_FALSE(deux_fois.liste_geo.empty());
     ASSERT_TRUE(deux_fois.erreur_lecture);
     deux_fois.texte_secteur = t_texte::depuis_chaines(petit);
-    lire_secteur(deux_fois, vue, progression);
+    lire_secteur(deux_fois, progression);
 
     t_secteur une_fois;
-    t_vue vue_neuve;
     une_fois.texte_secteur = t_texte::depuis_chaines(petit);
-    lire_secteur(une_fois, vue_neuve, progression);
+    lire_secteur(une_fois, progression);
     EXPECT_EQ(deux_fois, une_fois);
 
     // And the same text read again gives the same tables.
-    lire_secteur(une_fois, vue_neuve, progression);
+    lire_secteur(une_fois, progression);
     EXPECT_EQ(deux_fois, une_fois);
 }
 
-TEST(LireSecteur, CaptionsAndViewFollowTheInfoValues)
+TEST(LireSecteur, CaptionsAndViewValuesFollowTheInfoValues)
 {
     t_lu lu = lire(avec_info({}));
-    EXPECT_EQ(lu.titres.secteur, "NOM   CALLSIGN   d\xE9"
-                                 "clinaison magn\xE9"
-                                 "tique:2.5      position: N45 30.00  E5 30.00");
-    EXPECT_EQ(lu.titres.radar, "NOM CALLSIGN d\xE9"
-                               "clinaison magn\xE9"
-                               "tique:2.5      visu: 100nm");
+    EXPECT_EQ(lu.lecture.titres.secteur, "NOM   CALLSIGN   d\xE9"
+                                         "clinaison magn\xE9"
+                                         "tique:2.5      position: N45 30.00  E5 30.00");
+    EXPECT_EQ(lu.lecture.titres.radar, "NOM CALLSIGN d\xE9"
+                                       "clinaison magn\xE9"
+                                       "tique:2.5      visu: 100nm");
     EXPECT_EQ(lu.s.controleur.nom, "NOM");
     EXPECT_EQ(lu.s.controleur.indicatif, "CALLSIGN");
-    EXPECT_EQ(lu.vue.centre_vue, (t_coord{45.5f, 5.5f}));
-    EXPECT_EQ(lu.vue.nm_par_degre_lat, 60.0f);
-    EXPECT_FLOAT_EQ(lu.vue.nm_par_degre_lon, static_cast<float>(std::cos(45.5 * std::numbers::pi / 180) * 60));
-    EXPECT_EQ(lu.vue.declinaison, 2.5f);
+    EXPECT_EQ(lu.lecture.position_controleur, (t_coord{45.5f, 5.5f}));
+    EXPECT_EQ(lu.lecture.declinaison, 2.5f);
 
-    // With the map picture shown, the centre stays and the factor follows it.
-    lu.vue.carte_affichee = true;
-    lu.vue.centre_vue = {0.0f, 0.0f};
     lu.s.controleur.distance_visu = 40;
     t_progression_muette progression;
-    const t_titres t = lire_secteur(lu.s, lu.vue, progression);
-    EXPECT_EQ(lu.vue.centre_vue, t_coord{});
-    EXPECT_EQ(lu.vue.nm_par_degre_lon, 60.0f);
-    EXPECT_TRUE(t.radar.ends_with("visu: 40nm"));
+    EXPECT_TRUE(lire_secteur(lu.s, progression).titres.radar.ends_with("visu: 40nm"));
 }
 
 namespace {
@@ -445,9 +430,8 @@ TEST(LireSecteur, ProgressCountsDefinesInfoLinesAndSectionLines)
     t_secteur s;
     s.texte_secteur = t_texte::depuis_chaines({"#define A 1", "[INFO]", "N", "; c", "", "[FOO]", "x", "[VOR]", "; c",
                                                "", vor("AAA", p45_5.substr(0, 14), p45_5.substr(15)), "[GEO]"});
-    t_vue vue;
     t_progression_notee progression;
-    lire_secteur(s, vue, progression);
+    lire_secteur(s, progression);
     EXPECT_EQ(progression.max, 13);
     // 1 define, the 10 lines after [INFO] up to the end of the text (nine
     // values are never reached), 3 lines of [VOR], none of [GEO].

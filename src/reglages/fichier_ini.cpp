@@ -1,7 +1,7 @@
-#include "app/fichier_ini.h"
+#include "reglages/fichier_ini.h"
 
 #include "model/chaines.h"
-#include "sctfile/fichier.h"
+#include "model/fichier.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "app/texte_couleur.h"
+#include "reglages/texte_couleur.h"
 
 #include "model/chaines.h"
 

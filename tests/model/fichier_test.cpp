@@ -1,4 +1,4 @@
-#include "sctfile/fichier.h"
+#include "model/fichier.h"
 
 #include <gtest/gtest.h>
 

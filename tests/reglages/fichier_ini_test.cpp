@@ -1,4 +1,4 @@
-#include "app/fichier_ini.h"
+#include "reglages/fichier_ini.h"
 
 #include "outils_ini.h"
 

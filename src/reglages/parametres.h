@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/fichier_ini.h"
 #include "model/secteur.h"
+#include "reglages/fichier_ini.h"
 
 #include <array>
 #include <cstdint>

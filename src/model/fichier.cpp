@@ -1,4 +1,4 @@
-#include "sctfile/fichier.h"
+#include "model/fichier.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/parametres.h"
+#include "reglages/parametres.h"
 
 #include "outils_ini.h"
 
@@ -8,7 +8,7 @@
 
 TEST(Parametres, ReadsTheFileAndWritesEveryKeyBackWhereItStands)
 {
-    const t_lecture_ini lecture = lire_fichier_ini(VELTARO_FIXTURES "/app/params.ini");
+    const t_lecture_ini lecture = lire_fichier_ini(VELTARO_FIXTURES "/reglages/params.ini");
     ASSERT_EQ(lecture.erreur, "");
     t_fichier_ini ini = lecture.ini;
     t_parametres p;

@@ -1,4 +1,4 @@
-#include "app/texte_qt.h"
+#include "reglages/texte_qt.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/fichier_ini.h"
+#include "reglages/fichier_ini.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "app/parametres.h"
+#include "reglages/parametres.h"
 
-#include "app/texte_couleur.h"
 #include "model/chaines.h"
+#include "reglages/texte_couleur.h"
 
 #include <algorithm>
 #include <charconv>
