@@ -223,6 +223,7 @@ void TForm_secteur::construire_listes()
     ListBox4 = liste(c, "ListBox4", 431, 358, 120, 200);
     Label_erreurlignes = etiquette(c, "Label_erreurlignes", QStringLiteral("erreur lignes"), 431, 566, 100);
     ListBox5 = liste(c, "ListBox5", 431, 584, 120, 200);
+    suivre_listes();
 }
 
 void TForm_secteur::creation()

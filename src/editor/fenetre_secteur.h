@@ -1,6 +1,8 @@
 #pragma once
 
 #include "editor/etat_editeur.h"
+#include "editor/selection.h"
+#include "radar/pointage.h"
 #include "sctfile/ecrivain.h"
 
 #include <QMainWindow>
@@ -21,6 +23,7 @@ class QPushButton;
 class QToolButton;
 class t_interactions;
 class t_modele_texte;
+class t_suivi_choix;
 struct t_fenetres;
 struct t_programme;
 
@@ -37,6 +40,12 @@ class TForm_secteur final : public QMainWindow {
     void remplir_liste(int code);
     // The "éléments" command of section `code`.
     void choisir_section(int code);
+    // Shows the element that line `i` (0-based) of the sector text holds.
+    void afficher_ligne(int i);
+    // Shows the element a click on the radar hit, switching to its section
+    // when the click hit another route or GEO nature than the current one;
+    // the name the click picked (empty for a GEO line).
+    std::string montrer_touche(const t_touche& touche);
 
     void charger_secteur();
     void ajouter_secteur();
@@ -133,6 +142,29 @@ class TForm_secteur final : public QMainWindow {
     void selectionner_ligne(std::ptrdiff_t index);
     void redessiner_radar();
 
+    // The commands of the five lists, run by a click or a keyboard move.
+    void suivre_listes();
+    void choisir_element();
+    void choisir_segment();
+    void choisir_ligne_texte();
+    void sauter_section();
+    void sauter_erreur();
+
+    void choisir_point(std::int32_t index);
+    void choisir_route(std::int32_t index);
+    void choisir_nature(const std::string& nature);
+    bool montrer_define(std::int32_t index);
+    void choisir_segment_de_route(std::int32_t segment);
+    void choisir_ligne_geo(std::int32_t ligne);
+    void montrer_ligne_texte(std::int32_t ligne);
+    void choisir_entree_elements(const std::string& texte);
+    void montrer_champs(const t_champs& champs);
+    void montrer_positions(t_coord point1, t_coord point2);
+    void remplir_segments(const std::vector<std::string>& textes);
+    void teinter_id3(std::int32_t couleur);
+    void recentrer(t_coord position);
+    void activer_boutons();
+
     // The first steps of loading and merging: the element list emptied, the
     // open dialog; the chosen file's native path, or nothing when cancelled.
     std::optional<std::string> choisir_secteur();
@@ -149,5 +181,10 @@ class TForm_secteur final : public QMainWindow {
     t_interactions& interactions_;
     t_modele_texte* modele_texte_;
     QButtonGroup* groupe_boutons_;
+    t_suivi_choix* suivi_elements_ = nullptr;
+    t_suivi_choix* suivi_segments_ = nullptr;
+    t_suivi_choix* suivi_texte_ = nullptr;
+    t_suivi_choix* suivi_sections_ = nullptr;
+    t_suivi_choix* suivi_erreurs_ = nullptr;
     std::size_t empreinte_enregistree_ = 0;
 };

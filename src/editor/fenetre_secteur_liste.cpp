@@ -1,6 +1,7 @@
 #include "editor/fenetre_secteur.h"
 
 #include "app/programme.h"
+#include "editor/fenetre_suivi_choix.h"
 #include "editor/liste_elements.h"
 #include "model/chaines.h"
 #include "reglages/texte_qt.h"
@@ -108,7 +109,7 @@ void TForm_secteur::remplir_liste(int code)
     }
     QStringList entrees;
     for (const std::string& e : entrees_liste(etat))
-        entrees.push_back(vers_qt(e));
+        entrees.push_back(vers_qt(texte_de_liste(e)));
     ListBox1->addItems(entrees);
     disposer_zone_edition(code);
 }
@@ -126,12 +127,12 @@ void TForm_secteur::vider_zone_edition()
 void TForm_secteur::selectionner_section_listee(int code)
 {
     const std::string& nom = programme_.parametres.noms_sections[static_cast<std::size_t>(code)];
-    ListBox4->setCurrentRow(-1);
     for (int i = 0; i < ListBox4->count(); ++i)
         if (egal_sans_casse(depuis_qt(ListBox4->item(i)->text()), nom)) {
-            ListBox4->setCurrentRow(i);
+            suivi_sections_->choisir(i);
             return;
         }
+    suivi_sections_->choisir(-1);
 }
 
 void TForm_secteur::disposer_zone_edition(int code)
@@ -184,12 +185,6 @@ void TForm_secteur::selectionner_ligne(std::ptrdiff_t index)
 {
     // Selecting from the program does not run the list's click command,
     // which answers the user's clicks only.
-    if (index < 0 || static_cast<std::size_t>(index) >= programme_.secteur.texte_secteur.size()) {
-        ListBox3->clearSelection();
-        ListBox3->setCurrentIndex(QModelIndex());
-        return;
-    }
-    const QModelIndex i = ListBox3->model()->index(static_cast<int>(index), 0);
-    ListBox3->setCurrentIndex(i);
-    ListBox3->scrollTo(i);
+    const bool dans_le_texte = index >= 0 && static_cast<std::size_t>(index) < programme_.secteur.texte_secteur.size();
+    suivi_texte_->choisir(dans_le_texte ? static_cast<int>(index) : -1);
 }

@@ -14,13 +14,6 @@ std::optional<t_section> section_du_code(int code)
 
 namespace {
 
-template <typename T> T* element(std::vector<T>& table, std::int32_t index)
-{
-    if (index < 0 || static_cast<std::size_t>(index) >= table.size())
-        return nullptr;
-    return &table[static_cast<std::size_t>(index)];
-}
-
 template <typename T> void deselectionner(std::vector<T>& table, std::int32_t index)
 {
     if (T* e = element(table, index))

@@ -7,6 +7,15 @@
 #include <string>
 #include <vector>
 
+// The element of a table at `index`, or nullptr outside the table: the
+// editor's indexes may point past a table that shrank.
+template <typename Table> auto element(Table& table, std::int32_t index) -> decltype(&table[0])
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= table.size())
+        return nullptr;
+    return &table[static_cast<std::size_t>(index)];
+}
+
 // The two halves of listing a section's elements; the window redraws the
 // radar between them, so the radar drops the old highlight before the new
 // section's layer is switched on.

@@ -1,5 +1,6 @@
 #include "editor/modele_texte.h"
 
+#include "editor/selection.h"
 #include "reglages/texte_qt.h"
 
 t_modele_texte::t_modele_texte(const t_texte& texte, QObject* parent)
@@ -18,7 +19,7 @@ QVariant t_modele_texte::data(const QModelIndex& index, int role) const
     // the screen, before `recharger` is called: a row past its end is blank.
     if (role != Qt::DisplayRole || !index.isValid() || static_cast<std::size_t>(index.row()) >= texte_.size())
         return {};
-    return vers_qt(texte_[static_cast<std::size_t>(index.row())]);
+    return vers_qt(texte_de_liste(texte_[static_cast<std::size_t>(index.row())]));
 }
 
 void t_modele_texte::recharger()

@@ -178,6 +178,7 @@ void TForm1::bouton_enfonce(QMouseEvent* event)
         return;
     zone_->unsetCursor();
     etat.point_clic = p;
+    cliquer(p);
     etat.mesure_active = event->modifiers().testFlag(Qt::ShiftModifier);
     dessiner_radar();
 }

@@ -75,6 +75,9 @@ class TForm1 final : public QMainWindow {
     void molette(QWheelEvent* event);
     void zone_redimensionnee();
 
+    // A left click: in an edit mode it picks a named point, otherwise it
+    // selects the element under the cursor in the editor.
+    void cliquer(t_pixel clic);
     void survoler(t_pixel curseur);
     void mesurer(t_pixel curseur);
 

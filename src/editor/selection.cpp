@@ -1,0 +1,257 @@
+#include "editor/selection.h"
+
+#include "editor/liste_elements.h"
+#include "model/chaines.h"
+#include "model/coord.h"
+
+#include <charconv>
+#include <iterator>
+
+namespace {
+
+template <typename T> void marquer(std::vector<T>& table, std::int32_t precedent, std::int32_t courant)
+{
+    if (T* e = element(table, precedent))
+        e->selectionne = false;
+    if (T* e = element(table, courant))
+        e->selectionne = true;
+}
+
+void position1(t_champs& c, t_coord p)
+{
+    t_texte_coord t = ecrire_coord(p);
+    c.lat1 = std::move(t.lat);
+    c.long1 = std::move(t.lon);
+}
+
+void position2(t_champs& c, t_coord p)
+{
+    t_texte_coord t = ecrire_coord(p);
+    c.lat2 = std::move(t.lat);
+    c.long2 = std::move(t.lon);
+}
+
+t_element_montre navaid_montre(const VOR& v, bool frequence)
+{
+    t_element_montre m{.champs = {}, .ligne = v.ligne, .centre = v.position, .entree = v.nom};
+    m.champs.id1 = v.nom;
+    if (frequence)
+        m.champs.id2 = v.frequence;
+    position1(m.champs, v.position);
+    m.champs.commentaire = v.commentaire;
+    return m;
+}
+
+std::vector<ROUTE>* routes_du_code(t_secteur& s, int code)
+{
+    const auto section = section_du_code(code);
+    return section && est_code_route(code) ? table_routes(s, *section) : nullptr;
+}
+
+bool existe(const t_secteur& s, const t_lignesecteur& e)
+{
+    const auto dans = [](const auto& table, std::int32_t i) { return element(table, i) != nullptr; };
+    switch (e.section) {
+    case t_section::vor: return dans(s.liste_vor, e.index);
+    case t_section::ndb: return dans(s.liste_ndb, e.index);
+    case t_section::fixes: return dans(s.liste_fixes, e.index);
+    case t_section::airport: return dans(s.liste_airport, e.index);
+    case t_section::runway: return dans(s.liste_runway, e.index);
+    case t_section::geo: return dans(s.liste_geo, e.index);
+    case t_section::define: return dans(s.liste_define, e.index);
+    default: {
+        const std::vector<ROUTE>* routes = table_routes(s, e.section);
+        const ROUTE* r = routes ? element(*routes, e.index) : nullptr;
+        return r && dans(r->points, e.index_point);
+    }
+    }
+}
+
+} // namespace
+
+std::string etiquette_ligne(std::int32_t ligne)
+{
+    return "ligne secteur:" + std::to_string(ligne);
+}
+
+std::string etiquette_texte(std::ptrdiff_t index_selectionne)
+{
+    return "ligne " + std::to_string(index_selectionne < 0 ? 0 : index_selectionne + 1);
+}
+
+std::string texte_segment(t_coord point1, t_coord point2)
+{
+    const t_texte_coord a = ecrire_coord(point1);
+    const t_texte_coord b = ecrire_coord(point2);
+    return a.lat + " " + a.lon + " " + b.lat + " " + b.lon;
+}
+
+std::string texte_de_liste(std::string_view texte)
+{
+    if (texte.size() <= longueur_affichee)
+        return std::string(texte);
+    // "…" is one byte in Windows-1252.
+    return std::string(texte.substr(0, longueur_affichee)) + "\x85";
+}
+
+std::int32_t premiere_entree(const std::vector<std::string>& liste, std::string_view texte)
+{
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        if (egal_sans_casse(texte_de_liste(liste[i]), texte))
+            return static_cast<std::int32_t>(i);
+    return -1;
+}
+
+t_champs champs_positions(t_coord point1, t_coord point2)
+{
+    t_champs c;
+    position1(c, point1);
+    position2(c, point2);
+    return c;
+}
+
+std::optional<t_element_montre> element_montre(const t_secteur& s, int code, std::int32_t index)
+{
+    switch (code) {
+    case 1:
+        if (const VOR* v = element(s.liste_vor, index))
+            return navaid_montre(*v, true);
+        break;
+    case 2:
+        if (const VOR* v = element(s.liste_ndb, index))
+            return navaid_montre(*v, true);
+        break;
+    case 3:
+        if (const FIXE* f = element(s.liste_fixes, index)) {
+            t_element_montre m{.champs = {}, .ligne = f->ligne, .centre = f->position, .entree = f->nom};
+            m.champs.id1 = f->nom;
+            position1(m.champs, f->position);
+            m.champs.commentaire = f->commentaire;
+            return m;
+        }
+        break;
+    case 4:
+        if (const Airport* a = element(s.liste_airport, index)) {
+            t_element_montre m{.champs = {}, .ligne = a->ligne, .centre = a->position, .entree = a->nom};
+            m.champs.id1 = a->nom;
+            m.champs.id2 = a->frequence;
+            m.champs.id3 = a->classe;
+            position1(m.champs, a->position);
+            m.champs.commentaire = a->commentaire;
+            return m;
+        }
+        break;
+    case code_runway:
+        if (const RUNWAY* r = element(s.liste_runway, index)) {
+            t_element_montre m{
+                .champs = {}, .ligne = r->ligne, .centre = r->extremite1, .entree = r->numero1 + "-" + r->numero2};
+            m.champs.id1 = r->numero1;
+            m.champs.id2 = r->numero2;
+            m.champs.id3 = r->cap1;
+            m.champs.id4 = r->cap2;
+            position1(m.champs, r->extremite1);
+            position2(m.champs, r->extremite2);
+            m.champs.commentaire = r->commentaire;
+            return m;
+        }
+        break;
+    default: break;
+    }
+    return std::nullopt;
+}
+
+void marquer_element(t_secteur& s, int code, std::int32_t avant, std::int32_t apres)
+{
+    switch (code) {
+    case 1: marquer(s.liste_vor, avant, apres); break;
+    case 2: marquer(s.liste_ndb, avant, apres); break;
+    case 3: marquer(s.liste_fixes, avant, apres); break;
+    case 4: marquer(s.liste_airport, avant, apres); break;
+    case code_runway: marquer(s.liste_runway, avant, apres); break;
+    default: break;
+    }
+}
+
+ROUTE* route_courante(t_secteur& s, const t_etat_editeur& etat)
+{
+    std::vector<ROUTE>* routes = routes_du_code(s, etat.section_courante);
+    return routes ? element(*routes, etat.element_courant) : nullptr;
+}
+
+void marquer_route(t_secteur& s, const t_etat_editeur& etat)
+{
+    std::vector<ROUTE>* routes = routes_du_code(s, etat.section_courante);
+    if (!routes)
+        return;
+    if (ROUTE* r = element(*routes, etat.element_precedent))
+        r->selectionne = r->visible = false;
+    if (ROUTE* r = element(*routes, etat.element_courant))
+        r->selectionne = r->visible = true;
+}
+
+std::vector<std::string> textes_segments(const ROUTE& route)
+{
+    std::vector<std::string> textes;
+    textes.reserve(route.points.size());
+    for (const t_segment& segment : route.points)
+        textes.push_back(texte_segment(segment.point1, segment.point2));
+    return textes;
+}
+
+void marquer_segment(ROUTE& route, std::int32_t precedent, std::int32_t courant)
+{
+    marquer(route.points, precedent, courant);
+}
+
+t_nature_montree montrer_nature(t_secteur& s, t_etat_editeur& etat, const std::string& nature)
+{
+    for (GEO& g : s.liste_geo)
+        if (g.nom_couleur == etat.nature_courante)
+            g.visible = g.selectionne = false;
+    etat.lignes_geo_affichees.clear();
+    etat.nature_courante = nature;
+    t_nature_montree montree;
+    for (std::size_t k = 0; k < s.liste_geo.size(); ++k) {
+        GEO& g = s.liste_geo[k];
+        if (g.nom_couleur != nature)
+            continue;
+        montree.segments.push_back(texte_segment(g.point1, g.point2));
+        etat.lignes_geo_affichees.push_back(std::to_string(k));
+        g.visible = true;
+        montree.couleur = g.couleur;
+        montree.index_detail = g.index_detail;
+    }
+    return montree;
+}
+
+std::optional<std::int32_t> ligne_geo_affichee(const t_secteur& s, const t_etat_editeur& etat, int rang)
+{
+    if (rang < 0 || static_cast<std::size_t>(rang) >= etat.lignes_geo_affichees.size())
+        return std::nullopt;
+    const std::string& texte = etat.lignes_geo_affichees[static_cast<std::size_t>(rang)];
+    std::int32_t k = 0;
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), k);
+    if (erreur != std::errc{} || fin != texte.data() + texte.size() || !element(s.liste_geo, k))
+        return std::nullopt;
+    return k;
+}
+
+void marquer_ligne_geo(t_secteur& s, std::int32_t precedent, std::int32_t courant)
+{
+    marquer(s.liste_geo, precedent, courant);
+}
+
+t_sens_ligne sens_de_la_ligne(const t_secteur& s, const t_noms_sections& noms, std::size_t ligne)
+{
+    if (ligne >= s.lignes_secteur.size())
+        return {};
+    const t_lignesecteur& e = s.lignes_secteur[ligne];
+    if (!existe(s, e))
+        return {};
+    for (int k = code_geo; k >= 1; --k)
+        if (noms[static_cast<std::size_t>(k)] == texte_section(e.section))
+            return {k, e.index, e.index_point};
+    if (e.section == t_section::define)
+        return {code_define, e.index, e.index_point};
+    return {};
+}
