@@ -1,0 +1,233 @@
+#include "radar/pointage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A 600 x 600 picture, 60 pixels a degree both ways, with its top-left
+// corner at N50 E0: pixel (x, y) is at latitude 50 - y/60, longitude x/60.
+struct t_vue_essai {
+    t_vue vue;
+    t_vue_essai()
+    {
+        vue.centre_vue = {45.0f, 5.0f};
+        vue.echelle = 1.0f;
+        vue.nm_par_degre_lat = 60.0f;
+        vue.nm_par_degre_lon = 60.0f;
+        calculer_bords(vue, largeur, hauteur);
+    }
+    t_clic_radar clic(std::int32_t x, std::int32_t y) const { return t_clic_radar(vue, {x, y}, largeur, hauteur); }
+    static constexpr std::int32_t largeur = 600;
+    static constexpr std::int32_t hauteur = 600;
+};
+
+t_coord au_pixel(double x, double y)
+{
+    return {static_cast<float>(50.0 - y / 60.0), static_cast<float>(x / 60.0)};
+}
+
+FIXE fixe(std::string nom, double x, double y)
+{
+    FIXE f;
+    f.nom = std::move(nom);
+    f.position = au_pixel(x, y);
+    return f;
+}
+VOR balise(std::string nom, double x, double y)
+{
+    VOR v;
+    v.nom = std::move(nom);
+    v.position = au_pixel(x, y);
+    return v;
+}
+Airport aeroport(double x, double y)
+{
+    Airport a;
+    a.nom = "LFXX";
+    a.position = au_pixel(x, y);
+    return a;
+}
+RUNWAY piste(double x1, double y1, double x2, double y2)
+{
+    RUNWAY r;
+    r.extremite1 = au_pixel(x1, y1);
+    r.extremite2 = au_pixel(x2, y2);
+    return r;
+}
+t_segment segment(double x1, double y1, double x2, double y2)
+{
+    return {.point1 = au_pixel(x1, y1), .point2 = au_pixel(x2, y2)};
+}
+ROUTE route(std::vector<t_segment> segments, bool visible)
+{
+    return {.nom = "R", .points = std::move(segments), .visible = visible};
+}
+GEO geo(double x1, double y1, double x2, double y2, bool visible)
+{
+    GEO g;
+    g.point1 = au_pixel(x1, y1);
+    g.point2 = au_pixel(x2, y2);
+    g.visible = visible;
+    return g;
+}
+
+struct t_cas_segment {
+    const char* nom;
+    t_point_ecran p1;
+    t_point_ecran p2;
+    t_pixel clic;
+    bool touche;
+};
+
+void PrintTo(const t_cas_segment& c, std::ostream* os)
+{
+    *os << c.nom;
+}
+
+class SegmentTouche : public testing::TestWithParam<t_cas_segment> {};
+
+TEST_P(SegmentTouche, AngleFromTheFirstEndAndBetweenTheEnds)
+{
+    const t_cas_segment& c = GetParam();
+    EXPECT_EQ(segment_touche(c.p1, c.p2, c.clic), c.touche);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, SegmentTouche,
+    testing::Values(t_cas_segment{"milieu_diagonale", {100, 100}, {300, 300}, {200, 200}, true},
+                    t_cas_segment{"pres_du_second_bout", {100, 100}, {300, 300}, {299, 299}, true},
+                    t_cas_segment{"sur_le_premier_bout", {100, 100}, {300, 300}, {100, 100}, false},
+                    t_cas_segment{"au_dela_du_second_bout", {100, 100}, {300, 300}, {350, 350}, false},
+                    t_cas_segment{"avant_le_premier_bout", {100, 100}, {300, 300}, {50, 50}, false},
+                    t_cas_segment{"hors_de_la_bande", {100, 100}, {300, 300}, {200, 210}, false},
+                    // The angles from the horizontal of (-100, 100) and (100, 100)
+                    // are the same; the click is on no line.
+                    t_cas_segment{"image_miroir", {100, 100}, {300, 300}, {0, 200}, false},
+                    t_cas_segment{"longueur_nulle", {100, 100}, {100, 100}, {100, 101}, false},
+                    t_cas_segment{"verticale", {100, 100}, {100, 300}, {100, 200}, true},
+                    t_cas_segment{"horizontale_vers_l_ouest", {300, 100}, {100, 100}, {150, 100}, true},
+                    // A runway end between two pixels: the distance rounded to a
+                    // float falls just short of its height, a sine just above 1.
+                    t_cas_segment{"verticale_bout_fractionnaire", {100, 0.4L}, {100, 2000.4L}, {100, 1000}, true},
+                    t_cas_segment{"bout_infini", {100, 100}, {INFINITY, 300}, {200, 200}, false}),
+    [](const testing::TestParamInfo<t_cas_segment>& i) { return std::string(i.param.nom); });
+
+TEST(PointTouche, TheLastPointInTheBoxWinsAndOnlyInView)
+{
+    const t_vue_essai v;
+    t_secteur s;
+    s.liste_fixes = {fixe("A", 200, 200), fixe("B", 202, 200), fixe("C", 400, 400)};
+    EXPECT_EQ(point_touche(s.liste_fixes, v.clic(201, 201)), 1);
+    // 4 pixels away along one axis is outside the box.
+    EXPECT_EQ(point_touche(s.liste_fixes, v.clic(206, 200)), std::nullopt);
+    EXPECT_EQ(point_touche(s.liste_fixes, v.clic(205, 200)), 1);
+
+    // A fix just west of the picture's edge is not in view, even within the
+    // box around a click on the edge.
+    s.liste_fixes = {fixe("D", -2, 300)};
+    EXPECT_EQ(point_touche(s.liste_fixes, v.clic(1, 300)), std::nullopt);
+}
+
+TEST(ElementTouche, CategoriesInOrderFirstHitWins)
+{
+    const t_vue_essai v;
+    t_secteur s;
+    // A hidden fix is still selected; it is 3 pixels away, the VOR 1.
+    s.liste_fixes = {fixe("F", 203, 200)};
+    s.liste_vor = {balise("V", 201, 200)};
+    s.liste_geo = {geo(100, 200, 300, 200, true)};
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), nullptr), (t_touche{t_section::fixes, 0, 0}));
+    s.liste_fixes.clear();
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), nullptr), (t_touche{t_section::vor, 0, 0}));
+    s.liste_vor.clear();
+    s.liste_ndb = {balise("N", 199, 200)};
+    s.liste_airport = {aeroport(200, 200)};
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), nullptr), (t_touche{t_section::ndb, 0, 0}));
+    s.liste_ndb.clear();
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), nullptr), (t_touche{t_section::airport, 0, 0}));
+    s.liste_airport.clear();
+
+    s.liste_runway = {piste(100, 200, 300, 200), piste(150, 200, 250, 200)};
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), nullptr), (t_touche{t_section::runway, 1, 0}));
+    s.liste_runway.clear();
+
+    s.liste_sid = {route({segment(0, 0, 50, 50), segment(100, 200, 300, 200)}, true)};
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), nullptr), (t_touche{t_section::sid, 0, 1}));
+    // Of the route sections, the last hit wins: STAR comes after SID.
+    s.liste_star = {route({segment(150, 200, 250, 200)}, true)};
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), nullptr), (t_touche{t_section::star, 0, 0}));
+    s.liste_sid.clear();
+    s.liste_star.clear();
+
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), nullptr), (t_touche{t_section::geo, 0, 0}));
+}
+
+TEST(ElementTouche, OnlyRoutesAndGeoLinesMarkedVisible)
+{
+    const t_vue_essai v;
+    t_secteur s;
+    s.liste_low_airway = {route({segment(100, 200, 300, 200)}, false)};
+    s.liste_geo = {geo(100, 200, 300, 200, false)};
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), nullptr), std::nullopt);
+    s.liste_geo.push_back(geo(100, 200, 300, 200, true));
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), nullptr), (t_touche{t_section::geo, 1, 0}));
+}
+
+TEST(ElementTouche, TheGeoIndexFindsWhatTheWholeTableFinds)
+{
+    const t_vue_essai v;
+    t_secteur s;
+    // Lines all over a wide map, so that the index searches a small view.
+    for (int i = 0; i < 20000; ++i) {
+        const float lat = -60.0f + static_cast<float>(i % 200) * 0.6f;
+        const float lon = -90.0f + static_cast<float>(i / 200) * 1.8f;
+        GEO g;
+        g.point1 = {lat, lon};
+        g.point2 = {lat + 0.1f, lon + 0.1f};
+        g.visible = true;
+        s.liste_geo.push_back(g);
+    }
+    s.liste_geo.push_back(geo(100, 200, 300, 200, true));
+    s.liste_geo.push_back(geo(100, 200, 300, 200, false));
+    s.liste_geo.push_back(geo(200, 100, 200, 300, true));
+    t_index_geo index;
+    for (const t_pixel p : {t_pixel{200, 200}, t_pixel{150, 200}, t_pixel{200, 150}, t_pixel{10, 10}}) {
+        const auto sans_index = element_touche(s, v.clic(p.x, p.y), nullptr);
+        EXPECT_EQ(element_touche(s, v.clic(p.x, p.y), &index), sans_index);
+    }
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), &index), (t_touche{t_section::geo, 20002, 0}));
+    EXPECT_EQ(element_touche(s, v.clic(150, 200), &index), (t_touche{t_section::geo, 20000, 0}));
+}
+
+TEST(ElementTouche, NothingLoadedOrCoordinatesThatFailedHitNothing)
+{
+    const t_vue_essai v;
+    t_secteur s;
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), nullptr), std::nullopt);
+    // Elements at 0, 0, far off this picture.
+    s.liste_fixes = {FIXE{}};
+    s.liste_runway = {RUNWAY{}};
+    s.liste_sid = {route({t_segment{}}, true)};
+    s.liste_geo = {GEO{}};
+    s.liste_geo[0].visible = true;
+    EXPECT_EQ(element_touche(s, v.clic(0, 0), nullptr), std::nullopt);
+}
+
+TEST(PointPointe, FixesThenVorsThenNdbs)
+{
+    const t_vue_essai v;
+    t_secteur s;
+    s.liste_ndb = {balise("NDB", 200, 200)};
+    s.liste_vor = {balise("VOR", 201, 200)};
+    s.liste_fixes = {fixe("FIX", 203, 200)};
+    s.liste_airport = {aeroport(300, 300)};
+    EXPECT_EQ(point_pointe(s, v.clic(200, 200)), "FIX");
+    s.liste_fixes.clear();
+    EXPECT_EQ(point_pointe(s, v.clic(200, 200)), "VOR");
+    s.liste_vor.clear();
+    EXPECT_EQ(point_pointe(s, v.clic(200, 200)), "NDB");
+    // Airports are no point names.
+    EXPECT_EQ(point_pointe(s, v.clic(300, 300)), "");
+}
+
+} // namespace
