@@ -261,6 +261,9 @@ void TForm_secteur::afficher_ligne(int i)
         i < 0 ? t_sens_ligne{} : sens_de_la_ligne(s, programme_.parametres.noms_sections, static_cast<std::size_t>(i));
     if (sens.code == code_define) {
         remplir_liste(code_define);
+        // The define becomes the element MODIFIER and AJOUTER act on, as
+        // when it is chosen in the element list.
+        activer_boutons();
         etat.element_courant = sens.index;
         Label_ligne->setText(vers_qt(etiquette_ligne(i + 1)));
         choisir_entree_elements(s.liste_define[static_cast<std::size_t>(sens.index)].nom);

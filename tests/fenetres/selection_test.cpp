@@ -1,0 +1,404 @@
+#include "editor/fenetre_secteur.h"
+#include "environnement.h"
+#include "model/coord.h"
+#include "radar/fenetre_radar.h"
+#include "radar/projection.h"
+#include "reglages/texte_qt.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+// A left click on row `rang` of a list, as the user makes it.
+void cliquer_rang(QAbstractItemView* liste, int rang)
+{
+    const QModelIndex i = liste->model()->index(rang, 0);
+    liste->scrollTo(i);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(i).center());
+}
+
+QString courante(const QAbstractItemView* liste)
+{
+    return liste->currentIndex().isValid() ? liste->currentIndex().data().toString() : QString();
+}
+
+int rang_de(const QListWidget* liste, const QString& texte)
+{
+    const auto trouves = liste->findItems(texte, Qt::MatchExactly);
+    return trouves.isEmpty() ? -1 : liste->row(trouves.front());
+}
+
+bool boutons_actifs(const TForm_secteur& e)
+{
+    return e.SpeedButton1->isEnabled() && e.SpeedButton2->isEnabled() && e.SpeedButton3->isEnabled();
+}
+
+// The radar picture centred on `centre`, then a left click at the pixel of
+// `position`.
+QPoint pixel_sur_le_radar(t_environnement& env, t_coord centre, t_coord position)
+{
+    env.programme.vue.centre_vue = centre;
+    env.fenetres.form1->dessiner_radar();
+    const t_pixel p = projeter(env.programme.vue, position);
+    return {p.x, p.y};
+}
+
+void cliquer_radar(t_environnement& env, QPoint p)
+{
+    QTest::mouseClick(env.fenetres.form1->zone_radar(), Qt::LeftButton, {}, p);
+}
+
+} // namespace
+
+class t_selection_test : public QObject {
+    Q_OBJECT
+  private slots:
+    void un_clic_dans_la_liste_montre_le_vor();
+    void le_clavier_choisit_comme_un_clic();
+    void la_carte_affichee_garde_le_centre();
+    void une_ligne_du_texte_montre_son_element_data();
+    void une_ligne_du_texte_montre_son_element();
+    void la_route_puis_son_segment();
+    void la_nature_geo_puis_une_de_ses_lignes();
+    void un_define_illisible_est_signale();
+    void sauts_de_section_et_d_erreur();
+    void un_clic_sur_le_radar_montre_le_vor_en_surbrillance();
+    void un_clic_sur_une_route_du_radar();
+    void un_clic_sans_secteur_ne_change_rien();
+    void une_ligne_de_cinq_mega_octets();
+};
+
+void t_selection_test::un_clic_dans_la_liste_montre_le_vor()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    e.choisir_section(1);
+    const t_secteur& s = env.programme.secteur;
+
+    cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("TOU ")));
+    QCOMPARE(e.etat.element_courant, 0);
+    QVERIFY(s.liste_vor[0].selectionne);
+    QCOMPARE(e.Label_ligne->text(), QStringLiteral("ligne secteur:14"));
+    QCOMPARE(e.ListBox3->currentIndex().row(), 13);
+    QCOMPARE(e.Label_lignesecteur->text(), QStringLiteral("ligne 14"));
+    QCOMPARE(e.Edit_id1->text(), QStringLiteral("TOU "));
+    QCOMPARE(e.Edit_id2->text(), QStringLiteral("117.700"));
+    QCOMPARE(e.Edit_lat1->text(), vers_qt(ecrire_coord(s.liste_vor[0].position).lat));
+    QCOMPARE(e.Edit_long1->text(), vers_qt(ecrire_coord(s.liste_vor[0].position).lon));
+    QVERIFY(boutons_actifs(e));
+    QCOMPARE(env.programme.vue.centre_vue, s.liste_vor[0].position);
+
+    // A second click on the same entry selects it again; another entry
+    // takes the highlight.
+    cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("TOU ")));
+    QVERIFY(s.liste_vor[0].selectionne);
+    cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("ABD ")));
+    QVERIFY(!s.liste_vor[0].selectionne);
+    QVERIFY(s.liste_vor[3].selectionne);
+    QCOMPARE(e.etat.element_precedent, 0);
+}
+
+void t_selection_test::le_clavier_choisit_comme_un_clic()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    e.choisir_section(1);
+    cliquer_rang(e.ListBox1, 0); // "abc "
+    QCOMPARE(e.etat.element_courant, 1);
+    QTest::keyClick(e.ListBox1, Qt::Key_Down); // "ABD "
+    QCOMPARE(e.etat.element_courant, 3);
+    QVERIFY(env.programme.secteur.liste_vor[3].selectionne);
+    QVERIFY(!env.programme.secteur.liste_vor[1].selectionne);
+    QCOMPARE(e.Edit_id1->text(), QStringLiteral("ABD "));
+
+    // In the sector text too.
+    QTest::keyClick(e.ListBox3, Qt::Key_Up); // line 16, the VOR BOR
+    QCOMPARE(e.Label_lignesecteur->text(), QStringLiteral("ligne 16"));
+    QCOMPARE(e.Edit_id1->text(), QStringLiteral("BOR "));
+}
+
+void t_selection_test::la_carte_affichee_garde_le_centre()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    e.choisir_section(1);
+    env.programme.vue.carte_affichee = true;
+    const t_coord centre = env.programme.vue.centre_vue;
+    cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("TOU ")));
+    QCOMPARE(e.Edit_id1->text(), QStringLiteral("TOU "));
+    QCOMPARE(env.programme.vue.centre_vue, centre);
+}
+
+void t_selection_test::une_ligne_du_texte_montre_son_element_data()
+{
+    QTest::addColumn<int>("ligne");
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("id1");
+    // The second VOR "abc " is reached through its line.
+    QTest::newRow("VOR") << 14 << 1 << "abc "
+                         << "abc ";
+    QTest::newRow("RUNWAY") << 21 << 5 << "04 -22 "
+                            << "04 ";
+    QTest::newRow("define") << 1 << 14 << "COTE"
+                            << "COTE";
+    QTest::newRow("en-tête") << 22 << 0 << ""
+                             << "";
+    QTest::newRow("INFO") << 5 << 0 << ""
+                          << "";
+    QTest::newRow("commentaire") << 0 << 0 << ""
+                                 << "";
+}
+
+void t_selection_test::une_ligne_du_texte_montre_son_element()
+{
+    QFETCH(int, ligne);
+    QFETCH(int, section);
+    QFETCH(QString, element);
+    QFETCH(QString, id1);
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    cliquer_rang(e.ListBox3, ligne);
+    QCOMPARE(e.Label_lignesecteur->text(), QStringLiteral("ligne %1").arg(ligne + 1));
+    QCOMPARE(e.etat.section_courante, section);
+    QCOMPARE(courante(e.ListBox1), element);
+    QCOMPARE(e.Edit_id1->text(), id1);
+    QCOMPARE(boutons_actifs(e), section != 0);
+    if (section == 0)
+        QCOMPARE(e.ListBox1->count(), 0);
+    // The text keeps the line the user chose.
+    QCOMPARE(e.ListBox3->currentIndex().row(), ligne);
+}
+
+void t_selection_test::la_route_puis_son_segment()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    t_secteur& s = env.programme.secteur;
+
+    // Through its line in the text: the route, its segment, both positions.
+    cliquer_rang(e.ListBox3, 24);
+    QCOMPARE(e.etat.section_courante, 6);
+    QCOMPARE(courante(e.ListBox1), QStringLiteral("ALPHA1                   "));
+    QCOMPARE(e.ListBox2->count(), 1);
+    QCOMPARE(e.ListBox2->currentRow(), 0);
+    QCOMPARE(e.Label_ligne2->text(), QStringLiteral("ligne secteur:25"));
+    QVERIFY(e.Label_ligne->text().isEmpty());
+    QCOMPARE(e.Edit_lat2->text(), vers_qt(ecrire_coord(s.liste_sid[1].points[0].point2).lat));
+    QVERIFY(s.liste_sid[1].visible && s.liste_sid[1].selectionne && s.liste_sid[1].points[0].selectionne);
+
+    // Another route of the list: the first is hidden again.
+    cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("ZULU1                    ")));
+    QVERIFY(!s.liste_sid[1].visible && !s.liste_sid[1].selectionne);
+    QVERIFY(s.liste_sid[0].visible && s.liste_sid[0].selectionne);
+    QCOMPARE(e.Label_ligne->text(), QStringLiteral("ligne secteur:24"));
+    QVERIFY(e.Edit_lat1->text().isEmpty());
+    QCOMPARE(e.ListBox2->currentRow(), -1);
+    cliquer_rang(e.ListBox2, 0);
+    QVERIFY(s.liste_sid[0].points[0].selectionne);
+    QCOMPARE(e.Label_ligne2->text(), QStringLiteral("ligne secteur:24"));
+    QCOMPARE(e.Edit_lat1->text(), vers_qt(ecrire_coord(s.liste_sid[0].points[0].point1).lat));
+    QCOMPARE(e.etat.segment_courant, 0);
+}
+
+void t_selection_test::la_nature_geo_puis_une_de_ses_lignes()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    t_secteur& s = env.programme.secteur;
+    e.choisir_section(13);
+    cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("COTE")));
+    QCOMPARE(e.etat.nature_courante, std::string("COTE"));
+    QCOMPARE(e.ListBox2->count(), 2);
+    QCOMPARE(e.etat.lignes_geo_affichees, (std::vector<std::string>{"0", "1"}));
+    QVERIFY(s.liste_geo[0].visible && s.liste_geo[1].visible && !s.liste_geo[2].visible);
+    QCOMPARE(e.Edit_id2->text(), QStringLiteral("DEFINE"));
+    QCOMPARE(e.Edit_id3->text(), QStringLiteral("clLime"));
+    QCOMPARE(e.Edit_id3->palette().color(QPalette::Base), QColor(0, 255, 0));
+
+    cliquer_rang(e.ListBox2, 1);
+    QCOMPARE(e.etat.segment_courant, 1);
+    QVERIFY(s.liste_geo[1].selectionne);
+    QCOMPARE(e.Edit_id2->text(), QStringLiteral("-1"));
+    QCOMPARE(e.Label_ligne2->text(), QStringLiteral("ligne secteur:28"));
+    cliquer_rang(e.ListBox2, 0);
+    QVERIFY(!s.liste_geo[1].selectionne && s.liste_geo[0].selectionne);
+
+    // Through its line in the text, the GEO line label has a blank.
+    cliquer_rang(e.ListBox3, 27);
+    QCOMPARE(e.etat.section_courante, 13);
+    QCOMPARE(e.etat.segment_courant, 1);
+    QCOMPARE(e.Label_ligne2->text(), QStringLiteral("ligne secteur 28"));
+    QCOMPARE(courante(e.ListBox1), QStringLiteral("COTE"));
+    QCOMPARE(e.ListBox2->currentRow(), 1);
+    QVERIFY(s.liste_geo[1].selectionne && s.liste_geo[0].visible);
+
+    // Leaving the section hides the nature.
+    e.choisir_section(1);
+    QVERIFY(!s.liste_geo[0].visible && !s.liste_geo[1].visible && !s.liste_geo[1].selectionne);
+}
+
+void t_selection_test::un_define_illisible_est_signale()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    env.interactions.messages.clear();
+    env.programme.secteur.liste_define[0].valeur = "vert";
+    e.choisir_section(14);
+    cliquer_rang(e.ListBox1, 0);
+    QCOMPARE(env.interactions.messages.size(), 1);
+    QVERIFY(env.interactions.messages.front().contains(QStringLiteral("vert")));
+    // The boxes filled before the failure keep their text; nothing else is.
+    QCOMPARE(e.Edit_id1->text(), QStringLiteral("COTE"));
+    QCOMPARE(e.Edit_id3->text(), QStringLiteral("vert"));
+    QVERIFY(e.Label_ligne->text().isEmpty());
+
+    env.programme.secteur.liste_define[0].valeur = "65280";
+    cliquer_rang(e.ListBox1, 0);
+    QCOMPARE(env.interactions.messages.size(), 1);
+    QCOMPARE(e.Label_ligne->text(), QStringLiteral("ligne secteur:2"));
+    QCOMPARE(e.ListBox3->currentIndex().row(), 1);
+}
+
+void t_selection_test::sauts_de_section_et_d_erreur()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    e.choisir_section(1);
+    cliquer_rang(e.ListBox5, 0); // line 16
+    QCOMPARE(e.ListBox3->currentIndex().row(), 15);
+    QCOMPARE(e.Label_lignesecteur->text(), QStringLiteral("ligne 16"));
+    QCOMPARE(e.etat.section_courante, 1);
+
+    cliquer_rang(e.ListBox4, rang_de(e.ListBox4, QStringLiteral("SID")));
+    QCOMPARE(courante(e.ListBox3), QStringLiteral("[SID]"));
+    QCOMPARE(e.Label_lignesecteur->text(), QStringLiteral("ligne 23"));
+    QCOMPARE(e.etat.section_courante, 0);
+    QCOMPARE(e.ListBox1->count(), 0);
+}
+
+void t_selection_test::un_clic_sur_le_radar_montre_le_vor_en_surbrillance()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    TForm1& radar = *env.fenetres.form1;
+    env.charger(QStringLiteral("editeur.sct"));
+    const t_secteur& s = env.programme.secteur;
+    const QPoint p = pixel_sur_le_radar(env, {45.1f, 5.1f}, s.liste_vor[0].position);
+
+    // A click 3 pixels away still hits it.
+    cliquer_radar(env, p + QPoint(3, -3));
+    QCOMPARE(radar.nom_pointe, std::string("TOU "));
+    QCOMPARE(e.etat.section_courante, 1);
+    QCOMPARE(e.etat.element_courant, 0);
+    QVERIFY(s.liste_vor[0].selectionne);
+    QCOMPARE(courante(e.ListBox1), QStringLiteral("TOU "));
+    QCOMPARE(e.Edit_id2->text(), QStringLiteral("117.700"));
+    QCOMPARE(e.Label_ligne->text(), QStringLiteral("ligne secteur:14"));
+    QCOMPARE(e.ListBox3->currentIndex().row(), 13);
+    QVERIFY(boutons_actifs(e));
+    // The click does not move the view, and the VOR is drawn highlighted.
+    QCOMPARE(env.programme.vue.centre_vue, (t_coord{45.1f, 5.1f}));
+    const std::int32_t surbrillance = env.programme.parametres.couleurs[15].couleur;
+    const QColor attendue(surbrillance & 0xFF, (surbrillance >> 8) & 0xFF, (surbrillance >> 16) & 0xFF);
+    bool vue = false;
+    for (int dx = -4; dx <= 4; ++dx)
+        for (int dy = -4; dy <= 4; ++dy)
+            vue = vue || radar.tampon_radar.pixelColor(p + QPoint(dx, dy)) == attendue;
+    QVERIFY(vue);
+
+    // A click on nothing changes nothing in the editor.
+    cliquer_radar(env, p + QPoint(60, 60));
+    QVERIFY(radar.nom_pointe.empty());
+    QCOMPARE(e.etat.element_courant, 0);
+    QVERIFY(s.liste_vor[0].selectionne);
+}
+
+void t_selection_test::un_clic_sur_une_route_du_radar()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    TForm1& radar = *env.fenetres.form1;
+    env.charger(QStringLiteral("editeur.sct"));
+    t_secteur& s = env.programme.secteur;
+    // ALPHA1 runs from 45 N 5 E to 45.33 N 5.33 E, ZULU1 from 45 N 5 E to
+    // 45.17 N 5.17 E: their first halves lie one on the other.
+    e.choisir_section(6);
+    cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("ALPHA1                   ")));
+    const t_coord milieu{45.25f, 5.25f};
+    const QPoint p = pixel_sur_le_radar(env, {45.2f, 5.2f}, milieu);
+    cliquer_radar(env, p);
+    QCOMPARE(radar.nom_pointe, std::string("ALPHA1                   "));
+    QCOMPARE(e.etat.segment_courant, 0);
+    QVERIFY(s.liste_sid[1].points[0].selectionne);
+    QCOMPARE(e.ListBox2->currentRow(), 0);
+    QCOMPARE(e.Label_ligne2->text(), QStringLiteral("ligne secteur:25"));
+    QCOMPARE(e.Edit_lat2->text(), vers_qt(ecrire_coord(s.liste_sid[1].points[0].point2).lat));
+
+    // A route drawn beside the current one becomes the current one.
+    s.liste_sid[0].visible = true;
+    const QPoint q = pixel_sur_le_radar(env, {45.1f, 5.1f}, {45.1f, 5.1f});
+    s.liste_sid[1].visible = false;
+    cliquer_radar(env, q);
+    QCOMPARE(e.etat.element_courant, 0);
+    QCOMPARE(courante(e.ListBox1), QStringLiteral("ZULU1                    "));
+    QVERIFY(s.liste_sid[0].selectionne && s.liste_sid[0].points[0].selectionne);
+    QCOMPARE(e.ListBox2->count(), 1);
+    QCOMPARE(e.ListBox2->currentRow(), 0);
+}
+
+void t_selection_test::un_clic_sans_secteur_ne_change_rien()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    TForm1& radar = *env.fenetres.form1;
+    radar.dessiner_radar();
+    cliquer_radar(env, QPoint(100, 100));
+    QVERIFY(radar.nom_pointe.empty());
+    QCOMPARE(e.etat.section_courante, 0);
+    // An empty section: a click on the text lists nothing.
+    e.choisir_section(7);
+    QTest::keyClick(e.ListBox3, Qt::Key_Down);
+    QCOMPARE(e.etat.section_courante, 7);
+}
+
+void t_selection_test::une_ligne_de_cinq_mega_octets()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    QByteArray contenu = "[INFO]\r\nA\r\nB\r\nC\r\nN045.00.00.000\r\nE005.00.00.000\r\n60\r\n42\r\n2\r\n1\r\n[GEO]\r\n";
+    contenu += QByteArray(5'000'000, 'x') + "\r\n";
+    const QString chemin = env.chemin(QStringLiteral("abime.sct"));
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+    f.close();
+    env.interactions.fichiers.push_back(chemin);
+    e.charger_secteur();
+    const QString ligne = e.ListBox3->model()->index(11, 0).data().toString();
+    QCOMPARE(ligne.size(), 4001);
+    QCOMPARE(ligne.back(), QChar(0x2026));
+    cliquer_rang(e.ListBox3, 11);
+    QCOMPARE(e.Label_lignesecteur->text(), QStringLiteral("ligne 12"));
+
+    // The text keeps the whole line.
+    env.interactions.fichiers.push_back(env.chemin(QStringLiteral("copie.sct")));
+    QVERIFY(e.enregistrer_secteur());
+    QCOMPARE(env.lire(QStringLiteral("copie.sct")), contenu);
+}
+
+QTEST_MAIN(t_selection_test)
+#include "selection_test.moc"
