@@ -33,4 +33,7 @@ if(VELTARO_BENCH)
   find_package(benchmark REQUIRED)
   add_executable(bench_fenetres ${CMAKE_CURRENT_LIST_DIR}/../bench/fenetres_bench.cpp)
   target_link_libraries(bench_fenetres PRIVATE veltaro_fenetres veltaro_generateur benchmark::benchmark)
+  # A left click on the radar in select mode.
+  add_executable(bench_selection ${CMAKE_CURRENT_LIST_DIR}/../bench/selection_bench.cpp)
+  target_link_libraries(bench_selection PRIVATE veltaro_fenetres veltaro_generateur benchmark::benchmark)
 endif()
