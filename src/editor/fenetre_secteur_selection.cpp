@@ -266,7 +266,9 @@ void TForm_secteur::afficher_ligne(int i)
         activer_boutons();
         etat.element_courant = sens.index;
         Label_ligne->setText(vers_qt(etiquette_ligne(i + 1)));
-        choisir_entree_elements(s.liste_define[static_cast<std::size_t>(sens.index)].nom);
+        // Defines are listed in table order: the entry of this very one, even
+        // when another has the same name.
+        suivi_elements_->choisir(sens.index);
         montrer_define(sens.index);
         return;
     }
@@ -277,7 +279,10 @@ void TForm_secteur::afficher_ligne(int i)
     activer_boutons();
     if (sens.code <= code_runway) {
         choisir_point(sens.index);
-        choisir_entree_elements(element_montre(s, sens.code, sens.index)->entree);
+        if (sens.code == code_runway)
+            suivi_elements_->choisir(sens.index);
+        else
+            choisir_entree_elements(element_montre(s, sens.code, sens.index)->entree);
     } else if (est_code_route(sens.code)) {
         choisir_route(sens.index);
         Label_ligne->clear();
