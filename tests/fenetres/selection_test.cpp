@@ -69,6 +69,7 @@ class t_selection_test : public QObject {
     void sauts_de_section_et_d_erreur();
     void un_clic_sur_le_radar_montre_le_vor_en_surbrillance();
     void un_clic_sur_une_route_du_radar();
+    void un_clic_sur_une_ligne_geo_du_radar();
     void un_clic_sans_secteur_ne_change_rien();
     void une_ligne_de_cinq_mega_octets();
 };
@@ -358,6 +359,46 @@ void t_selection_test::un_clic_sur_une_route_du_radar()
     QVERIFY(s.liste_sid[0].selectionne && s.liste_sid[0].points[0].selectionne);
     QCOMPARE(e.ListBox2->count(), 1);
     QCOMPARE(e.ListBox2->currentRow(), 0);
+
+    // A route of another section: the editor switches to that section.
+    ROUTE star = s.liste_sid[0];
+    star.nom = "STAR1";
+    star.selectionne = star.points[0].selectionne = false;
+    s.liste_star = {star};
+    s.liste_sid[0].visible = false;
+    cliquer_radar(env, q);
+    QCOMPARE(e.etat.section_courante, 7);
+    QCOMPARE(courante(e.ListBox1), QStringLiteral("STAR1"));
+    QVERIFY(s.liste_star[0].visible && s.liste_star[0].points[0].selectionne);
+    QCOMPARE(radar.nom_pointe, std::string("STAR1"));
+}
+
+void t_selection_test::un_clic_sur_une_ligne_geo_du_radar()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    TForm1& radar = *env.fenetres.form1;
+    env.charger(QStringLiteral("editeur.sct"));
+    t_secteur& s = env.programme.secteur;
+    // A click on nothing picks no name; the GEO line hit after it neither.
+    radar.nom_pointe = "TOU ";
+    e.choisir_section(13);
+    cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("COTE")));
+    // The second line runs from TOU to abc.
+    const QPoint p = pixel_sur_le_radar(env, {45.2f, 5.2f}, {45.25f, 5.25f});
+    cliquer_radar(env, p);
+    QVERIFY(radar.nom_pointe.empty());
+    QCOMPARE(e.etat.segment_courant, 1);
+    QVERIFY(s.liste_geo[1].selectionne);
+    QCOMPARE(e.ListBox2->currentRow(), 1);
+    QCOMPARE(e.Label_ligne2->text(), QStringLiteral("ligne secteur:28"));
+    QVERIFY(boutons_actifs(e));
+
+    // A GEO line that is not shown is not hit.
+    e.choisir_section(1);
+    cliquer_radar(env, p);
+    QCOMPARE(e.etat.section_courante, 1);
+    QVERIFY(!s.liste_geo[1].selectionne);
 }
 
 void t_selection_test::un_clic_sans_secteur_ne_change_rien()
