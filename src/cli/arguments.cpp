@@ -19,6 +19,11 @@ std::optional<std::string> t_arguments::option(std::string_view nom) const
     return i->second.back();
 }
 
+bool t_arguments::drapeau(std::string_view nom) const
+{
+    return std::ranges::find(drapeaux, nom) != drapeaux.end();
+}
+
 t_analyse analyser_arguments(const t_commande& commande, std::span<const std::string> mots)
 {
     t_analyse r;
@@ -27,6 +32,8 @@ t_analyse analyser_arguments(const t_commande& commande, std::span<const std::st
         const std::string& mot = mots[i];
         if (mot == "--timings") {
             a.timings = true;
+        } else if (std::ranges::find(commande.drapeaux, mot) != commande.drapeaux.end()) {
+            a.drapeaux.push_back(mot);
         } else if (mot.size() > 1 && mot.front() == '-') {
             if (!prend_une_valeur(commande, mot)) {
                 r.erreur = "option inconnue « " + mot + " » pour " + std::string(commande.nom);

@@ -22,7 +22,10 @@ struct t_arguments {
     // Each option that takes a value, with its values in the order given.
     std::map<std::string, std::vector<std::string>, std::less<>> options;
     bool timings = false;
+    // The options without a value that were given.
+    std::vector<std::string> drapeaux;
 
+    bool drapeau(std::string_view nom) const;
     // The last value given to an option.
     std::optional<std::string> option(std::string_view nom) const;
 };
@@ -44,6 +47,8 @@ struct t_commande {
     std::size_t fichiers_minimum;
     std::size_t fichiers_maximum;
     int (*executer)(const t_arguments& arguments, t_contexte& contexte);
+    // The options that take no value, besides --timings.
+    std::vector<std::string_view> drapeaux = {};
 };
 
 // Writes "veltaro-cli : " and the message as one line on the error stream.

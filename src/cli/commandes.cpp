@@ -7,6 +7,7 @@ static const t_commande* const toutes[] = {
     &commande_merge,
     &commande_check,
     &commande_render,
+    &commande_lint,
 };
 
 std::span<const t_commande* const> commandes()

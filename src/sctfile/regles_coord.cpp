@@ -1,0 +1,158 @@
+#include "model/chaines.h"
+#include "model/coord.h"
+#include "sctfile/regles.h"
+
+#include <array>
+
+namespace {
+
+bool est_separateur(char c)
+{
+    return c == '.' || c == ',' || c == ' ';
+}
+
+bool est_chiffre(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// One coordinate text read piece by piece as the conversion reads it, with
+// what the conversion passes over in silence.
+struct t_analyse {
+    bool lisible = false; // four pieces at least
+    bool vide = false;    // blanks only
+    bool nombres_lisibles = true;
+    bool degres_tronques = false; // more than three digits after the letter
+    char hemisphere = '\0';
+    double degres = 0, minutes = 0, secondes = 0, millisecondes = 0;
+};
+
+// Nearly every text has the exact form N045.30.00.000.
+bool analyser_forme_fichier(std::string_view t, t_analyse& a)
+{
+    if (t.size() != 14 || est_separateur(t[0]) || t[4] != '.' || t[7] != '.' || t[10] != '.')
+        return false;
+    auto nombre = [t](std::size_t debut, std::size_t n, bool& chiffres) {
+        int v = 0;
+        for (std::size_t i = debut; i < debut + n; ++i) {
+            chiffres = chiffres && est_chiffre(t[i]);
+            v = v * 10 + (t[i] - '0');
+        }
+        return static_cast<double>(v);
+    };
+    bool chiffres = true;
+    a.degres = nombre(1, 3, chiffres);
+    a.minutes = nombre(5, 2, chiffres);
+    a.secondes = nombre(8, 2, chiffres);
+    a.millisecondes = nombre(11, 3, chiffres);
+    if (!chiffres)
+        return false;
+    a.lisible = true;
+    a.hemisphere = t[0];
+    return true;
+}
+
+t_analyse analyser(std::string_view t)
+{
+    t_analyse a;
+    if (analyser_forme_fichier(t, a))
+        return a;
+    a = {};
+    a.vide = t.find_first_not_of(' ') == std::string_view::npos;
+    std::array<std::string_view, 4> morceaux;
+    std::size_t n = 0;
+    std::size_t debut = 0;
+    for (std::size_t i = 0; i <= t.size() && n < 4; ++i)
+        if (i == t.size() || est_separateur(t[i])) {
+            morceaux[n++] = t.substr(debut, i - debut);
+            debut = i + 1;
+        }
+    if (n < 4)
+        return a;
+    a.lisible = true;
+    const std::string_view premier = morceaux[0];
+    a.hemisphere = premier.empty() ? '\0' : premier[0];
+    a.degres_tronques = premier.size() > 4;
+    auto nombre = [&a](std::string_view piece) {
+        if (piece.empty())
+            return 0.0;
+        const auto v = lire_nombre(piece);
+        a.nombres_lisibles = a.nombres_lisibles && v.has_value();
+        return v.value_or(0.0);
+    };
+    a.degres = nombre(premier.empty() ? std::string_view{} : premier.substr(1, 3));
+    a.minutes = nombre(morceaux[1]);
+    a.secondes = nombre(morceaux[2]);
+    a.millisecondes = nombre(morceaux[3]);
+    return a;
+}
+
+struct t_sorte {
+    std::string_view nom; // "latitude"
+    char positive;
+    char negative;
+    double limite;        // degrees
+    std::string_view lue; // how any other letter reads
+};
+
+constexpr t_sorte latitude{"latitude", 'N', 'S', 90, "N (nord)"};
+constexpr t_sorte longitude{"longitude", 'E', 'W', 180, "E (est)"};
+
+void verifier_une(const t_analyse& a, std::string_view texte, const t_sorte& sorte, std::int32_t numero,
+                  std::string_view quoi, t_constats& c)
+{
+    const std::string debut = std::string(quoi) + " : " + std::string(sorte.nom) + " " + cite(texte);
+    if (!a.nombres_lisibles)
+        c.ajouter(numero, t_id_regle::coord_illisible, debut + " : un nombre illisible y est lu 0");
+    else if (a.degres_tronques)
+        c.ajouter(numero, t_id_regle::coord_illisible,
+                  debut + " : seuls les trois premiers chiffres des degr\xE9s sont lus");
+    if (a.hemisphere != sorte.positive && a.hemisphere != sorte.negative) {
+        constexpr char vers_minuscule = 'a' - 'A';
+        const bool minuscule =
+            a.hemisphere == sorte.positive + vers_minuscule || a.hemisphere == sorte.negative + vers_minuscule;
+        const std::string lettre = cite(std::string_view(&a.hemisphere, a.hemisphere ? 1 : 0));
+        const std::string attendu = std::string(1, sorte.positive) + " ou " + std::string(1, sorte.negative);
+        c.ajouter(numero, t_id_regle::hemisphere,
+                  debut + " : la lettre " + lettre + (minuscule ? " en minuscule" : " n'est pas " + attendu) +
+                      ", lue " + std::string(sorte.lue));
+    }
+    const double total = a.degres + (a.minutes + (a.secondes + a.millisecondes / 1000) / 60) / 60;
+    std::string_view faute;
+    if (a.minutes < 0 || a.minutes >= 60)
+        faute = " : minutes hors de 0 \xE0 59";
+    else if (a.secondes < 0 || a.secondes >= 60 || a.millisecondes < 0)
+        faute = " : secondes hors de 0 \xE0 59";
+    else if (a.degres < 0 || total > sorte.limite)
+        faute = sorte.limite == 90 ? " : au-del\xE0 de 90\xB0" : " : au-del\xE0 de 180\xB0";
+    if (!faute.empty())
+        c.ajouter(numero, t_id_regle::coord_hors_limites, debut + std::string(faute));
+}
+
+} // namespace
+
+void verifier_coordonnees(std::string_view lat, std::string_view lon, std::int32_t numero, std::string_view quoi,
+                          t_constats& c)
+{
+    const t_analyse a_lat = analyser(lat);
+    const t_analyse a_lon = analyser(lon);
+    if (!a_lat.lisible || !a_lon.lisible) {
+        c.ajouter(numero, t_id_regle::coord_illisible,
+                  std::string(quoi) + " " + cite(std::string(lat) + " " + std::string(lon)) + " illisible : lue 0, 0");
+        return;
+    }
+    if (a_lat.vide && a_lon.vide) {
+        c.ajouter(numero, t_id_regle::position_nulle, std::string(quoi) + " vide : lue 0, 0");
+        return;
+    }
+    if (a_lat.vide || a_lon.vide) {
+        c.ajouter(numero, t_id_regle::coord_illisible,
+                  std::string(quoi) + (a_lat.vide ? " : latitude vide, lue 0" : " : longitude vide, lue 0"));
+    }
+    if (!a_lat.vide)
+        verifier_une(a_lat, lat, latitude, numero, quoi, c);
+    if (!a_lon.vide)
+        verifier_une(a_lon, lon, longitude, numero, quoi, c);
+    if (lire_coord(lat, lon) == t_coord{})
+        c.ajouter(numero, t_id_regle::position_nulle, std::string(quoi) + " exactement en 0, 0");
+}
