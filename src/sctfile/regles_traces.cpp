@@ -86,16 +86,17 @@ std::optional<int> numero_de_piste(std::string_view designation)
     return n;
 }
 
-void verifier_designation(const RUNWAY& p, std::string_view designation, std::optional<std::int32_t> cap, t_constats& c)
+void verifier_designation(const RUNWAY& p, std::string_view designation, std::string_view texte_cap, t_constats& c)
 {
     const std::string_view d = rogner(designation);
     const auto n = numero_de_piste(d);
+    const auto cap = lire_entier(rogner(texte_cap));
     if (!n)
         c.ajouter(p.ligne, t_id_regle::piste, "d\xE9signation " + cite(d) + " illisible");
     else if (cap && ecart_angles(*n * 10, *cap) > tolerance_designation)
         c.ajouter(p.ligne, t_id_regle::piste,
                   "d\xE9signation " + std::string(d) + " \xE0 plus de " + degres(tolerance_designation) + " du cap " +
-                      std::to_string(*cap));
+                      std::string(rogner(texte_cap)));
 }
 
 void verifier_piste(const RUNWAY& p, double declinaison, t_constats& c)
@@ -105,13 +106,13 @@ void verifier_piste(const RUNWAY& p, double declinaison, t_constats& c)
     for (const std::string* cap : {&p.cap1, &p.cap2})
         if (!lire_entier(rogner(*cap)))
             c.ajouter(p.ligne, t_id_regle::piste, "cap " + cite(rogner(*cap)) + " illisible");
-    verifier_designation(p, p.numero1, cap1, c);
-    verifier_designation(p, p.numero2, cap2, c);
+    verifier_designation(p, p.numero1, p.cap1, c);
+    verifier_designation(p, p.numero2, p.cap2, c);
     if (cap1 && cap2) {
         const double ecart = ecart_angles(*cap1, *cap2);
         if (std::fabs(ecart - 180) > tolerance_caps_opposes)
             c.ajouter(p.ligne, t_id_regle::piste,
-                      "caps " + std::to_string(*cap1) + " et " + std::to_string(*cap2) +
+                      "caps " + std::string(rogner(p.cap1)) + " et " + std::string(rogner(p.cap2)) +
                           " non oppos\xE9s (\xE9"
                           "cart de " +
                           degres(ecart) + ")");
@@ -127,7 +128,7 @@ void verifier_piste(const RUNWAY& p, double declinaison, t_constats& c)
     const double attendu = relevement(p.extremite1, p.extremite2) + declinaison;
     if (ecart_angles(*cap1, attendu) > tolerance_cap_piste)
         c.ajouter(p.ligne, t_id_regle::piste,
-                  "cap " + std::to_string(*cap1) + " \xE0 " + degres(ecart_angles(*cap1, attendu)) +
+                  "cap " + std::string(rogner(p.cap1)) + " \xE0 " + degres(ecart_angles(*cap1, attendu)) +
                       " du rel\xE8vement de la piste (" + degres(std::fmod(attendu + 360, 360)) +
                       ", d\xE9"
                       "clinaison comprise)");
