@@ -1,21 +1,11 @@
 #include "sctfile/lecteur.h"
 
 #include "model/fichier.h"
+#include "placer.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Places each text at its 1-based column, blanks between.
-std::string placer(std::initializer_list<std::pair<std::size_t, std::string_view>> champs)
-{
-    std::string ligne;
-    for (const auto& [colonne, texte] : champs) {
-        ligne.resize(std::max(ligne.size(), colonne - 1), ' ');
-        ligne += texte;
-    }
-    return ligne;
-}
 
 std::string vor(std::string_view nom, std::string_view lat, std::string_view lon)
 {

@@ -1,6 +1,7 @@
 #include "sctfile/verification.h"
 
 #include "model/fichier.h"
+#include "placer.h"
 #include "sctfile/chargement.h"
 #include "sctfile/fusion.h"
 #include "sctfile/lecteur.h"
@@ -11,17 +12,6 @@
 #include <utility>
 
 namespace {
-
-// Places each text at its 1-based column, blanks between.
-std::string placer(std::initializer_list<std::pair<std::size_t, std::string_view>> champs)
-{
-    std::string ligne;
-    for (const auto& [colonne, texte] : champs) {
-        ligne.resize(std::max(ligne.size(), colonne - 1), ' ');
-        ligne += texte;
-    }
-    return ligne;
-}
 
 std::string vor(std::string_view nom, std::string_view frequence, std::string_view lat = "N045.30.00.000",
                 std::string_view lon = "E005.30.00.000")
