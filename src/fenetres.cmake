@@ -15,6 +15,8 @@ add_library(veltaro_fenetres STATIC
   ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_secteur_liste.cpp
   ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_secteur_selection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_suivi_choix.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_secteur_verification.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_verification.cpp
   ${CMAKE_CURRENT_LIST_DIR}/editor/modele_texte.cpp
   ${CMAKE_CURRENT_LIST_DIR}/radar/fenetre_centrer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/radar/fenetre_radar.cpp

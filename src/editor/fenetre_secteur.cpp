@@ -84,6 +84,8 @@ void TForm_secteur::construire_menus()
     ajoutersecteur1 = fichier1->addAction(QStringLiteral("ajouter secteur"), this, &TForm_secteur::ajouter_secteur);
     enregistrersecteur1 =
         fichier1->addAction(QStringLiteral("enregistrer secteur"), this, [this] { enregistrer_secteur(); });
+    verifiersecteur1 = fichier1->addAction(QStringLiteral("vérifier secteur"), this, &TForm_secteur::verifier_secteur);
+    verifiersecteur1->setObjectName(QStringLiteral("verifiersecteur1"));
     exit1 = fichier1->addAction(QStringLiteral("exit"), this, &TForm_secteur::quitter);
     chargersecteur1->setObjectName(QStringLiteral("chargersecteur1"));
     ajoutersecteur1->setObjectName(QStringLiteral("ajoutersecteur1"));

@@ -21,6 +21,7 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class QToolButton;
+class TForm_verification;
 class t_interactions;
 class t_modele_texte;
 class t_suivi_choix;
@@ -52,6 +53,8 @@ class TForm_secteur final : public QMainWindow {
     // True once the text is written to the chosen file.
     bool enregistrer_secteur();
     void quitter();
+    // "vérifier secteur": the window "vérification" with the sector's faults.
+    void verifier_secteur();
 
     // The text differs from the one last loaded or saved.
     bool secteur_modifie() const;
@@ -114,6 +117,8 @@ class TForm_secteur final : public QMainWindow {
     QAction* ajoutersecteur1;
     QAction* enregistrersecteur1;
     QAction* exit1;
+    QAction* verifiersecteur1;
+    TForm_verification* form_verification = nullptr;
     QAction* radar1;
     QAction* version1;
     QMenu* elements1;
@@ -141,6 +146,7 @@ class TForm_secteur final : public QMainWindow {
     void selectionner_section_listee(int code);
     void selectionner_ligne(std::ptrdiff_t index);
     void redessiner_radar();
+    void montrer_ligne_verifiee(int ligne);
 
     // The commands of the five lists, run by a click or a keyboard move.
     void suivre_listes();

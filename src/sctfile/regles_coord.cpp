@@ -87,6 +87,12 @@ t_analyse analyser(std::string_view t)
     return a;
 }
 
+// Degrees, without the sign of the hemisphere.
+double valeur(const t_analyse& a)
+{
+    return a.degres + (a.minutes + (a.secondes + a.millisecondes / 1000) / 60) / 60;
+}
+
 struct t_sorte {
     std::string_view nom; // "latitude"
     char positive;
@@ -101,12 +107,13 @@ constexpr t_sorte longitude{"longitude", 'E', 'W', 180, "E (est)"};
 void verifier_une(const t_analyse& a, std::string_view texte, const t_sorte& sorte, std::int32_t numero,
                   std::string_view quoi, t_constats& c)
 {
-    const std::string debut = std::string(quoi) + " : " + std::string(sorte.nom) + " " + cite(texte);
+    // Built only for a finding: most texts have none.
+    auto debut = [&] { return std::string(quoi) + " : " + std::string(sorte.nom) + " " + cite(texte); };
     if (!a.nombres_lisibles)
-        c.ajouter(numero, t_id_regle::coord_illisible, debut + " : un nombre illisible y est lu 0");
+        c.ajouter(numero, t_id_regle::coord_illisible, debut() + " : un nombre illisible y est lu 0");
     else if (a.degres_tronques)
         c.ajouter(numero, t_id_regle::coord_illisible,
-                  debut + " : seuls les trois premiers chiffres des degr\xE9s sont lus");
+                  debut() + " : seuls les trois premiers chiffres des degr\xE9s sont lus");
     if (a.hemisphere != sorte.positive && a.hemisphere != sorte.negative) {
         constexpr char vers_minuscule = 'a' - 'A';
         const bool minuscule =
@@ -114,10 +121,10 @@ void verifier_une(const t_analyse& a, std::string_view texte, const t_sorte& sor
         const std::string lettre = cite(std::string_view(&a.hemisphere, a.hemisphere ? 1 : 0));
         const std::string attendu = std::string(1, sorte.positive) + " ou " + std::string(1, sorte.negative);
         c.ajouter(numero, t_id_regle::hemisphere,
-                  debut + " : la lettre " + lettre + (minuscule ? " en minuscule" : " n'est pas " + attendu) +
+                  debut() + " : la lettre " + lettre + (minuscule ? " en minuscule" : " n'est pas " + attendu) +
                       ", lue " + std::string(sorte.lue));
     }
-    const double total = a.degres + (a.minutes + (a.secondes + a.millisecondes / 1000) / 60) / 60;
+    const double total = valeur(a);
     std::string_view faute;
     if (a.minutes < 0 || a.minutes >= 60)
         faute = " : minutes hors de 0 \xE0 59";
@@ -126,7 +133,7 @@ void verifier_une(const t_analyse& a, std::string_view texte, const t_sorte& sor
     else if (a.degres < 0 || total > sorte.limite)
         faute = sorte.limite == 90 ? " : au-del\xE0 de 90\xB0" : " : au-del\xE0 de 180\xB0";
     if (!faute.empty())
-        c.ajouter(numero, t_id_regle::coord_hors_limites, debut + std::string(faute));
+        c.ajouter(numero, t_id_regle::coord_hors_limites, debut() + std::string(faute));
 }
 
 } // namespace
@@ -153,6 +160,6 @@ void verifier_coordonnees(std::string_view lat, std::string_view lon, std::int32
         verifier_une(a_lat, lat, latitude, numero, quoi, c);
     if (!a_lon.vide)
         verifier_une(a_lon, lon, longitude, numero, quoi, c);
-    if (lire_coord(lat, lon) == t_coord{})
+    if (valeur(a_lat) == 0 && valeur(a_lon) == 0)
         c.ajouter(numero, t_id_regle::position_nulle, std::string(quoi) + " exactement en 0, 0");
 }

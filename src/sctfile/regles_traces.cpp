@@ -3,9 +3,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <tuple>
 
 namespace {
 
@@ -159,22 +160,34 @@ t_cle cle(t_coord p1, t_coord p2, std::uint64_t groupe, std::int32_t ligne)
     return {std::min(a, b), std::max(a, b), groupe, ligne};
 }
 
-// Reports every key that an earlier line already holds.
-void signaler_doubles(std::vector<t_cle>& cles, std::string_view quoi, t_constats& c)
+std::uint64_t hacher(const t_cle& k)
 {
-    std::ranges::sort(cles, [](const t_cle& x, const t_cle& y) {
-        return std::tie(x.groupe, x.a, x.b, x.ligne) < std::tie(y.groupe, y.a, y.b, y.ligne);
-    });
-    for (std::size_t i = 1; i < cles.size(); ++i) {
+    std::uint64_t h = k.a * 0x9E3779B97F4A7C15ULL ^ k.b;
+    h = (h ^ (h >> 29)) * 0xBF58476D1CE4E5B9ULL ^ k.groupe;
+    h = (h ^ (h >> 32)) * 0x94D049BB133111EBULL;
+    return h ^ (h >> 31);
+}
+
+// Reports every key that an earlier one of the list already holds. One open
+// addressing table of indexes: a whole map's lines are checked in one pass.
+void signaler_doubles(const std::vector<t_cle>& cles, std::string_view quoi, t_constats& c)
+{
+    constexpr std::uint32_t vide = UINT32_MAX;
+    const std::size_t taille = std::bit_ceil(cles.size() * 2 + 2);
+    std::vector<std::uint32_t> cases(taille, vide);
+    for (std::uint32_t i = 0; i < cles.size(); ++i) {
         const t_cle& x = cles[i];
-        std::size_t premier = i - 1;
-        if (x.groupe != cles[premier].groupe || x.a != cles[premier].a || x.b != cles[premier].b)
-            continue;
-        while (premier > 0 && cles[premier - 1].groupe == x.groupe && cles[premier - 1].a == x.a &&
-               cles[premier - 1].b == x.b)
-            --premier;
-        c.ajouter(x.ligne, t_id_regle::ligne_double,
-                  std::string(quoi) + " d\xE9j\xE0 donn\xE9 " + ligne_de(cles[premier].ligne));
+        std::size_t h = hacher(x) & (taille - 1);
+        for (; cases[h] != vide; h = (h + 1) & (taille - 1)) {
+            const t_cle& premier = cles[cases[h]];
+            if (premier.a == x.a && premier.b == x.b && premier.groupe == x.groupe) {
+                c.ajouter(x.ligne, t_id_regle::ligne_double,
+                          std::string(quoi) + " d\xE9j\xE0 donn\xE9 " + ligne_de(premier.ligne));
+                break;
+            }
+        }
+        if (cases[h] == vide)
+            cases[h] = i;
     }
 }
 

@@ -1,0 +1,85 @@
+#include "editor/fenetre_verification.h"
+
+#include "reglages/texte_qt.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QListView>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+namespace {
+
+QString texte_constat(const t_constat& c)
+{
+    return QStringLiteral("ligne %1  %2 [%3] : %4")
+        .arg(c.ligne)
+        .arg(QString::fromLatin1(texte_gravite(c.gravite)))
+        .arg(QString::fromLatin1(c.regle))
+        .arg(vers_qt(c.message));
+}
+
+} // namespace
+
+TForm_verification::TForm_verification(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("TForm_verification"));
+    setWindowTitle(QStringLiteral("vérification"));
+    resize(760, 420);
+
+    Label_resume = new QLabel(this);
+    Label_resume->setObjectName(QStringLiteral("Label_resume"));
+    ListBox_constats = new QListView(this);
+    ListBox_constats->setObjectName(QStringLiteral("ListBox_constats"));
+    // Thousands of findings fill and scroll as fast as the sector text.
+    ListBox_constats->setUniformItemSizes(true);
+    ListBox_constats->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListBox_constats->setSelectionMode(QAbstractItemView::SingleSelection);
+    QFont fixe(QStringLiteral("Monospace"));
+    fixe.setStyleHint(QFont::TypeWriter);
+    ListBox_constats->setFont(fixe);
+    modele_ = new QStringListModel(this);
+    ListBox_constats->setModel(modele_);
+    // A click, or a change of the selected entry with the keyboard.
+    connect(ListBox_constats->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& i) { choisir(i.row()); });
+    connect(ListBox_constats, &QListView::clicked, this, [this](const QModelIndex& i) { choisir(i.row()); });
+
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addWidget(Label_resume);
+    disposition->addWidget(ListBox_constats);
+}
+
+void TForm_verification::montrer(const std::vector<t_constat>& constats)
+{
+    QStringList textes;
+    textes.reserve(static_cast<qsizetype>(constats.size()));
+    lignes_.clear();
+    lignes_.reserve(constats.size());
+    std::size_t erreurs = 0;
+    for (const t_constat& c : constats) {
+        textes.push_back(texte_constat(c));
+        lignes_.push_back(c.ligne);
+        erreurs += c.gravite == t_gravite::erreur ? 1 : 0;
+    }
+    {
+        // Filling the list selects nothing and shows no line.
+        const QSignalBlocker bloque(ListBox_constats->selectionModel());
+        modele_->setStringList(textes);
+    }
+    Label_resume->setText(
+        constats.empty() ? QStringLiteral("aucune faute trouvée")
+                         : QStringLiteral("%1 erreurs, %2 avertissements").arg(erreurs).arg(constats.size() - erreurs));
+}
+
+void TForm_verification::montrer_sans_secteur()
+{
+    montrer({});
+    Label_resume->setText(QStringLiteral("aucun secteur chargé"));
+}
+
+void TForm_verification::choisir(int rang)
+{
+    if (rang >= 0 && static_cast<std::size_t>(rang) < lignes_.size())
+        emit ligne_choisie(lignes_[static_cast<std::size_t>(rang)]);
+}
