@@ -1,12 +1,14 @@
 // libFuzzer target: any bytes, as a file's content, through the line split
 // and the reader, then the second half of the bytes merged into what was read
-// and the text rewritten, as "ajouter secteur" does. The colour details make
-// [GEO] lines search both lists.
+// and the text rewritten, as "ajouter secteur" does; the sector check runs
+// after the read and after the rewrite. The colour details make [GEO] lines
+// search both lists.
 
 #include "model/texte.h"
 #include "sctfile/ecrivain.h"
 #include "sctfile/fusion.h"
 #include "sctfile/lecteur.h"
+#include "sctfile/verification.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -49,6 +51,16 @@ bool lignes_renumerotees(const t_secteur& s)
     return s.lignes_secteur.size() == s.texte_secteur.size();
 }
 
+// Every finding names a line of the text, in order (an empty text is told
+// on its line 1).
+bool constats_en_ordre(const t_secteur& s)
+{
+    const std::vector<t_constat> constats = verifier_secteur(s);
+    const auto fin = static_cast<std::int32_t>(std::max<std::size_t>(s.texte_secteur.size(), 1));
+    return std::ranges::all_of(constats, [&](const t_constat& c) { return c.ligne >= 1 && c.ligne <= fin; }) &&
+           std::ranges::is_sorted(constats, {}, &t_constat::ligne);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille)
@@ -59,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     t_progression_muette progression;
     lire_secteur(s, progression);
     if (s.lignes_secteur.size() != s.texte_secteur.size() || !routes_completes(s) || !s.info[9].empty() ||
-        s.erreur_lecture == s.message_erreurs.empty())
+        s.erreur_lecture == s.message_erreurs.empty() || !constats_en_ordre(s))
         __builtin_trap();
 
     const std::string_view octets(reinterpret_cast<const char*>(donnees), taille);
@@ -68,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     t_textes_info boites;
     std::copy_n(s.info.begin(), boites.size(), boites.begin());
     ecrire_secteur(s, boites, progression);
-    if (!lignes_renumerotees(s) || s.erreur_lecture == s.message_erreurs.empty())
+    if (!lignes_renumerotees(s) || s.erreur_lecture == s.message_erreurs.empty() || !constats_en_ordre(s))
         __builtin_trap();
     return 0;
 }

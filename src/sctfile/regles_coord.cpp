@@ -144,8 +144,13 @@ void verifier_coordonnees(std::string_view lat, std::string_view lon, std::int32
     const t_analyse a_lat = analyser(lat);
     const t_analyse a_lon = analyser(lon);
     if (!a_lat.lisible || !a_lon.lisible) {
-        c.ajouter(numero, t_id_regle::coord_illisible,
-                  std::string(quoi) + " " + cite(std::string(lat) + " " + std::string(lon)) + " illisible : lue 0, 0");
+        if (lat.empty() && lon.empty())
+            c.ajouter(numero, t_id_regle::coord_illisible,
+                      std::string(quoi) + " absente, la ligne est trop courte : lue 0, 0");
+        else
+            c.ajouter(numero, t_id_regle::coord_illisible,
+                      std::string(quoi) + " " + cite(std::string(lat) + " " + std::string(lon)) +
+                          " illisible : lue 0, 0");
         return;
     }
     if (a_lat.vide && a_lon.vide) {

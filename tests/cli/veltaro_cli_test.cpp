@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -233,4 +234,86 @@ TEST(VeltaroCli, HelpAndTimings)
     EXPECT_EQ(chrono.statut, 0);
     const QString erreurs = QString::fromStdString(chrono.erreurs);
     EXPECT_TRUE(QRegularExpression("^read: \\d+\\.\\d ms\\n$").match(erreurs).hasMatch()) << chrono.erreurs;
+}
+
+TEST(VeltaroCli, LintPrintsOneLinePerFindingAsCompilersDo)
+{
+    const t_execution e = lancer({"lint", "erreurs.sct"});
+    EXPECT_EQ(e.statut, 1) << e.erreurs;
+    EXPECT_EQ(e.sortie,
+              "erreurs.sct:5: erreur [coord-illisible]: position du contrôleur « N043 E005 » illisible : "
+              "lue 0, 0\n"
+              "erreurs.sct:12: erreur [coord-illisible]: position absente, la ligne est trop courte : lue 0, 0\n"
+              "2 erreurs, 0 avertissements\n");
+    EXPECT_EQ(e.erreurs, "");
+
+    // Warnings alone succeed.
+    const t_execution avertissements = lancer({"lint", "secteur.sct"});
+    EXPECT_EQ(avertissements.statut, 0);
+    EXPECT_NE(avertissements.sortie.find("secteur.sct:23: avertissement [piste]: cap 134 "), std::string::npos);
+    EXPECT_TRUE(avertissements.sortie.ends_with("\n0 erreurs, 1 avertissements\n")) << avertissements.sortie;
+
+    const t_execution ignore = lancer({"lint", "--ignore", "coord-illisible", "erreurs.sct", "--ignore", "piste"});
+    EXPECT_EQ(ignore.statut, 0);
+    EXPECT_EQ(ignore.sortie, "0 erreurs, 0 avertissements\n");
+}
+
+TEST(VeltaroCli, LintAsJsonAndItsRules)
+{
+    const t_execution e = lancer({"lint", "erreurs.sct", "--json"});
+    EXPECT_EQ(e.statut, 1);
+    const QJsonArray constats = QJsonDocument::fromJson(QByteArray::fromStdString(e.sortie)).array();
+    ASSERT_EQ(constats.size(), 2) << e.sortie;
+    const QJsonObject premier = constats[0].toObject();
+    EXPECT_EQ(premier.value("ligne").toInt(), 5);
+    EXPECT_EQ(premier.value("regle").toString(), "coord-illisible");
+    EXPECT_EQ(premier.value("gravite").toString(), "erreur");
+    EXPECT_EQ(premier.value("message").toString(), "position du contrôleur « N043 E005 » illisible : lue 0, 0");
+    EXPECT_EQ(constats[1].toObject().value("ligne").toInt(), 12);
+
+    const t_execution aide = lancer({"--help"});
+    EXPECT_NE(aide.sortie.find("veltaro-cli lint SECTEUR.SCT [--json] [--ignore REGLE]..."), std::string::npos);
+
+    const t_execution regles = lancer({"lint", "--regles"});
+    EXPECT_EQ(regles.statut, 0);
+    EXPECT_TRUE(QRegularExpression("^point-inconnu +erreur +un point de route", QRegularExpression::MultilineOption)
+                    .match(QString::fromStdString(regles.sortie))
+                    .hasMatch())
+        << regles.sortie;
+    EXPECT_TRUE(QRegularExpression("^trou +avertissement +.*0,01 NM", QRegularExpression::MultilineOption)
+                    .match(QString::fromStdString(regles.sortie))
+                    .hasMatch());
+}
+
+TEST(VeltaroCli, LintUsageErrorsExitWithTwo)
+{
+    for (const QStringList& arguments :
+         {QStringList{"lint"}, QStringList{"lint", "secteur.sct", "erreurs.sct"}, QStringList{"lint", "absent.sct"},
+          QStringList{"lint", "secteur.sct", "--ignore", "pas-une-regle"},
+          QStringList{"lint", "secteur.sct", "--ignore"}}) {
+        const t_execution e = lancer(arguments);
+        EXPECT_EQ(e.statut, 2) << arguments.join(' ').toStdString();
+        EXPECT_EQ(e.sortie, "");
+        EXPECT_EQ(nombre_de_lignes(e.erreurs), 1u) << e.erreurs;
+    }
+}
+
+TEST(VeltaroCli, LintPrintsAHundredThousandFindings)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("nombreux.sct");
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[INFO]\r\nN\r\nC\r\nLFXX\r\nN045.00.00.000\r\nE005.00.00.000\r\n60\r\n42\r\n0\r\n1\r\n[FIXES]\r\n");
+    // A lower-case hemisphere letter on every line.
+    for (int i = 0; i < 100000; ++i)
+        f.write("AB    s045.00.00.000 E005.00.00.000\r\n");
+    f.close();
+    const t_execution e = lancer({"lint", chemin, "--ignore", "nom-double", "--ignore", "ligne-double"});
+    EXPECT_EQ(e.statut, 1);
+    EXPECT_EQ(nombre_de_lignes(e.sortie), 100001u);
+    EXPECT_TRUE(
+        e.sortie.ends_with(":100011: erreur [hemisphere]: position : latitude « s045.00.00.000 » : la lettre « s » "
+                           "en minuscule, lue N (nord)\n100000 erreurs, 0 avertissements\n"))
+        << e.sortie.substr(e.sortie.size() - 300);
 }
