@@ -45,9 +45,16 @@ TForm_verification::TForm_verification(QWidget* parent) : QWidget(parent, Qt::Wi
             [this](const QModelIndex& i) { choisir(i.row()); });
     connect(ListBox_constats, &QListView::clicked, this, [this](const QModelIndex& i) { choisir(i.row()); });
 
+    // The chosen finding in full, however long its message.
+    Label_detail = new QLabel(this);
+    Label_detail->setObjectName(QStringLiteral("Label_detail"));
+    Label_detail->setWordWrap(true);
+    Label_detail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(Label_resume);
     disposition->addWidget(ListBox_constats);
+    disposition->addWidget(Label_detail);
 }
 
 void TForm_verification::montrer(const std::vector<t_constat>& constats)
@@ -67,6 +74,7 @@ void TForm_verification::montrer(const std::vector<t_constat>& constats)
         const QSignalBlocker bloque(ListBox_constats->selectionModel());
         modele_->setStringList(textes);
     }
+    Label_detail->clear();
     Label_resume->setText(
         constats.empty() ? QStringLiteral("aucune faute trouvée")
                          : QStringLiteral("%1 erreurs, %2 avertissements").arg(erreurs).arg(constats.size() - erreurs));
@@ -80,6 +88,8 @@ void TForm_verification::montrer_sans_secteur()
 
 void TForm_verification::choisir(int rang)
 {
-    if (rang >= 0 && static_cast<std::size_t>(rang) < lignes_.size())
-        emit ligne_choisie(lignes_[static_cast<std::size_t>(rang)]);
+    if (rang < 0 || static_cast<std::size_t>(rang) >= lignes_.size())
+        return;
+    Label_detail->setText(modele_->index(rang, 0).data().toString());
+    emit ligne_choisie(lignes_[static_cast<std::size_t>(rang)]);
 }

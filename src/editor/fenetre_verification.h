@@ -26,6 +26,7 @@ class TForm_verification final : public QWidget {
 
     QLabel* Label_resume;
     QListView* ListBox_constats;
+    QLabel* Label_detail; // the chosen finding, whole
 
   signals:
     // The 1-based line of the chosen finding.

@@ -16,7 +16,9 @@ std::string nm(double distance)
 {
     char t[64];
     std::snprintf(t, sizeof t, "%.2f NM", distance);
-    return t;
+    std::string r = t;
+    std::ranges::replace(r, '.', ',');
+    return r;
 }
 
 std::string degres(double valeur)
@@ -181,8 +183,7 @@ void signaler_doubles(const std::vector<t_cle>& cles, std::string_view quoi, t_c
         for (; cases[h] != vide; h = (h + 1) & (taille - 1)) {
             const t_cle& premier = cles[cases[h]];
             if (premier.a == x.a && premier.b == x.b && premier.groupe == x.groupe) {
-                c.ajouter(x.ligne, t_id_regle::ligne_double,
-                          std::string(quoi) + " d\xE9j\xE0 donn\xE9 " + ligne_de(premier.ligne));
+                c.ajouter(x.ligne, t_id_regle::ligne_double, std::string(quoi) + " " + ligne_de(premier.ligne));
                 break;
             }
         }
@@ -249,7 +250,7 @@ void verifier_traces(const t_secteur& s, t_constats& c)
         if (const std::vector<ROUTE>* routes = table_routes(s, section))
             for (const ROUTE& r : *routes)
                 verifier_route(r, est_section_artcc(section), groupe++, cles, c);
-    signaler_doubles(cles, "segment", c);
+    signaler_doubles(cles, "segment d\xE9j\xE0 donn\xE9", c);
 
     cles.clear();
     cles.reserve(s.liste_geo.size());
@@ -260,5 +261,8 @@ void verifier_traces(const t_secteur& s, t_constats& c)
             std::uint64_t{static_cast<std::uint32_t>(g.couleur)} << 32 | static_cast<std::uint32_t>(g.index_detail);
         cles.push_back(cle(g.point1, g.point2, couleur, g.ligne));
     }
-    signaler_doubles(cles, "ligne [GEO] de m\xEAme couleur", c);
+    signaler_doubles(cles,
+                     "ligne [GEO] de m\xEAme couleur d\xE9j\xE0 donn\xE9"
+                     "e",
+                     c);
 }

@@ -61,6 +61,7 @@ void t_verification_test::les_constats_par_ligne_et_un_clic_montre_la_ligne()
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, rect.center());
     QCOMPARE(e.ListBox3->currentIndex().row(), 28);
     QCOMPARE(e.Label_lignesecteur->text(), QStringLiteral("ligne 29"));
+    QCOMPARE(v.Label_detail->text(), entree(liste, 2));
     // The keyboard moves the choice as a click does.
     liste->setFocus();
     QTest::keyClick(liste, Qt::Key_Up);
