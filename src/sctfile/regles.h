@@ -56,8 +56,9 @@ double distance_nm(t_coord a, t_coord b);
 // A name as a message quotes it: « ABC ».
 std::string cite(std::string_view texte);
 
-// Headers: a second one of a section, one after a blank, an unknown one.
-void verifier_entetes(const t_secteur& s, t_constats& c);
+// The text line by line: headers (a second one of a section, one after a
+// blank, an unknown one) and "#define" values.
+void verifier_texte(const t_secteur& s, t_constats& c);
 // Each element line against its section's columns: separators, coordinate
 // texts, point fields.
 void verifier_lignes(const t_secteur& s, t_constats& c);
@@ -65,7 +66,7 @@ void verifier_lignes(const t_secteur& s, t_constats& c);
 void verifier_info(const t_secteur& s, t_constats& c);
 // Navaid, fix and airport names: doubles and names a point field cannot reach.
 void verifier_noms(const t_secteur& s, t_constats& c);
-// "#define" values and [GEO] colour names.
+// [GEO] colour names.
 void verifier_couleurs(const t_secteur& s, t_constats& c);
 // Frequencies of VORs and NDBs, runways.
 void verifier_balises_et_pistes(const t_secteur& s, t_constats& c);

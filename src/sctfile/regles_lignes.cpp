@@ -1,5 +1,6 @@
 #include "model/chaines.h"
 #include "model/coord.h"
+#include "reglages/texte_couleur.h"
 #include "sctfile/format_sct.h"
 #include "sctfile/regles.h"
 
@@ -158,9 +159,20 @@ constexpr std::string_view noms_info[] = {
     "chelle",
 };
 
+// A definition whose value is no colour. The text is read rather than the
+// table: after a merge the rewritten text has moved the definitions.
+void verifier_define(std::string_view ligne, std::int32_t n, t_constats& c)
+{
+    const t_define d = lire_define(ligne, n);
+    if (!lire_couleur(d.valeur))
+        c.ajouter(n, t_id_regle::define_invalide,
+                  "#define " + d.nom + " : la valeur " + cite(d.valeur) +
+                      " n'est ni un nom de couleur ni un entier, la couleur est noire");
+}
+
 } // namespace
 
-void verifier_entetes(const t_secteur& s, t_constats& c)
+void verifier_texte(const t_secteur& s, t_constats& c)
 {
     const t_texte& texte = s.texte_secteur;
     std::array<std::int32_t, static_cast<std::size_t>(t_section::geo) + 1> premiers{};
@@ -168,6 +180,8 @@ void verifier_entetes(const t_secteur& s, t_constats& c)
         const std::string_view ligne = texte[i];
         if (ligne.empty())
             continue;
+        if (contient_define(ligne))
+            verifier_define(ligne, numero(i), c);
         if (commence_une_section(ligne)) {
             const t_section section = section_de_l_entete(ligne);
             std::int32_t& premier = premiers[static_cast<std::size_t>(section)];

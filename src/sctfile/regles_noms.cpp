@@ -1,5 +1,4 @@
 #include "model/chaines.h"
-#include "reglages/texte_couleur.h"
 #include "sctfile/regles.h"
 
 #include <array>
@@ -123,11 +122,6 @@ void verifier_noms(const t_secteur& s, t_constats& c)
 
 void verifier_couleurs(const t_secteur& s, t_constats& c)
 {
-    for (const t_define& d : s.liste_define)
-        if (!lire_couleur(d.valeur))
-            c.ajouter(d.ligne, t_id_regle::define_invalide,
-                      "#define " + d.nom + " : la valeur " + cite(d.valeur) +
-                          " n'est ni un nom de couleur ni un entier, la couleur est noire");
     const t_texte& texte = s.texte_secteur;
     for (const GEO& g : s.liste_geo) {
         if (!g.nom_couleur.empty() || g.ligne < 1 || static_cast<std::size_t>(g.ligne) > texte.size())

@@ -96,7 +96,7 @@ std::vector<t_constat> verifier_secteur(const t_secteur& s)
 {
     std::vector<t_constat> liste;
     t_constats c(liste);
-    verifier_entetes(s, c);
+    verifier_texte(s, c);
     verifier_info(s, c);
     verifier_lignes(s, c);
     verifier_noms(s, c);

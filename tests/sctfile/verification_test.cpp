@@ -3,6 +3,7 @@
 #include "model/fichier.h"
 #include "placer.h"
 #include "sctfile/chargement.h"
+#include "sctfile/ecrivain.h"
 #include "sctfile/fusion.h"
 #include "sctfile/lecteur.h"
 
@@ -248,6 +249,21 @@ TEST(verification, la_fusion_reecrite_de_deux_secteurs_propres_reste_propre)
     ASSERT_TRUE(r.reussi);
     ASSERT_GT(s.liste_vor.size(), 2u);
     EXPECT_EQ(verifier_secteur(s), std::vector<t_constat>{});
+}
+
+TEST(verification, un_define_reecrit_est_signale_a_sa_nouvelle_ligne)
+{
+    // The writer moves the definitions after the [INFO] values and leaves
+    // their `ligne` as it was: the finding follows the text.
+    t_secteur s = lire(avec_info({"#define MER bleu", "[FIXES]", fixe("ABCDE")}));
+    t_textes_info boites;
+    std::copy_n(s.info.begin(), boites.size(), boites.begin());
+    t_progression_muette progression;
+    ecrire_secteur(s, boites, progression);
+    const auto constats = verifier_secteur(s);
+    ASSERT_EQ(lignes_et_regles(constats).size(), 1u);
+    EXPECT_EQ(constats[0].regle, "define-invalide");
+    EXPECT_EQ(s.texte_secteur[static_cast<std::size_t>(constats[0].ligne - 1)], "#define MER bleu");
 }
 
 } // namespace
