@@ -28,5 +28,5 @@ void TForm_secteur::montrer_ligne_verifiee(int ligne)
 {
     // As the user's click on that line of ListBox3.
     selectionner_ligne(ligne - 1);
-    Label_lignesecteur->setText(QStringLiteral("ligne %1").arg(ligne));
+    choisir_ligne_texte();
 }

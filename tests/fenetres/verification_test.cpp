@@ -67,6 +67,9 @@ void t_verification_test::les_constats_par_ligne_et_un_clic_montre_la_ligne()
     QTest::keyClick(liste, Qt::Key_Up);
     QCOMPARE(e.ListBox3->currentIndex().row(), 20);
     QCOMPARE(e.Label_lignesecteur->text(), QStringLiteral("ligne 21"));
+    // And the editor shows the element of that line, the runway.
+    QCOMPARE(e.etat.section_courante, code_runway);
+    QCOMPARE(e.etat.element_courant, 0);
 }
 
 void t_verification_test::la_fenetre_suit_le_secteur()
