@@ -15,8 +15,8 @@ void lire_police(const t_fichier_ini& ini, std::string_view cle_style, std::stri
     if (const auto style = ini.valeur("caract", cle_style); style && !style->empty())
         police = *style;
     if (const auto texte = ini.valeur("caract", cle_taille))
-        if (const auto valeur = lire_entier(*texte))
-            taille = *valeur;
+        if (const t_saisie_taille saisie = lire_taille_police(*texte); saisie.erreur == t_erreur_taille::aucune)
+            taille = saisie.taille;
 }
 
 std::string fixe_16_8(long double valeur)
@@ -113,4 +113,14 @@ void noter_erreur_angle(t_fichier_ini& ini, t_fonction_arc fonction, long double
 {
     ini.ecrire("erreur", "module", fixe_16_8(module));
     ini.ecrire("erreur", fonction == t_fonction_arc::arcsin ? "y2-y1" : "x2-x1", fixe_16_8(difference));
+}
+
+t_saisie_taille lire_taille_police(std::string_view texte)
+{
+    const auto valeur = lire_entier(texte);
+    if (!valeur)
+        return {.taille = 0, .erreur = t_erreur_taille::non_entiere};
+    if (*valeur < taille_police_minimale || *valeur > taille_police_maximale)
+        return {.taille = 0, .erreur = t_erreur_taille::hors_limites};
+    return {.taille = *valeur, .erreur = t_erreur_taille::aucune};
 }

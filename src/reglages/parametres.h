@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One entry of the colour table: the key name in [couleur] and [afich], the
@@ -49,10 +50,21 @@ struct t_parametres {
 // Start-up reading: list font, colour table, section names and, replacing
 // `liste_detail`, the colour details. What is missing or does not convert
 // keeps the value `parametres` held: a font whose name is missing or empty,
-// a size that is not an integer, a colour text that is not a colour. When
+// a size that is not an integer from 1 to 200, a colour text that is not a colour. When
 // [couleur] has fewer than 20 keys, the entries past its last key keep their
 // whole entry (name, colour and switch).
 void lire_parametres(const t_fichier_ini& ini, t_parametres& parametres, std::vector<t_define>& liste_detail);
+
+// A font size as typed or stored: a decimal integer within the bounds a
+// font can be drawn at.
+constexpr std::int32_t taille_police_minimale = 1;
+constexpr std::int32_t taille_police_maximale = 200;
+enum class t_erreur_taille { aucune, non_entiere, hors_limites };
+struct t_saisie_taille {
+    std::int32_t taille = 0; // when no error
+    t_erreur_taille erreur = t_erreur_taille::aucune;
+};
+t_saisie_taille lire_taille_police(std::string_view texte);
 
 // The radar picture's font, read when the radar window is created; the same
 // rules for what is missing.

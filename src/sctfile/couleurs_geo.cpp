@@ -27,3 +27,11 @@ t_couleur_geo t_couleurs_geo::resoudre(std::string_view colonne) const
     derniere_connue_ = true;
     return derniere_couleur_;
 }
+
+void rafraichir_couleurs_geo(t_secteur& secteur)
+{
+    const std::vector<t_define>& detail = secteur.liste_detail;
+    for (GEO& g : secteur.liste_geo)
+        if (g.index_detail >= 0 && static_cast<std::size_t>(g.index_detail) < detail.size())
+            g.couleur = lire_couleur(detail[static_cast<std::size_t>(g.index_detail)].valeur).value_or(0);
+}

@@ -39,3 +39,8 @@ class t_couleurs_geo {
     mutable t_couleur_geo derniere_couleur_;
     mutable bool derniere_connue_ = false;
 };
+
+// After the details changed: every GEO line whose colour came from a detail
+// takes that detail's colour again (0 when its text is no colour). Lines
+// coloured by the file's own "#define" keep theirs.
+void rafraichir_couleurs_geo(t_secteur& secteur);

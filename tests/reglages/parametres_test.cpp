@@ -196,3 +196,28 @@ TEST(Parametres, AngleDiagnosticIsSixteenWideWithEightDecimals)
                              "y2-y1=     -0.00000000\n"
                              "x2-x1=      2.00000000\n");
 }
+
+TEST(Parametres, FontSizeIsADecimalIntegerFromOneToTwoHundred)
+{
+    struct Cas {
+        const char* texte;
+        t_erreur_taille erreur;
+        std::int32_t taille;
+    };
+    for (const Cas& c : {Cas{"12", t_erreur_taille::aucune, 12}, Cas{"1", t_erreur_taille::aucune, 1},
+                         Cas{"200", t_erreur_taille::aucune, 200}, Cas{"", t_erreur_taille::non_entiere, 0},
+                         Cas{"abc", t_erreur_taille::non_entiere, 0}, Cas{"9.5", t_erreur_taille::non_entiere, 0},
+                         Cas{"-", t_erreur_taille::non_entiere, 0}, Cas{"-5", t_erreur_taille::hors_limites, 0},
+                         Cas{"0", t_erreur_taille::hors_limites, 0}, Cas{"201", t_erreur_taille::hors_limites, 0},
+                         Cas{"99999999999", t_erreur_taille::non_entiere, 0}}) {
+        const t_saisie_taille s = lire_taille_police(c.texte);
+        EXPECT_EQ(s.erreur, c.erreur) << c.texte;
+        if (c.erreur == t_erreur_taille::aucune) {
+            EXPECT_EQ(s.taille, c.taille) << c.texte;
+        }
+    }
+    // A stored size out of bounds is no size either: the default stays.
+    t_parametres p;
+    lire_police_ecran(ini_de("[caract]\nsize=-5\n"), p);
+    EXPECT_EQ(p.taille_ecran, t_parametres{}.taille_ecran);
+}
