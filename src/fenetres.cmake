@@ -21,6 +21,7 @@ add_library(veltaro_fenetres STATIC
   ${CMAKE_CURRENT_LIST_DIR}/radar/fenetre_centrer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/radar/fenetre_radar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/radar/fenetre_radar_clic.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/radar/fenetre_radar_menus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/radar/fenetre_range.cpp
   ${CMAKE_CURRENT_LIST_DIR}/radar/fenetre_rot.cpp
 )

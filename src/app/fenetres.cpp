@@ -30,7 +30,7 @@ void creer_fenetres(t_fenetres& f, t_programme& programme, t_interactions& inter
     f.form_message = std::make_unique<TForm_message>();
     f.form1 = std::make_unique<TForm1>(programme, f, interactions);
     f.form_range = std::make_unique<TForm_range>();
-    f.form_couleur = std::make_unique<Tform_couleur>();
+    f.form_couleur = std::make_unique<Tform_couleur>(programme, interactions);
     f.form_centrer = std::make_unique<TForm_centrer>();
     f.form_message2 = std::make_unique<TForm_message2>();
     f.form_choix = std::make_unique<TForm_choix>();

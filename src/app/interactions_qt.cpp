@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -67,7 +68,13 @@ std::optional<QString> t_interactions_qt::fichier_a_enregistrer(QWidget* parent,
 
 std::optional<QString> t_interactions_qt::image_a_ouvrir(QWidget* parent, const QString& dossier)
 {
-    return choisi(QFileDialog::getOpenFileName(parent, QString(), dossier, QStringLiteral("Bitmaps (*.bmp *.BMP)")));
+    // Bitmaps first, then every other picture format Qt reads.
+    QStringList motifs{QStringLiteral("*.bmp"), QStringLiteral("*.BMP")};
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        if (format != "bmp")
+            motifs << QStringLiteral("*.") + QString::fromLatin1(format);
+    const QString filtre = QStringLiteral("Images (%1);;Bitmaps (*.bmp *.BMP)").arg(motifs.join(QLatin1Char(' ')));
+    return choisi(QFileDialog::getOpenFileName(parent, QString(), dossier, filtre));
 }
 
 std::optional<QColor> t_interactions_qt::couleur(QWidget* parent, const QColor& initiale)

@@ -124,8 +124,8 @@ void TForm1::construire_menus()
     recentrer1->setObjectName(QStringLiteral("recentrer1"));
     rotation1 = carte1->addAction(QStringLiteral("rotation"));
     rotation1->setObjectName(QStringLiteral("rotation1"));
-    // Enabled by the first picture loaded.
-    for (QAction* a : {afficher1, fixer1, recentrer1})
+    // Enabled by the first picture loaded; a turn needs a picture to turn.
+    for (QAction* a : {afficher1, fixer1, recentrer1, rotation1})
         a->setEnabled(false);
 }
 
@@ -135,6 +135,7 @@ void TForm1::creation()
     tampon_radar.fill(Qt::black);
     lire_police_ecran(programme_.fichier_params, programme_.parametres);
     programme_.vue.sensibilite_zoom = 120;
+    brancher_menus();
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -164,6 +165,7 @@ void TForm1::afficher_tampon()
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
+    touche_carte(event->key());
     dessiner_radar();
 }
 
@@ -258,8 +260,8 @@ void TForm1::dessiner_radar()
                                     .parametres = programme_.parametres,
                                     .etat = etat,
                                     .tout_afficher = fenetres_.form_secteur->etat.tout_afficher,
-                                    .carte = nullptr,
-                                    .decalage_carte = {},
+                                    .carte = &carte.carte,
+                                    .decalage_carte = carte.decalage_carte,
                                     .diagnostic = &diagnostic,
                                     .index_geo = &index_geo_};
     canevas_qt canevas(tampon_radar);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/secteur.h"
+#include "radar/carte.h"
 #include "radar/etat_radar.h"
 #include "radar/index_geo.h"
 #include "radar/projection.h"
@@ -59,6 +60,18 @@ class TForm1 final : public QMainWindow {
     std::string nom_pointe;
     // The last captured segment still waits for its second end.
     bool segment_ouvert = false;
+    // The map picture under the radar.
+    t_carte carte;
+
+    // The menu commands.
+    void visibilite();
+    void affichage();
+    void centrer();
+    void charger();
+    void afficher();
+    void fixer();
+    void recentrer();
+    void rotation();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -67,7 +80,10 @@ class TForm1 final : public QMainWindow {
   private:
     friend class t_zone_radar;
     void construire_menus();
+    void brancher_menus();
     void creation();
+    // The map picture keys F1, F2, F3 and the arrows; other keys do nothing.
+    void touche_carte(int touche);
 
     void bouton_enfonce(QMouseEvent* event);
     void souris_deplacee(QMouseEvent* event);

@@ -238,8 +238,7 @@ t_titres titres_longs(const t_secteur& s)
     t_titres t;
     t.secteur = info[0] + "   " + info[1] + "   " + std::string(declinaison) + info[7] +
                 "      position: " + position.lat + "  " + position.lon;
-    t.radar = info[0] + " " + info[1] + " " + std::string(declinaison) + info[7] +
-              "      visu: " + std::to_string(s.controleur.distance_visu) + "nm";
+    t.radar = titre_radar(s);
     return t;
 }
 
@@ -252,4 +251,11 @@ t_resultat_lecture lire_secteur(t_secteur& s, t_progression& progression)
     regler_controleur(s);
     s.secteur_charge = true;
     return {titres_longs(s), s.controleur.position, static_cast<float>(lire_nombre(s.info[7]).value_or(0.0))};
+}
+
+std::string titre_radar(const t_secteur& s)
+{
+    const t_controller& c = s.controleur;
+    return c.nom + " " + c.indicatif + " " + std::string(declinaison) + s.info[7] +
+           "      visu: " + std::to_string(c.distance_visu) + "nm";
 }

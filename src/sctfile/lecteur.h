@@ -19,6 +19,9 @@ struct t_resultat_lecture {
     float declinaison = 0.0f;    // the [INFO] magnetic variation, 0 when it is no number
 };
 
+// The radar window's caption: controller, magnetic variation and range.
+std::string titre_radar(const t_secteur& s);
+
 // Parses the whole of `s.texte_secteur` into the tables. Never throws on bad
 // data: unreadable coordinates end in `message_erreurs`, `erreur_lecture` and
 // `lignes_erreur`.
