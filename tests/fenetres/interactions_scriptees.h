@@ -18,6 +18,8 @@ class t_interactions_scriptees final : public t_interactions {
     std::deque<QString> fichiers; // an empty path cancels the chooser
     std::deque<t_reponse> reponses;
     QStringList dossiers_proposes; // the folder each file chooser started in
+    std::deque<QColor> couleurs;   // an invalid colour cancels the chooser
+    QList<QColor> couleurs_initiales; // the colour each chooser opened on
     std::function<int(QDialog&)> dialogue;
 
     void informer(QWidget*, const QString& texte) override { messages.push_back(texte); }
@@ -34,10 +36,18 @@ class t_interactions_scriptees final : public t_interactions {
         return fichier(dossier);
     }
     std::optional<QString> image_a_ouvrir(QWidget*, const QString& dossier) override { return fichier(dossier); }
-    std::optional<QColor> couleur(QWidget*, const QColor&) override
+    std::optional<QColor> couleur(QWidget*, const QColor& initiale) override
     {
-        imprevus.push_back(QStringLiteral("couleur"));
-        return std::nullopt;
+        couleurs_initiales.push_back(initiale);
+        if (couleurs.empty()) {
+            imprevus.push_back(QStringLiteral("couleur"));
+            return std::nullopt;
+        }
+        const QColor c = couleurs.front();
+        couleurs.pop_front();
+        if (!c.isValid())
+            return std::nullopt;
+        return c;
     }
     int executer(QDialog& d) override
     {
