@@ -49,7 +49,7 @@ QTableWidget* grille_couleurs(QWidget* parent, const char* nom)
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionMode(QAbstractItemView::NoSelection);
     g->verticalHeader()->setDefaultSectionSize(18);
-    g->setMinimumWidth(96 + 32 + 24);
+    g->setFixedWidth(96 + 32 + 2 * g->frameWidth() + 20);
     return g;
 }
 
@@ -167,13 +167,15 @@ void Tform_couleur::construire()
     zoom->addWidget(Edit_roulette);
 
     CheckListBox1 = nomme(new QListWidget(this), "CheckListBox1");
-    CheckListBox1->setMinimumWidth(130);
+    CheckListBox1->setFixedWidth(150);
     StringGrid1 = grille_couleurs(this, "StringGrid1");
     Label9 = nomme(new QLabel(QStringLiteral("détails"), this), "Label9");
     StringGrid2 = grille_couleurs(this, "StringGrid2");
     CheckListBox2 = nomme(new QListWidget(this), "CheckListBox2");
     CheckListBox3 = nomme(new QListWidget(this), "CheckListBox3");
     CheckListBox4 = nomme(new QListWidget(this), "CheckListBox4");
+    for (QListWidget* liste : {CheckListBox2, CheckListBox3, CheckListBox4})
+        liste->setMinimumWidth(150);
     Button1 = bouton(this, "Button1", QStringLiteral("enregistrer"));
     Button2 = bouton(this, "Button2", QStringLiteral("annuler"));
 
