@@ -25,8 +25,8 @@ std::optional<t_image> lire_image(const QString& chemin, QString& erreur)
     lecteur.setAllocationLimit(0);
     const QImage image = lecteur.read().convertToFormat(QImage::Format_RGB32);
     if (image.isNull()) {
-        erreur = QStringLiteral("Impossible de lire l'image « %1 » : le fichier est vide, tronqué ou d'un format "
-                                "d'image inconnu.")
+        erreur = QStringLiteral("Impossible de lire l'image « %1 » : le fichier est vide, tronqué, trop grand "
+                                "ou d'un format d'image inconnu.")
                      .arg(nom);
         return std::nullopt;
     }

@@ -98,6 +98,7 @@ class t_menus_radar_test : public QObject {
     void centrer_sur_le_controleur();
     void rotation_tourne_depuis_l_image_chargee();
     void rotation_annulee_remet_l_image_chargee();
+    void une_image_d_un_pixel();
     void une_image_illisible_garde_la_precedente_data();
     void une_image_illisible_garde_la_precedente();
     void les_touches_de_la_carte();
@@ -276,31 +277,55 @@ void t_menus_radar_test::rotation_annulee_remet_l_image_chargee()
     QCOMPARE(radar.carte.carte.pixels, radar.carte.carte_origine.pixels);
 }
 
+void t_menus_radar_test::une_image_d_un_pixel()
+{
+    t_environnement env;
+    TForm1& radar = *env.fenetres.form1;
+    charger_image(env, enregistrer(env, QStringLiteral("point.bmp"), image_essai(1, 1)));
+    QCOMPARE(radar.carte.carte.pixels.size(), std::size_t(1));
+    scripter<TForm_rot>(env, [](TForm_rot& d) {
+        for (int i = 0; i < 45; ++i)
+            d.Button2->click();
+        d.Button3->click();
+        return d.result();
+    });
+    radar.rotation();
+    // Turned about a point 20 pixels below it, the pixel comes from outside.
+    QCOMPARE(radar.carte.carte.pixels, std::vector<std::uint32_t>{0xFF0000FFu});
+    QCOMPARE(radar.tampon_radar.pixel(0, 0), 0xFF0000FFu);
+    QTest::keyClick(radar.zone_radar(), Qt::Key_Right);
+    QCOMPARE(radar.carte.decalage_carte, (t_pixel{0, 0}));
+}
+
 void t_menus_radar_test::une_image_illisible_garde_la_precedente_data()
 {
     QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QString>("raison");
     QByteArray bmp;
     QBuffer tampon(&bmp);
     tampon.open(QIODevice::WriteOnly);
     image_essai(50, 50).save(&tampon, "BMP");
-    QTest::newRow("vide") << QByteArray();
-    QTest::newRow("tronquee") << bmp.left(40);
-    QTest::newRow("en-tete seul") << bmp.left(54);
-    QTest::newRow("texte") << QByteArray("pas une image");
-    // A header announcing 20000 x 20000 pixels, with no pixels behind it.
-    QByteArray enorme = bmp.left(54);
-    const auto poser = [&](int decalage, qint32 v) {
-        for (int i = 0; i < 4; ++i)
-            enorme[decalage + i] = char(v >> (8 * i) & 0xFF);
+    QTest::newRow("vide") << QByteArray() << QStringLiteral("Impossible de lire");
+    QTest::newRow("tronquee") << bmp.left(40) << QStringLiteral("Impossible de lire");
+    QTest::newRow("en-tete seul") << bmp.left(54) << QStringLiteral("Impossible de lire");
+    QTest::newRow("texte") << QByteArray("pas une image") << QStringLiteral("Impossible de lire");
+    // Headers announcing huge pictures, with no pixels behind them. Qt
+    // itself refuses a bitmap side beyond 16384 pixels.
+    const auto en_tete = [&](qint32 cote) {
+        QByteArray e = bmp.left(54);
+        for (const int decalage : {18, 22})
+            for (int i = 0; i < 4; ++i)
+                e[decalage + i] = char(cote >> (8 * i) & 0xFF);
+        return e;
     };
-    poser(18, 20000);
-    poser(22, 20000);
-    QTest::newRow("20000 x 20000") << enorme;
+    QTest::newRow("16000 x 16000") << en_tete(16000) << QStringLiteral("trop grande (16000 x 16000 pixels)");
+    QTest::newRow("20000 x 20000") << en_tete(20000) << QStringLiteral("trop grand ");
 }
 
 void t_menus_radar_test::une_image_illisible_garde_la_precedente()
 {
     QFETCH(QByteArray, octets);
+    QFETCH(QString, raison);
     t_environnement env;
     TForm1& radar = *env.fenetres.form1;
     charger_image(env, enregistrer(env, QStringLiteral("bonne.bmp"), image_essai(7, 5)));
@@ -309,7 +334,8 @@ void t_menus_radar_test::une_image_illisible_garde_la_precedente()
     radar.afficher(); // hidden by the user
     charger_image(env, fichier_brut(env, QStringLiteral("mauvaise.bmp"), octets));
     QCOMPARE(env.interactions.messages.size(), 1);
-    QVERIFY2(env.interactions.messages[0].contains(QStringLiteral("mauvaise.bmp")),
+    QVERIFY2(env.interactions.messages[0].contains(QStringLiteral("mauvaise.bmp")) &&
+                 env.interactions.messages[0].contains(raison),
              qPrintable(env.interactions.messages[0]));
     QCOMPARE(radar.carte.carte.pixels, avant);
     QCOMPARE(radar.carte.carte_origine.pixels, avant);
