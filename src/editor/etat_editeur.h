@@ -37,6 +37,10 @@ struct t_etat_editeur {
     std::int32_t segment_precedent = 0;
     std::string nature_courante; // the GEO colour name selected in section GEO
     bool selection_en_cours = false;
+    // An element of the listed section was chosen (in the list, the text or
+    // on the radar) since the section was listed: until then
+    // `element_courant` may be an index into another section's table.
+    bool element_choisi = false;
     std::vector<std::string> liste_affichage;
     std::vector<std::string> lignes_geo_affichees;
     bool mode_modification = false;

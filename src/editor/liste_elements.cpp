@@ -109,6 +109,7 @@ void quitter_section(t_secteur& s, t_etat_editeur& etat)
 void entrer_section(const t_secteur& s, t_parametres& parametres, t_etat_editeur& etat, int code)
 {
     etat.section_courante = code;
+    etat.element_choisi = false;
     if (code == code_aucune) {
         etat.selection_en_cours = false;
         return;

@@ -64,11 +64,28 @@ void t_texte::inserer(std::size_t i, std::string_view ligne)
     lignes_.insert(lignes_.begin() + static_cast<std::ptrdiff_t>(i), e);
 }
 
+void t_texte::inserer(std::size_t i, const std::vector<std::string>& lignes)
+{
+    if (i > lignes_.size())
+        throw std::out_of_range("t_texte::inserer");
+    std::vector<t_etendue> etendues;
+    etendues.reserve(lignes.size());
+    for (const std::string& l : lignes)
+        etendues.push_back(ajouter_octets(l));
+    lignes_.insert(lignes_.begin() + static_cast<std::ptrdiff_t>(i), etendues.begin(), etendues.end());
+}
+
 void t_texte::supprimer(std::size_t i)
 {
-    if (i >= lignes_.size())
+    supprimer(i, 1);
+}
+
+void t_texte::supprimer(std::size_t i, std::size_t nombre)
+{
+    if (i > lignes_.size() || nombre > lignes_.size() - i)
         throw std::out_of_range("t_texte::supprimer");
-    lignes_.erase(lignes_.begin() + static_cast<std::ptrdiff_t>(i));
+    const auto debut = lignes_.begin() + static_cast<std::ptrdiff_t>(i);
+    lignes_.erase(debut, debut + static_cast<std::ptrdiff_t>(nombre));
 }
 
 void t_texte::clear()

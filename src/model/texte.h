@@ -29,7 +29,11 @@ public:
     void push_back(std::string_view ligne);
     void remplacer(std::size_t i, std::string_view ligne);
     void inserer(std::size_t i, std::string_view ligne);
+    // The lines before line `i`, in one move of the lines after them.
+    void inserer(std::size_t i, const std::vector<std::string>& lignes);
     void supprimer(std::size_t i);
+    // Lines `i` to `i + nombre - 1`.
+    void supprimer(std::size_t i, std::size_t nombre);
     void clear();
     void reserve(std::size_t lignes, std::size_t octets);
 

@@ -44,11 +44,6 @@ t_decodage<VOR> lire_balise(std::string_view ligne, std::int32_t numero, const t
     return r;
 }
 
-bool est_section_artcc(t_section s)
-{
-    return s == t_section::artcc || s == t_section::artcc_low || s == t_section::artcc_high;
-}
-
 } // namespace
 
 t_decodage<VOR> lire_vor(std::string_view ligne, std::int32_t numero)
@@ -101,19 +96,26 @@ t_decodage<RUNWAY> lire_runway(std::string_view ligne, std::int32_t numero)
     return r;
 }
 
+std::size_t largeur_nom_route(t_section section)
+{
+    const bool artcc =
+        section == t_section::artcc || section == t_section::artcc_low || section == t_section::artcc_high;
+    return artcc ? 10 : 25;
+}
+
 std::string_view nom_de_route(std::string_view ligne, t_section section)
 {
-    return colonnes(ligne, 1, est_section_artcc(section) ? 10 : 25);
+    return colonnes(ligne, 1, largeur_nom_route(section));
 }
 
 t_decodage<t_segment> lire_segment(std::string_view ligne, t_section section, std::int32_t numero,
                                    const t_index_points& points)
 {
-    const bool artcc = est_section_artcc(section);
+    const std::size_t largeur = largeur_nom_route(section);
     t_decodage<t_segment> r;
     t_segment& s = r.element;
-    s.point1 = convertir_point(colonnes(ligne, artcc ? 12 : 27, 29), points, r.echec);
-    s.point2 = convertir_point(colonnes(ligne, artcc ? 42 : 57, 29), points, r.echec);
+    s.point1 = convertir_point(colonnes(ligne, largeur + 2, 29), points, r.echec);
+    s.point2 = convertir_point(colonnes(ligne, largeur + 32, 29), points, r.echec);
     s.ligne = numero;
     return r;
 }

@@ -1,0 +1,99 @@
+#include "editor/lignes_edition.h"
+
+#include "model/chaines.h"
+#include "model/coord.h"
+#include "sctfile/decodage.h"
+
+std::string_view premiers(std::string_view texte, std::size_t largeur)
+{
+    return texte.substr(0, largeur);
+}
+
+std::string complete(std::string_view texte, std::size_t largeur)
+{
+    std::string r(texte);
+    if (r.size() < largeur)
+        r.append(largeur - r.size(), ' ');
+    return r;
+}
+
+std::string commentaire_ecrit(std::string_view commentaire)
+{
+    return commentaire.empty() ? std::string() : " ;" + std::string(commentaire);
+}
+
+std::string texte_point(t_coord c)
+{
+    std::string t;
+    ajouter_coord(t, c);
+    return t;
+}
+
+std::size_t largeur_nom_point(int code)
+{
+    return code == 2 || code == 3 ? 5 : 4;
+}
+
+std::string debut_ligne_point(int code, const t_champs_edition& champs)
+{
+    std::string l = champ_fixe(champs.id1, largeur_nom_point(code));
+    if (code != 3)
+        l += " " + champ_fixe(champs.id2, 7);
+    return l;
+}
+
+std::string fin_ligne_point(int code, const t_champs_edition& champs)
+{
+    std::string l;
+    if (code == 4)
+        l = " " + champ_fixe(champs.id3, 1);
+    return l + commentaire_ecrit(champs.commentaire);
+}
+
+std::string debut_ligne_runway(const t_champs_edition& champs)
+{
+    return champ_fixe(champs.id1, 3) + " " + champ_fixe(champs.id2, 3) + " " + champ_fixe(champs.id3, 3) + " " +
+           champ_fixe(champs.id4, 3);
+}
+
+std::string position_ecrite(std::string_view lat, std::string_view lon)
+{
+    return " " + coordonnee_ecrite(lat) + " " + coordonnee_ecrite(lon);
+}
+
+std::size_t largeur_nom(int code)
+{
+    return largeur_nom_route(*section_du_code(code));
+}
+
+std::optional<t_coord> resoudre_point_ecrit(const t_secteur& s, std::string_view champ)
+{
+    // Only a name needs the named points, and they are indexed only then.
+    const std::optional<t_coord> c =
+        rogner(champ).size() >= 29 ? lire_point(champ, t_index_points()) : lire_point(champ, t_index_points(s));
+    if (!c || c->lat == 0.0f)
+        return std::nullopt;
+    return c;
+}
+
+const std::vector<ROUTE>& routes_du_code(const t_secteur& s, int code)
+{
+    return *table_routes(s, *section_du_code(code));
+}
+
+const t_segment* segment_designe(const t_secteur& s, const t_etat_editeur& etat)
+{
+    const ROUTE* route = element_designe(routes_du_code(s, etat.section_courante), etat);
+    if (!route || etat.segment_courant < 0 || static_cast<std::size_t>(etat.segment_courant) >= route->points.size())
+        return nullptr;
+    const t_segment& segment = route->points[static_cast<std::size_t>(etat.segment_courant)];
+    return segment.selectionne ? &segment : nullptr;
+}
+
+const GEO* ligne_geo_designee(const t_secteur& s, const t_etat_editeur& etat)
+{
+    if (etat.segment_courant < 0 || static_cast<std::size_t>(etat.segment_courant) >= s.liste_geo.size())
+        return nullptr;
+    const GEO& g = s.liste_geo[static_cast<std::size_t>(etat.segment_courant)];
+    return g.selectionne ? &g : nullptr;
+}

@@ -1,0 +1,260 @@
+#include "editor/modification.h"
+
+#include "model/chaines.h"
+#include "model/coord.h"
+#include "reglages/texte_couleur.h"
+
+namespace {
+
+constexpr std::string_view refus_element = "s\xE9"
+                                           "lectionnez d'abord l'\xE9"
+                                           "l\xE9"
+                                           "ment \xE0 modifier";
+constexpr std::string_view refus_segment = "s\xE9"
+                                           "lectionnez d'abord le segment \xE0 modifier";
+constexpr std::string_view refus_geo = "s\xE9"
+                                       "lectionnez d'abord la ligne GEO \xE0 modifier";
+
+// Builds the new line of the element whose line is `ancienne`.
+class t_redaction {
+  public:
+    t_redaction(t_modification& m, std::string_view ancienne) : m_(m), ancienne_(ancienne) {}
+
+    void ajouter(std::string_view texte) { m_.ligne.append(texte); }
+
+    // A latitude and longitude pair of an element line; on refusal, a blank
+    // and the old text of the columns from `colonne`, `longueur` long.
+    std::optional<t_coord> position(std::string_view lat, std::string_view lon, std::size_t colonne,
+                                    std::size_t longueur)
+    {
+        const auto c = lire_coord(premiers(lat, 14), premiers(lon, 14));
+        if (c)
+            ajouter(position_ecrite(lat, lon));
+        else
+            garder(colonne, longueur);
+        return c;
+    }
+
+    // A point field of a route or GEO line, after `separateur`.
+    std::optional<t_coord> point(const t_secteur& s, std::string_view separateur, std::string_view lat,
+                                 std::string_view lon, std::size_t colonne)
+    {
+        const std::string champ = coordonnee_ecrite(lat) + " " + coordonnee_ecrite(lon);
+        const auto c = resoudre_point_ecrit(s, champ);
+        ajouter(separateur);
+        if (c)
+            ajouter(champ);
+        else
+            garder_sans_blanc(colonne, 29);
+        return c;
+    }
+
+  private:
+    void garder(std::size_t colonne, std::size_t longueur)
+    {
+        ajouter(" ");
+        garder_sans_blanc(colonne, longueur);
+    }
+    void garder_sans_blanc(std::size_t colonne, std::size_t longueur)
+    {
+        ajouter(colonnes(ancienne_, colonne, longueur));
+        m_.messages.emplace_back(message_erreur_coordonnees);
+    }
+
+    t_modification& m_;
+    std::string_view ancienne_;
+};
+
+// VOR, NDB, FIXES and AIRPORT (codes 1 to 4); `colonne` is the first column
+// of the old coordinate text.
+template <typename T>
+t_modification modifier_point(const T& element, const t_texte& texte, const t_champs_edition& champs, int code,
+                              std::size_t colonne)
+{
+    t_modification m;
+    m.index_ligne = static_cast<std::size_t>(element.ligne - 1);
+    T neuf = element;
+    t_redaction r(m, texte[m.index_ligne]);
+    neuf.nom = premiers(champs.id1, largeur_nom_point(code));
+    if constexpr (requires { neuf.frequence; })
+        neuf.frequence = premiers(champs.id2, 7);
+    r.ajouter(debut_ligne_point(code, champs));
+    if (const auto c = r.position(champs.lat1, champs.long1, colonne, 29)) {
+        m.position_changee = !(*c == neuf.position);
+        neuf.position = *c;
+        if constexpr (requires { neuf.visible; })
+            neuf.visible = true; // a fix whose position converts is drawn
+    }
+    if constexpr (requires { neuf.classe; })
+        neuf.classe = premiers(champs.id3, 1);
+    if (!champs.commentaire.empty())
+        neuf.commentaire = champs.commentaire;
+    r.ajouter(fin_ligne_point(code, champs));
+    m.element = std::move(neuf);
+    return m;
+}
+
+t_modification modifier_runway(const RUNWAY& p, const t_texte& texte, const t_champs_edition& champs)
+{
+    t_modification m;
+    m.index_ligne = static_cast<std::size_t>(p.ligne - 1);
+    RUNWAY neuf = p;
+    neuf.numero1 = premiers(champs.id1, 3);
+    neuf.numero2 = premiers(champs.id2, 3);
+    neuf.cap1 = premiers(champs.id3, 3);
+    neuf.cap2 = premiers(champs.id4, 3);
+    m.ligne = debut_ligne_runway(champs);
+    // Both ends convert, or neither changes.
+    const auto e1 = lire_coord(premiers(champs.lat1, 14), premiers(champs.long1, 14));
+    const auto e2 = lire_coord(premiers(champs.lat2, 14), premiers(champs.long2, 14));
+    if (e1 && e2) {
+        m.position_changee = !(*e1 == p.extremite1 && *e2 == p.extremite2);
+        neuf.extremite1 = *e1;
+        neuf.extremite2 = *e2;
+        m.ligne += position_ecrite(champs.lat1, champs.long1) + position_ecrite(champs.lat2, champs.long2);
+    } else {
+        m.ligne += " " + std::string(colonnes(texte[m.index_ligne], 17, 59));
+        m.messages.emplace_back(message_erreur_coordonnees);
+    }
+    if (!champs.commentaire.empty())
+        neuf.commentaire = champs.commentaire;
+    m.ligne += commentaire_ecrit(champs.commentaire);
+    m.element = std::move(neuf);
+    return m;
+}
+
+t_modification modifier_segment(const t_secteur& s, const t_etat_editeur& etat, const t_champs_edition& champs)
+{
+    if (!segment_designe(s, etat))
+        return refus<t_modification>(refus_segment);
+    const std::size_t w = largeur_nom(etat.section_courante);
+    ROUTE route = routes_du_code(s, etat.section_courante)[static_cast<std::size_t>(etat.element_courant)];
+    t_segment& segment = route.points[static_cast<std::size_t>(etat.segment_courant)];
+    t_modification m;
+    m.index_ligne = static_cast<std::size_t>(segment.ligne - 1);
+    t_redaction r(m, s.texte_secteur[m.index_ligne]);
+    // Only the route's first line carries its name.
+    if (etat.segment_courant == 0) {
+        route.nom = premiers(champs.id1, w);
+        r.ajouter(complete(route.nom, w));
+    } else {
+        r.ajouter(std::string(w, ' '));
+    }
+    const t_segment avant = segment;
+    if (const auto c = r.point(s, " ", champs.lat1, champs.long1, w + 2))
+        segment.point1 = *c;
+    if (const auto c = r.point(s, " ", champs.lat2, champs.long2, w + 32))
+        segment.point2 = *c;
+    m.position_changee = !(segment == avant);
+    m.element = std::move(route);
+    return m;
+}
+
+t_modification modifier_geo(const t_secteur& s, const t_etat_editeur& etat, const t_champs_edition& champs)
+{
+    const GEO* g = ligne_geo_designee(s, etat);
+    if (!g)
+        return refus<t_modification>(refus_geo);
+    GEO neuf = *g;
+    t_modification m;
+    m.index_ligne = static_cast<std::size_t>(g->ligne - 1);
+    t_redaction r(m, s.texte_secteur[m.index_ligne]);
+    if (const auto c = r.point(s, "", champs.lat1, champs.long1, 1))
+        neuf.point1 = *c;
+    if (const auto c = r.point(s, " ", champs.lat2, champs.long2, 31))
+        neuf.point2 = *c;
+    m.position_changee = !(neuf.point1 == g->point1 && neuf.point2 == g->point2);
+    // The colour stays until the nature is changed with its colour.
+    neuf.nom_couleur = champs.id1;
+    r.ajouter(" " + champs.id1);
+    m.element = std::move(neuf);
+    return m;
+}
+
+t_modification modifier_define(const t_define& d, const t_champs_edition& champs)
+{
+    t_modification m;
+    m.index_ligne = static_cast<std::size_t>(d.ligne - 1);
+    t_define neuf = d;
+    neuf.nom = champs.id1;
+    neuf.valeur = ecrire_couleur(champs.couleur_id3);
+    m.ligne = "#define " + neuf.nom + " " + neuf.valeur;
+    m.element = std::move(neuf);
+    m.relire = true;
+    return m;
+}
+
+template <typename T, typename F>
+t_modification si_designe(const std::vector<T>& table, const t_etat_editeur& etat, F&& modifier)
+{
+    const T* e = element_designe(table, etat);
+    return e ? modifier(*e) : refus<t_modification>(refus_element);
+}
+
+t_modification preparer(const t_secteur& s, const t_etat_editeur& etat, const t_champs_edition& champs)
+{
+    const t_texte& t = s.texte_secteur;
+    const int code = etat.section_courante;
+    switch (code) {
+    case 1: return si_designe(s.liste_vor, etat, [&](const VOR& e) { return modifier_point(e, t, champs, 1, 14); });
+    case 2: return si_designe(s.liste_ndb, etat, [&](const VOR& e) { return modifier_point(e, t, champs, 2, 15); });
+    case 3: return si_designe(s.liste_fixes, etat, [&](const FIXE& e) { return modifier_point(e, t, champs, 3, 7); });
+    case 4:
+        return si_designe(s.liste_airport, etat, [&](const Airport& e) { return modifier_point(e, t, champs, 4, 14); });
+    case code_runway:
+        return si_designe(s.liste_runway, etat, [&](const RUNWAY& e) { return modifier_runway(e, t, champs); });
+    case code_geo: return modifier_geo(s, etat, champs);
+    case code_define:
+        return si_designe(s.liste_define, etat, [&](const t_define& e) { return modifier_define(e, champs); });
+    default:
+        if (est_code_route(code))
+            return modifier_segment(s, etat, champs);
+        return refus<t_modification>(refus_element);
+    }
+}
+
+template <typename T> void remettre(std::vector<T>& table, std::int32_t index, const T& element)
+{
+    table[static_cast<std::size_t>(index)] = element;
+}
+
+} // namespace
+
+t_modification preparer_modification(const t_secteur& s, const t_etat_editeur& etat, const t_champs_edition& champs)
+{
+    t_modification m = preparer(s, etat, champs);
+    // A line number outside the text would come from tables that no longer
+    // match it; nothing is written then.
+    if (!m.refuse && m.index_ligne >= s.texte_secteur.size())
+        return refus<t_modification>(refus_element);
+    return m;
+}
+
+void appliquer_modification(t_secteur& s, const t_etat_editeur& etat, const t_modification& m)
+{
+    if (m.refuse)
+        return;
+    s.texte_secteur.remplacer(m.index_ligne, m.ligne);
+    const std::int32_t i = etat.element_courant;
+    std::visit(
+        [&](const auto& e) {
+            using T = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<T, VOR>)
+                remettre(etat.section_courante == 1 ? s.liste_vor : s.liste_ndb, i, e);
+            else if constexpr (std::is_same_v<T, FIXE>)
+                remettre(s.liste_fixes, i, e);
+            else if constexpr (std::is_same_v<T, Airport>)
+                remettre(s.liste_airport, i, e);
+            else if constexpr (std::is_same_v<T, RUNWAY>)
+                remettre(s.liste_runway, i, e);
+            else if constexpr (std::is_same_v<T, ROUTE>)
+                remettre(*table_routes(s, *section_du_code(etat.section_courante)), i, e);
+            else if constexpr (std::is_same_v<T, GEO>)
+                remettre(s.liste_geo, etat.segment_courant, e);
+            else if constexpr (std::is_same_v<T, t_define>)
+                remettre(s.liste_define, i, e);
+        },
+        m.element);
+    if (m.position_changee)
+        ++s.generation;
+}

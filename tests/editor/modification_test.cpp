@@ -1,0 +1,362 @@
+#include "editor/modification.h"
+
+#include "secteur_edition.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string blancs(std::size_t n)
+{
+    return std::string(n, ' ');
+}
+
+// The positions an edit of the element may move, as the tables hold them.
+std::vector<t_coord> positions(const t_secteur& s, int code, int element, int segment)
+{
+    const auto i = static_cast<std::size_t>(element);
+    switch (code) {
+    case 1: return {s.liste_vor.at(i).position};
+    case 2: return {s.liste_ndb.at(i).position};
+    case 3: return {s.liste_fixes.at(i).position};
+    case 4: return {s.liste_airport.at(i).position};
+    case code_runway: return {s.liste_runway.at(i).extremite1, s.liste_runway.at(i).extremite2};
+    case code_geo: return {s.liste_geo.at(i).point1, s.liste_geo.at(i).point2};
+    case code_define: return {};
+    default: {
+        const t_segment& g =
+            table_routes(s, *section_du_code(code))->at(i).points.at(static_cast<std::size_t>(segment));
+        return {g.point1, g.point2};
+    }
+    }
+}
+
+struct t_cas {
+    const char* nom;
+    int code;
+    int element;
+    int segment;
+    t_champs_edition champs;
+    std::size_t ligne; // 1-based
+    std::string attendue;
+    std::size_t erreurs; // "erreur de coordonnées" messages
+};
+
+const t_cas cas_modification[] = {
+    {"vor_nom_court_frequence_courte_sans_commentaire",
+     1,
+     0,
+     -1,
+     {.id1 = "XYZ", .id2 = "113.50", .lat1 = "N045.31.00.000", .long1 = "E005.31.00.000"},
+     13,
+     "XYZ  113.50  N045.31.00.000 E005.31.00.000",
+     0},
+    {"vor_position_refusee_garde_l_ancien_texte",
+     1,
+     0,
+     -1,
+     {.id1 = "ABC", .id2 = "113.500", .lat1 = "N045.31.00", .long1 = "E005.31.00.000", .commentaire = "x"},
+     13,
+     "ABC  113.500 N045.30.00.000 E005.30.00.000 ;x",
+     1},
+    {"vor_coordonnees_coupees_a_14",
+     1,
+     0,
+     -1,
+     {.id1 = "ABCD", .id2 = "113.5001", .lat1 = "N045.31.00.0009", .long1 = "E005.31.00.000999"},
+     13,
+     "ABCD 113.500 N045.31.00.000 E005.31.00.000",
+     0},
+    {"vor_coordonnee_courte_completee_a_14",
+     1,
+     1,
+     -1,
+     {.id1 = "DEF", .id2 = "114.100", .lat1 = "N45.41.00.000", .long1 = "W001.11.00.000"},
+     14,
+     "DEF  114.100 N45.41.00.000  W001.11.00.000",
+     0},
+    {"ndb_nom_coupe_a_5",
+     2,
+     0,
+     -1,
+     {.id1 = "ABCDEF", .id2 = "345.0", .lat1 = "N044.01.00.000", .long1 = "E004.01.00.000"},
+     17,
+     "ABCDE 345.0   N044.01.00.000 E004.01.00.000",
+     0},
+    {"fixe_avec_commentaire",
+     3,
+     1,
+     -1,
+     {.id1 = "BRAVO", .lat1 = "N045.21.00.000", .long1 = "E005.21.00.000", .commentaire = "point"},
+     20,
+     "BRAVO N045.21.00.000 E005.21.00.000 ;point",
+     0},
+    {"airport_classe_sur_1",
+     4,
+     0,
+     -1,
+     {.id1 = "LFLY", .id2 = "119.000", .id3 = "DX", .lat1 = "N045.43.00.000", .long1 = "E004.56.00.000"},
+     22,
+     "LFLY 119.000 N045.43.00.000 E004.56.00.000 D",
+     0},
+    {"runway_deux_extremites",
+     code_runway,
+     0,
+     -1,
+     {.id1 = "17",
+      .id2 = "35",
+      .id3 = "170",
+      .id4 = "350",
+      .lat1 = "N045.45.00.000",
+      .long1 = "E005.06.00.000",
+      .lat2 = "N045.41.00.000",
+      .long2 = "E005.06.30.000"},
+     24,
+     "17  35  170 350 N045.45.00.000 E005.06.00.000 N045.41.00.000 E005.06.30.000",
+     0},
+    {"runway_une_extremite_refusee_garde_les_deux",
+     code_runway,
+     0,
+     -1,
+     {.id1 = "09",
+      .id2 = "36R",
+      .id3 = "176",
+      .id4 = "356",
+      .lat1 = "N045.45.00.000",
+      .long1 = "E005.06.00.000",
+      .lat2 = "",
+      .long2 = "E005.06.30.000"},
+     24,
+     "09  36R 176 356 N045.44.00.000 E005.05.00.000 N045.42.00.000 E005.05.30.000",
+     1},
+    {"sid_premier_segment_renomme",
+     6,
+     0,
+     0,
+     {.id1 = "NOUVEAU",
+      .lat1 = "N045.00.00.000",
+      .long1 = "E005.00.00.000",
+      .lat2 = "N045.11.00.000",
+      .long2 = "E005.11.00.000"},
+     26,
+     "NOUVEAU" + blancs(18) + " N045.00.00.000 E005.00.00.000 N045.11.00.000 E005.11.00.000",
+     0},
+    {"sid_second_segment_garde_la_colonne_du_nom_vide",
+     6,
+     0,
+     1,
+     {.id1 = "IGNORE", .lat1 = "N045.10.00.000", .long1 = "E005.10.00.000", .lat2 = "ALPHA", .long2 = "ALPHA"},
+     27,
+     blancs(25) + " N045.10.00.000 E005.10.00.000 ALPHA" + blancs(9) + " ALPHA" + blancs(9),
+     0},
+    {"sid_noms_d_un_fixe_court_et_d_un_vor",
+     6,
+     0,
+     2,
+     {.lat1 = "BR", .long1 = "BR", .lat2 = "ABC", .long2 = "ABC"},
+     28,
+     blancs(25) + " BR" + blancs(12) + " BR" + blancs(12) + " ABC" + blancs(11) + " ABC" + blancs(11),
+     0},
+    {"sid_nom_inconnu_garde_l_ancien_champ",
+     6,
+     0,
+     2,
+     {.lat1 = "ZZZ", .long1 = "ZZZ", .lat2 = "N045.31.00.000", .long2 = "E005.31.00.000"},
+     28,
+     blancs(25) + " ALPHA" + blancs(24) + " N045.31.00.000 E005.31.00.000",
+     1},
+    {"artcc_colonne_du_nom_de_10",
+     10,
+     0,
+     1,
+     {.lat1 = "N046.00.00.000", .long1 = "E005.00.00.000", .lat2 = "N046.30.00.000", .long2 = "E006.00.00.000"},
+     32,
+     blancs(10) + " N046.00.00.000 E005.00.00.000 N046.30.00.000 E006.00.00.000",
+     0},
+    {"geo_premier_point_inconnu",
+     code_geo,
+     1,
+     -1,
+     {.id1 = "coast", .lat1 = "INCONNU", .lat2 = "N045.03.00.000", .long2 = "E005.03.00.000"},
+     35,
+     "N045.01.00.000 E005.01.00.000 N045.03.00.000 E005.03.00.000 coast",
+     1},
+    {"geo_nature_tapee",
+     code_geo,
+     0,
+     -1,
+     {.id1 = "Relief",
+      .lat1 = "N045.00.00.000",
+      .long1 = "E005.00.00.000",
+      .lat2 = "N045.01.30.000",
+      .long2 = "E005.01.30.000"},
+     34,
+     "N045.00.00.000 E005.00.00.000 N045.01.30.000 E005.01.30.000 Relief",
+     0},
+    {"define_couleur_du_fond",
+     code_define,
+     0,
+     -1,
+     {.id1 = "coast", .couleur_id3 = 0x0000FF},
+     11,
+     "#define coast clRed",
+     0},
+};
+
+class Modification : public testing::TestWithParam<t_cas> {};
+
+} // namespace
+
+TEST_P(Modification, RewritesOnlyItsLineAndTheRecordReadsBackTheSame)
+{
+    const t_cas& c = GetParam();
+    t_secteur s = secteur_lu();
+    const t_texte avant = s.texte_secteur;
+    const t_etat_editeur etat = choix(s, c.code, c.element, c.segment);
+
+    const t_modification m = preparer_modification(s, etat, c.champs);
+    ASSERT_FALSE(m.refuse);
+    EXPECT_EQ(m.index_ligne, c.ligne - 1);
+    EXPECT_EQ(m.ligne, c.attendue);
+    EXPECT_EQ(m.messages, std::vector<std::string>(c.erreurs, std::string(message_erreur_coordonnees)));
+    EXPECT_EQ(m.relire, c.code == code_define);
+
+    appliquer_modification(s, etat, m);
+    EXPECT_EQ(lignes_differentes(avant, s.texte_secteur), std::set<std::size_t>{c.ligne - 1});
+    EXPECT_EQ(s.texte_secteur[c.ligne - 1], c.attendue);
+
+    // The patched record holds what the next read of the text gives.
+    t_secteur relu = s;
+    relire(relu);
+    EXPECT_EQ(positions(s, c.code, c.element, c.segment), positions(relu, c.code, c.element, c.segment));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, Modification, testing::ValuesIn(cas_modification),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(ModificationEnregistrement, FieldsAreStoredCutAndAnEmptyCommentKeepsTheOldOne)
+{
+    t_secteur s = secteur_lu();
+    const t_etat_editeur etat = choix(s, 1, 0);
+    const t_modification m = preparer_modification(
+        s, etat, {.id1 = "XYZW1", .id2 = "113.50", .lat1 = "N045.31.00.000", .long1 = "E005.31.00.000"});
+    appliquer_modification(s, etat, m);
+    const VOR& v = s.liste_vor[0];
+    EXPECT_EQ(v.nom, "XYZW");
+    EXPECT_EQ(v.frequence, "113.50");
+    EXPECT_EQ(v.commentaire, "premier");
+    EXPECT_EQ(v.ligne, 13);
+    EXPECT_FLOAT_EQ(v.position.lat, 45.0f + 31.0f / 60.0f);
+}
+
+TEST(ModificationEnregistrement, ARefusedPositionKeepsThePositionAndTheGeneration)
+{
+    t_secteur s = secteur_lu();
+    const t_etat_editeur etat = choix(s, 3, 0);
+    const t_coord avant = s.liste_fixes[0].position;
+    const auto generation = s.generation.valeur;
+    const t_modification m = preparer_modification(s, etat, {.id1 = "OMEGA", .lat1 = "N045", .long1 = "E005"});
+    appliquer_modification(s, etat, m);
+    EXPECT_EQ(s.liste_fixes[0].position, avant);
+    EXPECT_EQ(s.liste_fixes[0].nom, "OMEGA");
+    EXPECT_EQ(s.generation.valeur, generation);
+
+    const t_modification deplace =
+        preparer_modification(s, etat, {.id1 = "OMEGA", .lat1 = "N045.11.00.000", .long1 = "E005.11.00.000"});
+    appliquer_modification(s, etat, deplace);
+    EXPECT_GT(s.generation.valeur, generation);
+}
+
+TEST(ModificationEnregistrement, OnlyTheFirstSegmentRenamesTheRoute)
+{
+    t_secteur s = secteur_lu();
+    t_etat_editeur etat = choix(s, 6, 0, 2);
+    appliquer_modification(
+        s, etat,
+        preparer_modification(
+            s, etat,
+            {.id1 = "AUTRE", .lat1 = "ALPHA", .long1 = "ALPHA", .lat2 = "N045.31.00.000", .long2 = "E005.31.00.000"}));
+    EXPECT_EQ(s.liste_sid[0].nom, "XYZ                      ");
+    EXPECT_EQ(s.liste_sid[0].points[2].point1, s.liste_fixes[0].position);
+
+    etat = choix(s, 6, 0, 0);
+    appliquer_modification(s, etat,
+                           preparer_modification(s, etat,
+                                                 {.id1 = "AUTRE",
+                                                  .lat1 = "N045.00.00.000",
+                                                  .long1 = "E005.00.00.000",
+                                                  .lat2 = "N045.10.00.000",
+                                                  .long2 = "E005.10.00.000"}));
+    EXPECT_EQ(s.liste_sid[0].nom, "AUTRE");
+    EXPECT_EQ(s.liste_sid[0].points.size(), 3u);
+}
+
+TEST(ModificationEnregistrement, AGeoLineTakesTheTypedNatureButKeepsItsColour)
+{
+    t_secteur s = secteur_lu();
+    const t_etat_editeur etat = choix(s, code_geo, 0);
+    const GEO avant = s.liste_geo[0];
+    appliquer_modification(s, etat,
+                           preparer_modification(s, etat,
+                                                 {.id1 = "Relief",
+                                                  .lat1 = "N045.00.00.000",
+                                                  .long1 = "E005.00.00.000",
+                                                  .lat2 = "N045.01.00.000",
+                                                  .long2 = "E005.01.00.000"}));
+    EXPECT_EQ(s.liste_geo[0].nom_couleur, "Relief");
+    EXPECT_EQ(s.liste_geo[0].couleur, avant.couleur);
+    EXPECT_EQ(s.liste_geo[0].index_detail, avant.index_detail);
+}
+
+namespace {
+
+struct t_cas_refus {
+    const char* nom;
+    int code;
+    std::function<void(t_secteur&, t_etat_editeur&)> preparer;
+};
+
+const t_cas_refus cas_refus[] = {
+    {"rien_choisi_depuis_que_la_section_est_listee", 1,
+     [](t_secteur&, t_etat_editeur& e) { e.element_choisi = false; }},
+    {"element_hors_de_la_table", 2, [](t_secteur&, t_etat_editeur& e) { e.element_courant = 5; }},
+    {"index_negatif", code_runway, [](t_secteur&, t_etat_editeur& e) { e.element_courant = -1; }},
+    {"define_non_choisi", code_define, [](t_secteur&, t_etat_editeur& e) { e.element_choisi = false; }},
+    {"segment_d_une_autre_route", 10,
+     [](t_secteur& s, t_etat_editeur& e) {
+         e.segment_courant = 1; // not chosen in this route
+         s.liste_artcc[0].points[1].selectionne = false;
+     }},
+    {"segment_hors_de_la_route", 6, [](t_secteur&, t_etat_editeur& e) { e.segment_courant = 3; }},
+    {"ligne_geo_non_choisie", code_geo, [](t_secteur& s, t_etat_editeur&) { s.liste_geo[0].selectionne = false; }},
+    {"aucune_section", code_aucune, [](t_secteur&, t_etat_editeur&) {}},
+};
+
+class ModificationRefusee : public testing::TestWithParam<t_cas_refus> {};
+
+} // namespace
+
+TEST_P(ModificationRefusee, ChangesNothingAndSaysWhy)
+{
+    const t_cas_refus& c = GetParam();
+    t_secteur s = secteur_lu();
+    t_etat_editeur etat = choix(s, c.code == code_aucune ? 1 : c.code, 0, 0);
+    etat.section_courante = c.code;
+    c.preparer(s, etat);
+    const t_secteur avant = s;
+    const t_modification m = preparer_modification(s, etat,
+                                                   {.id1 = "NOM",
+                                                    .lat1 = "N045.00.00.000",
+                                                    .long1 = "E005.00.00.000",
+                                                    .lat2 = "N045.00.00.000",
+                                                    .long2 = "E005.00.00.000"});
+    EXPECT_TRUE(m.refuse);
+    ASSERT_EQ(m.messages.size(), 1u);
+    EXPECT_EQ(m.messages[0].rfind("s\xE9lectionnez d'abord", 0), 0u);
+    appliquer_modification(s, etat, m);
+    EXPECT_EQ(s, avant);
+    EXPECT_EQ(s.texte_secteur, avant.texte_secteur);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, ModificationRefusee, testing::ValuesIn(cas_refus),
+                         [](const auto& info) { return std::string(info.param.nom); });
