@@ -68,9 +68,9 @@ std::size_t largeur_nom(int code)
 
 std::optional<t_coord> resoudre_point_ecrit(const t_secteur& s, std::string_view champ)
 {
-    // Only a name needs the named points, and they are indexed only then.
+    const std::string_view rogne = rogner(champ);
     const std::optional<t_coord> c =
-        rogner(champ).size() >= 29 ? lire_point(champ, t_index_points()) : lire_point(champ, t_index_points(s));
+        rogne.size() >= 29 ? lire_point(champ, t_index_points()) : chercher_point(s, rogne).value_or(t_coord{});
     if (!c || c->lat == 0.0f)
         return std::nullopt;
     return c;

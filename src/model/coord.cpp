@@ -179,17 +179,54 @@ t_index_points::t_index_points(const t_secteur& s)
         airport_.insert_or_assign(std::string(rogner(a.nom)), a.position);
 }
 
+namespace {
+
+// Only the first 5 characters name a fix or an NDB, 3 a VOR, 4 an airport.
+constexpr std::size_t largeur_fixe = 5;
+constexpr std::size_t largeur_ndb = 5;
+constexpr std::size_t largeur_vor = 3;
+constexpr std::size_t largeur_airport = 4;
+
+std::string_view nom_cherche(std::string_view champ_rogne, std::size_t largeur)
+{
+    return rogner(champ_rogne.substr(0, largeur));
+}
+
+// The last element of the table with the name.
+template <typename T> const T* dernier_nomme(const std::vector<T>& table, std::string_view nom)
+{
+    for (auto it = table.rbegin(); it != table.rend(); ++it)
+        if (rogner(it->nom) == nom)
+            return &*it;
+    return nullptr;
+}
+
+} // namespace
+
 std::optional<t_coord> t_index_points::chercher(std::string_view champ_rogne) const
 {
     auto trouver = [&](const t_table& table, std::size_t largeur) -> const t_coord* {
-        const auto it = table.find(rogner(champ_rogne.substr(0, largeur)));
+        const auto it = table.find(nom_cherche(champ_rogne, largeur));
         return it == table.end() ? nullptr : &it->second;
     };
-    // Only the first 5 characters name a fix or an NDB, 3 a VOR, 4 an airport.
-    const std::pair<const t_table*, std::size_t> ordre[] = {{&fixes_, 5}, {&ndb_, 5}, {&vor_, 3}, {&airport_, 4}};
+    const std::pair<const t_table*, std::size_t> ordre[] = {
+        {&fixes_, largeur_fixe}, {&ndb_, largeur_ndb}, {&vor_, largeur_vor}, {&airport_, largeur_airport}};
     for (const auto& [table, largeur] : ordre)
         if (const t_coord* p = trouver(*table, largeur))
             return *p;
+    return std::nullopt;
+}
+
+std::optional<t_coord> chercher_point(const t_secteur& s, std::string_view champ_rogne)
+{
+    if (const FIXE* f = dernier_nomme(s.liste_fixes, nom_cherche(champ_rogne, largeur_fixe)))
+        return f->position;
+    if (const VOR* n = dernier_nomme(s.liste_ndb, nom_cherche(champ_rogne, largeur_ndb)))
+        return n->position;
+    if (const VOR* v = dernier_nomme(s.liste_vor, nom_cherche(champ_rogne, largeur_vor)))
+        return v->position;
+    if (const Airport* a = dernier_nomme(s.liste_airport, nom_cherche(champ_rogne, largeur_airport)))
+        return a->position;
     return std::nullopt;
 }
 

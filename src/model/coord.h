@@ -48,6 +48,10 @@ private:
     t_table fixes_, ndb_, vor_, airport_;
 };
 
+// The same search for a single name, without building an index: for an
+// edit, which resolves one or two fields.
+std::optional<t_coord> chercher_point(const t_secteur& s, std::string_view champ_rogne);
+
 // A 29-character point field: coordinates when the trimmed field is 29
 // characters or longer (nullopt when they do not convert), otherwise a name
 // resolved through `points` (0, 0 for an unknown name).

@@ -145,6 +145,13 @@ TEST_F(LirePoint, NamesFollowTheSearchOrderAndTheLastMatchWins)
     EXPECT_EQ(point("ZZZZZ"), (t_coord{0, 0})); // unknown names are no failure
 }
 
+TEST_F(LirePoint, TheSearchWithoutIndexFindsWhatTheIndexFinds)
+{
+    const t_index_points index(s);
+    for (const char* nom : {"LMG", "ABCDE", "XY", "TOU", "ABCD", "LFPG", "lfpg", "ZZZZZ", "LMG L", "TOUX"})
+        EXPECT_EQ(chercher_point(s, nom), index.chercher(nom)) << nom;
+}
+
 TEST_F(LirePoint, FullFieldsAreCoordinates)
 {
     const t_index_points index(s);
