@@ -11,6 +11,7 @@ add_library(veltaro_fenetres STATIC
   ${CMAKE_CURRENT_LIST_DIR}/app/placement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_coord.cpp
   ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_secteur.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_secteur_edition.cpp
   ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_secteur_fichier.cpp
   ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_secteur_liste.cpp
   ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_secteur_selection.cpp

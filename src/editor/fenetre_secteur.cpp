@@ -71,6 +71,7 @@ TForm_secteur::TForm_secteur(t_programme& programme, t_fenetres& fenetres, t_int
     setCentralWidget(new QWidget(this));
     construire_menus();
     construire_controles();
+    construire_edition();
     creation();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/etat_editeur.h"
+#include "editor/lignes_edition.h"
 #include "editor/selection.h"
 #include "radar/pointage.h"
 #include "sctfile/ecrivain.h"
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QButtonGroup;
@@ -55,6 +57,13 @@ class TForm_secteur final : public QMainWindow {
     void quitter();
     // "vérifier secteur": the window "vérification" with the sector's faults.
     void verifier_secteur();
+
+    // VALIDER: the modification, then the addition, then the deletion, as
+    // many of the three modes as are on.
+    void valider();
+    void valider_modification();
+    void valider_ajout();
+    void valider_suppression();
 
     // The text differs from the one last loaded or saved.
     bool secteur_modifie() const;
@@ -126,6 +135,7 @@ class TForm_secteur final : public QMainWindow {
     std::array<QAction*, code_define + 1> actions_elements{};
 
   protected:
+    bool eventFilter(QObject* objet, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -170,6 +180,21 @@ class TForm_secteur final : public QMainWindow {
     void teinter_id3(std::int32_t couleur);
     void recentrer(t_coord position);
     void activer_boutons();
+    // The edit modes, VALIDER, the position picks and the [INFO] boxes.
+    void construire_edition();
+    void mode_modifier(bool enfonce);
+    void mode_ajouter(bool enfonce);
+    void mode_supprimer(bool enfonce);
+    // Ends a mode as its button's release does: the button up, the two
+    // others enabled, VALIDER hidden.
+    void fin_mode(QToolButton* bouton, bool& mode);
+    t_champs_edition champs_edition() const;
+    void montrer_messages(const std::vector<std::string>& messages);
+    // The reader over the edited text, and the windows it updates.
+    void relire_texte();
+    void pointer_position(int position);
+    void cliquer_info(std::size_t k);
+    void pointer_controle(std::size_t k);
 
     // The first steps of loading and merging: the element list emptied, the
     // open dialog; the chosen file's native path, or nothing when cancelled.

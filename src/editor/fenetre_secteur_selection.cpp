@@ -37,6 +37,8 @@ void TForm_secteur::activer_boutons()
 {
     for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton3})
         b->setEnabled(true);
+    // An element of the listed section is now the one the edits act on.
+    etat.element_choisi = true;
 }
 
 void TForm_secteur::recentrer(t_coord position)

@@ -4,6 +4,7 @@
 #include "app/programme.h"
 #include "editor/fenetre_secteur.h"
 #include "radar/pointage.h"
+#include "radar/saisie.h"
 
 void TForm1::cliquer(t_pixel clic)
 {
@@ -11,6 +12,10 @@ void TForm1::cliquer(t_pixel clic)
     const t_clic_radar c(programme_.vue, clic, tampon_radar.width(), tampon_radar.height());
     if (editeur.etat.mode_modification || editeur.etat.mode_ajout) {
         nom_pointe = point_pointe(programme_.secteur, c);
+        // The clicks draw the lines of an addition, from where the pointer
+        // is, not from the navaid it picked.
+        if (etat.saisie_lignes)
+            saisir_point(etat.segments_saisis, segment_ouvert, projeter_inverse(programme_.vue, clic));
         return;
     }
     const auto touche = element_touche(programme_.secteur, c, &index_geo_);

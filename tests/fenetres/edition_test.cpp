@@ -1,0 +1,336 @@
+#include "app/fenetre_message2.h"
+#include "editor/fenetre_secteur.h"
+#include "editor/lignes_edition.h"
+#include "environnement.h"
+#include "model/coord.h"
+#include "radar/fenetre_radar.h"
+#include "reglages/texte_qt.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+const QString erreur_coordonnees = QStringLiteral("erreur de coordonnées");
+
+// What choosing element `index` of section `code` in the element list leaves:
+// the element highlighted, its fields in the edit area, the three buttons
+// enabled.
+void choisir_element(t_environnement& env, int code, int index)
+{
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    t_secteur& s = env.programme.secteur;
+    e.remplir_liste(code);
+    e.etat.element_courant = index;
+    e.etat.element_choisi = true;
+    if (code == 1) {
+        const VOR& v = s.liste_vor.at(static_cast<std::size_t>(index));
+        s.liste_vor[static_cast<std::size_t>(index)].selectionne = true;
+        e.Edit_id1->setText(vers_qt(v.nom));
+        e.Edit_id2->setText(vers_qt(v.frequence));
+        const t_texte_coord t = ecrire_coord(v.position);
+        e.Edit_lat1->setText(vers_qt(t.lat));
+        e.Edit_long1->setText(vers_qt(t.lon));
+    } else {
+        ROUTE& r = table_routes(s, *section_du_code(code))->at(static_cast<std::size_t>(index));
+        r.selectionne = true;
+        r.visible = true;
+        r.points[0].selectionne = true;
+        e.etat.segment_courant = 0;
+        e.Edit_id1->setText(vers_qt(r.nom));
+    }
+    for (QToolButton* b : {e.SpeedButton1, e.SpeedButton2, e.SpeedButton3})
+        b->setEnabled(true);
+}
+
+QString ligne(const TForm_secteur& e, int i)
+{
+    return e.ListBox3->model()->index(i, 0).data().toString();
+}
+
+void cliquer_radar(TForm1& radar, QPoint p)
+{
+    QTest::mouseClick(radar.zone_radar(), Qt::LeftButton, Qt::NoModifier, p);
+}
+
+// The editor with the test sector loaded, its read's report put aside.
+TForm_secteur& editeur_charge(t_environnement& env)
+{
+    env.charger(QStringLiteral("editeur.sct"));
+    env.interactions.messages.clear();
+    return *env.fenetres.form_secteur;
+}
+
+// "exit" with a modified sector asks whether to save; Annuler stays.
+void exit_demande_d_enregistrer(t_environnement& env)
+{
+    env.interactions.reponses.push_back(t_reponse::annuler);
+    env.fenetres.form_secteur->exit1->trigger();
+    QCOMPARE(env.interactions.questions.back(),
+             QStringLiteral("Le secteur a été modifié. Voulez vous l'enregistrer ?"));
+}
+
+} // namespace
+
+class t_edition_test : public QObject {
+    Q_OBJECT
+  private slots:
+    void modifier_valider_enregistrer_et_relire();
+    void une_position_refusee_garde_l_ancien_texte();
+    void ajouter_une_route_dessinee_sur_le_radar();
+    void un_ajout_refuse_ne_change_aucune_ligne();
+    void supprimer_une_route_en_entier();
+    void deux_modes_a_la_fois_valident_dans_l_ordre();
+    void le_nom_pointe_sur_le_radar_remplit_les_deux_boites();
+    void les_boites_info_ecrivent_leur_ligne();
+    void la_position_du_controle_vient_du_dernier_clic_radar();
+};
+
+void t_edition_test::modifier_valider_enregistrer_et_relire()
+{
+    t_environnement env;
+    TForm_secteur& e = editeur_charge(env);
+    choisir_element(env, 1, 0); // TOU, line 14
+
+    QTest::mouseClick(e.SpeedButton1, Qt::LeftButton);
+    QCOMPARE(e.Label_avert->text(), QStringLiteral("MODIFICATION"));
+    QVERIFY(!e.Button_valid->isHidden());
+    QVERIFY(!e.SpeedButton2->isEnabled() && !e.SpeedButton3->isEnabled());
+    e.Edit_lat1->setText(QStringLiteral("N045.11.00.000"));
+    e.Edit_long1->setText(QStringLiteral("E005.10.00.000"));
+    e.Edit_comment->setText(QStringLiteral("modifié"));
+    QTest::mouseClick(e.Button_valid, Qt::LeftButton);
+
+    const QString attendue = QStringLiteral("TOU  117.700 N045.11.00.000 E005.10.00.000 ;modifié");
+    QCOMPARE(ligne(e, 13), attendue);
+    QCOMPARE(ligne(e, 12), QStringLiteral("[VOR]"));
+    QCOMPARE(ligne(e, 14), QStringLiteral("abc  114.000 N045.20.00.000 E005.20.00.000 ;"));
+    QVERIFY(env.interactions.messages.isEmpty());
+    QVERIFY(!e.etat.mode_modification && !e.SpeedButton1->isChecked());
+    QVERIFY(e.SpeedButton2->isEnabled() && e.SpeedButton3->isEnabled());
+    QVERIFY(e.Button_valid->isHidden());
+    QVERIFY(e.Label_avert->text().isEmpty());
+    QVERIFY(e.secteur_modifie());
+    exit_demande_d_enregistrer(env);
+
+    const QString copie = env.chemin(QStringLiteral("modifie.SCT"));
+    env.interactions.fichiers.push_back(copie);
+    QVERIFY(e.enregistrer_secteur());
+    QVERIFY(
+        env.lire(QStringLiteral("modifie.SCT")).contains("TOU  117.700 N045.11.00.000 E005.10.00.000 ;modifi\xE9\r\n"));
+
+    env.interactions.fichiers.push_back(copie);
+    e.charger_secteur();
+    const VOR& tou = env.programme.secteur.liste_vor.at(0);
+    QCOMPARE(tou.position.lat, 45.0f + 11.0f / 60.0f);
+    QCOMPARE(tou.commentaire, std::string("modifi\xE9"));
+}
+
+void t_edition_test::une_position_refusee_garde_l_ancien_texte()
+{
+    t_environnement env;
+    TForm_secteur& e = editeur_charge(env);
+    choisir_element(env, 1, 0);
+    QTest::mouseClick(e.SpeedButton1, Qt::LeftButton);
+    e.Edit_id1->setText(QStringLiteral("TOV"));
+    e.Edit_lat1->setText(QStringLiteral("N045.11"));
+    QTest::mouseClick(e.Button_valid, Qt::LeftButton);
+    QCOMPARE(env.interactions.messages, QStringList{erreur_coordonnees});
+    QCOMPARE(ligne(e, 13), QStringLiteral("TOV  117.700 N045.10.00.000 E005.10.00.000"));
+    QCOMPARE(env.programme.secteur.liste_vor[0].position.lat, 45.0f + 10.0f / 60.0f);
+}
+
+void t_edition_test::ajouter_une_route_dessinee_sur_le_radar()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    TForm1& radar = *env.fenetres.form1;
+    env.charger(QStringLiteral("editeur.sct"));
+    env.interactions.messages.clear();
+    e.choisir_section(6);
+    QVERIFY(e.SpeedButton2->isEnabled());
+
+    QTest::mouseClick(e.SpeedButton2, Qt::LeftButton);
+    QCOMPARE(e.Label_avert->text(), QStringLiteral("AJOUT"));
+    QVERIFY(radar.etat.saisie_lignes && radar.segment_ouvert);
+    e.Edit_id1->setText(QStringLiteral("NOUV"));
+    for (QPoint p : {QPoint(100, 100), QPoint(200, 120), QPoint(250, 200)})
+        cliquer_radar(radar, p);
+    QCOMPARE(radar.etat.segments_saisis.size(), std::size_t{2});
+    const std::vector<t_segment> segments = radar.etat.segments_saisis;
+
+    QTest::mouseClick(e.Button_valid, Qt::LeftButton);
+    // The read after the addition reports the file's bad line again.
+    QCOMPARE(env.interactions.messages.size(), 1);
+    QVERIFY(env.interactions.messages.front().startsWith(QStringLiteral("erreur de coordonnée ligne: \n16: ")));
+    // No SID was chosen: the new one ends the section, after ALPHA1.
+    const t_secteur& s = env.programme.secteur;
+    QCOMPARE(e.ListBox3->model()->rowCount(), 31);
+    const std::string debut = "NOUV" + std::string(21, ' ') + " ";
+    QCOMPARE(ligne(e, 25), vers_qt(debut + texte_point(segments[0].point1) + " " + texte_point(segments[0].point2)));
+    QCOMPARE(ligne(e, 26).left(26), QString(26, QLatin1Char(' ')));
+    QCOMPARE(ligne(e, 27), QStringLiteral("[GEO]"));
+    QCOMPARE(s.liste_sid.size(), std::size_t{3});
+    QCOMPARE(s.liste_sid[2].points.size(), std::size_t{2});
+    QCOMPARE(e.ListBox3->currentIndex().row(), 25);
+    QVERIFY(!e.etat.mode_ajout && !radar.etat.saisie_lignes && e.Button_valid->isHidden());
+    exit_demande_d_enregistrer(env);
+}
+
+void t_edition_test::un_ajout_refuse_ne_change_aucune_ligne()
+{
+    t_environnement env;
+    TForm_secteur& e = editeur_charge(env);
+    choisir_element(env, 1, 2);
+    const std::vector<std::string> avant = env.programme.secteur.texte_secteur.en_chaines();
+    QTest::mouseClick(e.SpeedButton2, Qt::LeftButton);
+    QVERIFY(e.Edit_id1->text().isEmpty() && e.Edit_lat1->text().isEmpty());
+    e.Edit_id1->setText(QStringLiteral("NEW"));
+    e.Edit_lat1->setText(QStringLiteral("N045.50"));
+    e.Edit_long1->setText(QStringLiteral("E005.50.00.000"));
+    QTest::mouseClick(e.Button_valid, Qt::LeftButton);
+    QCOMPARE(env.interactions.messages, QStringList{erreur_coordonnees});
+    QCOMPARE(env.programme.secteur.texte_secteur.en_chaines(), avant);
+    QVERIFY(!e.etat.mode_ajout && e.Label_avert->text().isEmpty());
+    QVERIFY(!e.secteur_modifie());
+}
+
+void t_edition_test::supprimer_une_route_en_entier()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    choisir_element(env, 6, 0);
+    e.ListBox3->setCurrentIndex(e.ListBox3->model()->index(23, 0)); // ZULU1
+    QString titre, question;
+    env.interactions.dialogue = [&](QDialog& d) {
+        titre = d.windowTitle();
+        question = static_cast<TForm_message2&>(d).Label1->text();
+        return resultat_ok;
+    };
+    QTest::mouseClick(e.SpeedButton3, Qt::LeftButton);
+    QCOMPARE(e.Label_avert->text(), QStringLiteral("SUPPRESSION"));
+    QTest::mouseClick(e.Button_valid, Qt::LeftButton);
+
+    QCOMPARE(titre, QStringLiteral("suppression"));
+    QCOMPARE(question, QStringLiteral("Voulez vous supprimer leSID en entier ?"));
+    QCOMPARE(e.ListBox3->model()->rowCount(), 28);
+    QCOMPARE(ligne(e, 23).left(6), QStringLiteral("ALPHA1"));
+    QCOMPARE(env.programme.secteur.liste_sid.size(), std::size_t{1});
+    QCOMPARE(e.ListBox3->currentIndex().row(), 23);
+    QCOMPARE(e.ListBox1->count(), 1);
+    QVERIFY(!e.etat.mode_suppression && e.SpeedButton1->isEnabled() && e.SpeedButton2->isEnabled());
+    exit_demande_d_enregistrer(env);
+}
+
+void t_edition_test::deux_modes_a_la_fois_valident_dans_l_ordre()
+{
+    t_environnement env;
+    TForm_secteur& e = editeur_charge(env);
+    choisir_element(env, 1, 0);
+    QTest::mouseClick(e.SpeedButton1, Qt::LeftButton);
+    // A new choice enables the buttons again; AJOUTER raises MODIFIER
+    // without ending modify mode.
+    choisir_element(env, 1, 3); // ABD, line 17
+    QTest::mouseClick(e.SpeedButton2, Qt::LeftButton);
+    QVERIFY(e.etat.mode_modification && e.etat.mode_ajout && !e.SpeedButton1->isChecked());
+    e.Edit_id1->setText(QStringLiteral("ABE"));
+    e.Edit_id2->setText(QStringLiteral("112.100"));
+    e.Edit_lat1->setText(QStringLiteral("N045.41.00.000"));
+    e.Edit_long1->setText(QStringLiteral("E005.41.00.000"));
+    QTest::mouseClick(e.Button_valid, Qt::LeftButton);
+
+    // The modification rewrote ABD's line, then the addition followed it.
+    QCOMPARE(ligne(e, 16), QStringLiteral("ABE  112.100 N045.41.00.000 E005.41.00.000"));
+    QCOMPARE(ligne(e, 17), QStringLiteral("ABE  112.100 N045.41.00.000 E005.41.00.000"));
+    QCOMPARE(ligne(e, 18), QStringLiteral("[NDB]"));
+    QCOMPARE(env.programme.secteur.liste_vor.size(), std::size_t{5});
+    QVERIFY(!e.etat.mode_modification && !e.etat.mode_ajout && e.Button_valid->isHidden());
+}
+
+void t_edition_test::le_nom_pointe_sur_le_radar_remplit_les_deux_boites()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    TForm1& radar = *env.fenetres.form1;
+    env.charger(QStringLiteral("editeur.sct"));
+    choisir_element(env, 6, 0); // ZULU1, its only segment
+    QTest::mouseClick(e.SpeedButton1, Qt::LeftButton);
+    radar.dessiner_radar();
+    const t_pixel tou = projeter(env.programme.vue, env.programme.secteur.liste_vor[0].position);
+    cliquer_radar(radar, QPoint(tou.x + 2, tou.y - 1));
+    QCOMPARE(radar.nom_pointe, std::string("TOU "));
+
+    QTest::mouseClick(e.Edit_lat2, Qt::LeftButton);
+    QCOMPARE(e.Edit_lat2->text(), QStringLiteral("TOU "));
+    QCOMPARE(e.Edit_long2->text(), QStringLiteral("TOU "));
+    e.Edit_lat1->setText(QStringLiteral("N045.00.00.000"));
+    e.Edit_long1->setText(QStringLiteral("E005.00.00.000"));
+    QTest::mouseClick(e.Button_valid, Qt::LeftButton);
+    const QString tou_14 = QStringLiteral("TOU") + QString(11, QLatin1Char(' '));
+    QCOMPARE(ligne(e, 23),
+             QStringLiteral("ZULU1                     N045.00.00.000 E005.00.00.000 ") + tou_14 + " " + tou_14);
+    QCOMPARE(env.programme.secteur.liste_sid[0].points[0].point2, env.programme.secteur.liste_vor[0].position);
+}
+
+void t_edition_test::les_boites_info_ecrivent_leur_ligne()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    e.Edit_NOM->setText(QStringLiteral("AVANT")); // no sector: no line
+    QCOMPARE(e.ListBox3->model()->rowCount(), 0);
+
+    env.charger(QStringLiteral("editeur.sct"));
+    QVERIFY(!e.secteur_modifie());
+    e.Edit_NOM->setText(QStringLiteral("SECTEUR SUD"));
+    QCOMPARE(ligne(e, 3), QStringLiteral("SECTEUR SUD"));
+    QCOMPARE(ligne(e, 2), QStringLiteral("[INFO]"));
+    QCOMPARE(ligne(e, 4), QStringLiteral("NORD_CTR"));
+    QCOMPARE(env.programme.secteur.info[0], std::string("SECTEUR NORD")); // until the next read
+    QVERIFY(e.secteur_modifie());
+
+    choisir_element(env, 1, 0);
+    QTest::mouseClick(e.Edit_mnparlat, Qt::LeftButton);
+    QCOMPARE(e.ListBox3->currentIndex().row(), 8);
+    QCOMPARE(e.etat.section_courante, code_aucune);
+    QCOMPARE(e.ListBox1->count(), 0);
+}
+
+void t_edition_test::la_position_du_controle_vient_du_dernier_clic_radar()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    TForm1& radar = *env.fenetres.form1;
+    QTest::mouseClick(e.Edit_latctrl, Qt::LeftButton); // no sector: nothing asked
+    QVERIFY(env.interactions.imprevus.isEmpty());
+
+    env.charger(QStringLiteral("editeur.sct"));
+    radar.dessiner_radar();
+    cliquer_radar(radar, QPoint(40, 30));
+    const t_texte_coord attendu = ecrire_coord(projeter_inverse(env.programme.vue, t_pixel{40, 30}));
+
+    env.interactions.reponses.push_back(t_reponse::non);
+    QTest::mouseClick(e.Edit_longctrl, Qt::LeftButton);
+    QCOMPARE(e.Edit_latctrl->text(), QStringLiteral("N045.00.00.000"));
+    QCOMPARE(env.interactions.questions.back(), QStringLiteral("voulez vous modifier la position du contrôle?"));
+
+    QString question;
+    env.interactions.dialogue = [&](QDialog& d) {
+        question = static_cast<TForm_message2&>(d).Label1->text();
+        return resultat_ok;
+    };
+    QTest::mouseClick(e.Edit_latctrl, Qt::LeftButton);
+    QCOMPARE(question, QStringLiteral("voulez vous modifier la position du contrôle?"));
+    QCOMPARE(e.ListBox3->currentIndex().row(), 6);
+    QCOMPARE(ligne(e, 6), vers_qt(attendu.lat));
+    QCOMPARE(ligne(e, 7), vers_qt(attendu.lon));
+    QCOMPARE(e.Edit_longctrl->text(), vers_qt(attendu.lon));
+}
+
+QTEST_MAIN(t_edition_test)
+#include "edition_test.moc"
