@@ -18,34 +18,16 @@ namespace {
 
 const QString erreur_coordonnees = QStringLiteral("erreur de coordonnées");
 
-// What choosing element `index` of section `code` in the element list leaves:
-// the element highlighted, its fields in the edit area, the three buttons
-// enabled.
-void choisir_element(t_environnement& env, int code, int index)
+// Section `code` chosen in the "éléments" menu, then its entry `entree` in
+// the element list and, for a route, its segment `segment`, as the user
+// clicks them.
+void choisir_element(t_environnement& env, int code, const QString& entree, int segment = -1)
 {
     TForm_secteur& e = *env.fenetres.form_secteur;
-    t_secteur& s = env.programme.secteur;
-    e.remplir_liste(code);
-    e.etat.element_courant = index;
-    e.etat.element_choisi = true;
-    if (code == 1) {
-        const VOR& v = s.liste_vor.at(static_cast<std::size_t>(index));
-        s.liste_vor[static_cast<std::size_t>(index)].selectionne = true;
-        e.Edit_id1->setText(vers_qt(v.nom));
-        e.Edit_id2->setText(vers_qt(v.frequence));
-        const t_texte_coord t = ecrire_coord(v.position);
-        e.Edit_lat1->setText(vers_qt(t.lat));
-        e.Edit_long1->setText(vers_qt(t.lon));
-    } else {
-        ROUTE& r = table_routes(s, *section_du_code(code))->at(static_cast<std::size_t>(index));
-        r.selectionne = true;
-        r.visible = true;
-        r.points[0].selectionne = true;
-        e.etat.segment_courant = 0;
-        e.Edit_id1->setText(vers_qt(r.nom));
-    }
-    for (QToolButton* b : {e.SpeedButton1, e.SpeedButton2, e.SpeedButton3})
-        b->setEnabled(true);
+    e.choisir_section(code);
+    cliquer_rang(e.ListBox1, rang_de(e.ListBox1, entree));
+    if (segment >= 0)
+        cliquer_rang(e.ListBox2, segment);
 }
 
 QString ligne(const TForm_secteur& e, int i)
@@ -86,6 +68,7 @@ class t_edition_test : public QObject {
     void un_ajout_refuse_ne_change_aucune_ligne();
     void supprimer_une_route_en_entier();
     void deux_modes_a_la_fois_valident_dans_l_ordre();
+    void modifier_sans_element_choisi_est_refuse();
     void le_nom_pointe_sur_le_radar_remplit_les_deux_boites();
     void les_boites_info_ecrivent_leur_ligne();
     void la_position_du_controle_vient_du_dernier_clic_radar();
@@ -95,7 +78,7 @@ void t_edition_test::modifier_valider_enregistrer_et_relire()
 {
     t_environnement env;
     TForm_secteur& e = editeur_charge(env);
-    choisir_element(env, 1, 0); // TOU, line 14
+    choisir_element(env, 1, QStringLiteral("TOU ")); // line 14
 
     QTest::mouseClick(e.SpeedButton1, Qt::LeftButton);
     QCOMPARE(e.Label_avert->text(), QStringLiteral("MODIFICATION"));
@@ -135,7 +118,7 @@ void t_edition_test::une_position_refusee_garde_l_ancien_texte()
 {
     t_environnement env;
     TForm_secteur& e = editeur_charge(env);
-    choisir_element(env, 1, 0);
+    choisir_element(env, 1, QStringLiteral("TOU "));
     QTest::mouseClick(e.SpeedButton1, Qt::LeftButton);
     e.Edit_id1->setText(QStringLiteral("TOV"));
     e.Edit_lat1->setText(QStringLiteral("N045.11"));
@@ -186,7 +169,7 @@ void t_edition_test::un_ajout_refuse_ne_change_aucune_ligne()
 {
     t_environnement env;
     TForm_secteur& e = editeur_charge(env);
-    choisir_element(env, 1, 2);
+    choisir_element(env, 1, QStringLiteral("BOR "));
     const std::vector<std::string> avant = env.programme.secteur.texte_secteur.en_chaines();
     QTest::mouseClick(e.SpeedButton2, Qt::LeftButton);
     QVERIFY(e.Edit_id1->text().isEmpty() && e.Edit_lat1->text().isEmpty());
@@ -205,8 +188,7 @@ void t_edition_test::supprimer_une_route_en_entier()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
-    choisir_element(env, 6, 0);
-    e.ListBox3->setCurrentIndex(e.ListBox3->model()->index(23, 0)); // ZULU1
+    cliquer_rang(e.ListBox3, 23); // ZULU1's line lists the SIDs and enables the buttons
     QString titre, question;
     env.interactions.dialogue = [&](QDialog& d) {
         titre = d.windowTitle();
@@ -232,11 +214,11 @@ void t_edition_test::deux_modes_a_la_fois_valident_dans_l_ordre()
 {
     t_environnement env;
     TForm_secteur& e = editeur_charge(env);
-    choisir_element(env, 1, 0);
+    choisir_element(env, 1, QStringLiteral("TOU "));
     QTest::mouseClick(e.SpeedButton1, Qt::LeftButton);
     // A new choice enables the buttons again; AJOUTER raises MODIFIER
     // without ending modify mode.
-    choisir_element(env, 1, 3); // ABD, line 17
+    choisir_element(env, 1, QStringLiteral("ABD ")); // line 17
     QTest::mouseClick(e.SpeedButton2, Qt::LeftButton);
     QVERIFY(e.etat.mode_modification && e.etat.mode_ajout && !e.SpeedButton1->isChecked());
     e.Edit_id1->setText(QStringLiteral("ABE"));
@@ -253,13 +235,31 @@ void t_edition_test::deux_modes_a_la_fois_valident_dans_l_ordre()
     QVERIFY(!e.etat.mode_modification && !e.etat.mode_ajout && e.Button_valid->isHidden());
 }
 
+void t_edition_test::modifier_sans_element_choisi_est_refuse()
+{
+    t_environnement env;
+    TForm_secteur& e = editeur_charge(env);
+    choisir_element(env, 1, QStringLiteral("TOU "));
+    QTest::mouseClick(e.SpeedButton1, Qt::LeftButton);
+    // Another section listed while the mode is on: its table has no
+    // element at TOU's index that the user chose.
+    e.choisir_section(2);
+    QVERIFY(e.etat.mode_modification && !e.Button_valid->isHidden());
+    e.Edit_id1->setText(QStringLiteral("XX"));
+    const std::vector<std::string> avant = env.programme.secteur.texte_secteur.en_chaines();
+    QTest::mouseClick(e.Button_valid, Qt::LeftButton);
+    QCOMPARE(env.interactions.messages, QStringList{QStringLiteral("sélectionnez d'abord l'élément à modifier")});
+    QCOMPARE(env.programme.secteur.texte_secteur.en_chaines(), avant);
+    QVERIFY(!e.etat.mode_modification && e.Button_valid->isHidden());
+}
+
 void t_edition_test::le_nom_pointe_sur_le_radar_remplit_les_deux_boites()
 {
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     TForm1& radar = *env.fenetres.form1;
     env.charger(QStringLiteral("editeur.sct"));
-    choisir_element(env, 6, 0); // ZULU1, its only segment
+    choisir_element(env, 6, QStringLiteral("ZULU1                    "), 0);
     QTest::mouseClick(e.SpeedButton1, Qt::LeftButton);
     radar.dessiner_radar();
     const t_pixel tou = projeter(env.programme.vue, env.programme.secteur.liste_vor[0].position);
@@ -294,7 +294,7 @@ void t_edition_test::les_boites_info_ecrivent_leur_ligne()
     QCOMPARE(env.programme.secteur.info[0], std::string("SECTEUR NORD")); // until the next read
     QVERIFY(e.secteur_modifie());
 
-    choisir_element(env, 1, 0);
+    choisir_element(env, 1, QStringLiteral("TOU "));
     QTest::mouseClick(e.Edit_mnparlat, Qt::LeftButton);
     QCOMPARE(e.ListBox3->currentIndex().row(), 8);
     QCOMPARE(e.etat.section_courante, code_aucune);

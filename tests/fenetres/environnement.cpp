@@ -2,7 +2,10 @@
 
 #include "editor/fenetre_secteur.h"
 
+#include <QAbstractItemView>
 #include <QFile>
+#include <QListWidget>
+#include <QTest>
 
 t_environnement::t_environnement(const QByteArray& params) : dossier_precedent_(QDir::currentPath())
 {
@@ -35,4 +38,17 @@ void t_environnement::charger(const QString& nom)
 {
     interactions.fichiers.push_back(fixture(nom));
     fenetres.form_secteur->charger_secteur();
+}
+
+void cliquer_rang(QAbstractItemView* liste, int rang)
+{
+    const QModelIndex i = liste->model()->index(rang, 0);
+    liste->scrollTo(i);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(i).center());
+}
+
+int rang_de(const QListWidget* liste, const QString& texte)
+{
+    const auto trouves = liste->findItems(texte, Qt::MatchExactly);
+    return trouves.isEmpty() ? -1 : liste->row(trouves.front());
 }

@@ -30,3 +30,10 @@ class t_environnement {
 
 // A fixture of the window tests.
 QString fixture(const QString& nom);
+
+class QAbstractItemView;
+class QListWidget;
+// A left click on row `rang` of a list, as the user makes it.
+void cliquer_rang(QAbstractItemView* liste, int rang);
+// The row of the first entry showing exactly `texte`; -1 when none does.
+int rang_de(const QListWidget* liste, const QString& texte);

@@ -14,23 +14,9 @@
 
 namespace {
 
-// A left click on row `rang` of a list, as the user makes it.
-void cliquer_rang(QAbstractItemView* liste, int rang)
-{
-    const QModelIndex i = liste->model()->index(rang, 0);
-    liste->scrollTo(i);
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(i).center());
-}
-
 QString courante(const QAbstractItemView* liste)
 {
     return liste->currentIndex().isValid() ? liste->currentIndex().data().toString() : QString();
-}
-
-int rang_de(const QListWidget* liste, const QString& texte)
-{
-    const auto trouves = liste->findItems(texte, Qt::MatchExactly);
-    return trouves.isEmpty() ? -1 : liste->row(trouves.front());
 }
 
 bool boutons_actifs(const TForm_secteur& e)
