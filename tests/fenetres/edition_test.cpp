@@ -69,6 +69,7 @@ class t_edition_test : public QObject {
     void supprimer_une_route_en_entier();
     void deux_modes_a_la_fois_valident_dans_l_ordre();
     void modifier_sans_element_choisi_est_refuse();
+    void modifier_un_define_relit_le_secteur();
     void le_nom_pointe_sur_le_radar_remplit_les_deux_boites();
     void les_boites_info_ecrivent_leur_ligne();
     void la_position_du_controle_vient_du_dernier_clic_radar();
@@ -251,6 +252,27 @@ void t_edition_test::modifier_sans_element_choisi_est_refuse()
     QCOMPARE(env.interactions.messages, QStringList{QStringLiteral("sélectionnez d'abord l'élément à modifier")});
     QCOMPARE(env.programme.secteur.texte_secteur.en_chaines(), avant);
     QVERIFY(!e.etat.mode_modification && e.Button_valid->isHidden());
+}
+
+void t_edition_test::modifier_un_define_relit_le_secteur()
+{
+    t_environnement env;
+    TForm_secteur& e = editeur_charge(env);
+    choisir_element(env, code_define, QStringLiteral("COTE"));
+    QTest::mouseClick(e.SpeedButton1, Qt::LeftButton);
+    e.Edit_id1->setText(QStringLiteral("rive"));
+    QTest::mouseClick(e.Button_valid, Qt::LeftButton);
+
+    // The colour comes from the box's background, tinted with the define's.
+    QCOMPARE(ligne(e, 1), QStringLiteral("#define rive clLime"));
+    const t_secteur& s = env.programme.secteur;
+    QCOMPARE(s.liste_define.at(0).nom, std::string("RIVE"));
+    // The lines that used the old name lose its colour at the read.
+    QCOMPARE(s.liste_geo.at(0).nom_couleur, std::string());
+    QCOMPARE(e.etat.section_courante, code_define);
+    QCOMPARE(e.ListBox1->currentItem()->text(), QStringLiteral("RIVE"));
+    QCOMPARE(e.ListBox3->currentIndex().row(), 1);
+    QVERIFY(!e.etat.mode_modification);
 }
 
 void t_edition_test::le_nom_pointe_sur_le_radar_remplit_les_deux_boites()
