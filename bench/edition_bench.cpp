@@ -113,8 +113,8 @@ void BM_suppression(benchmark::State& etat)
 
 } // namespace
 
-BENCHMARK(BM_modification_vor)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_modification_segment_nomme)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_modification_vor)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_modification_segment_nomme)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_ajout)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_suppression)->Unit(benchmark::kMillisecond)->UseRealTime();
 
