@@ -164,6 +164,16 @@ void t_edition_test::ajouter_une_route_dessinee_sur_le_radar()
     QCOMPARE(e.ListBox3->currentIndex().row(), 25);
     QVERIFY(!e.etat.mode_ajout && !radar.etat.saisie_lignes && e.Button_valid->isHidden());
     exit_demande_d_enregistrer(env);
+
+    const QString copie = env.chemin(QStringLiteral("ajout.SCT"));
+    env.interactions.fichiers.push_back(copie);
+    QVERIFY(e.enregistrer_secteur());
+    env.interactions.fichiers.push_back(copie);
+    e.charger_secteur();
+    const ROUTE& relue = env.programme.secteur.liste_sid.at(2);
+    QCOMPARE(relue.nom, "NOUV" + std::string(21, ' '));
+    QCOMPARE(relue.points.size(), std::size_t{2});
+    QCOMPARE(relue.points[1].ligne, 27);
 }
 
 void t_edition_test::un_ajout_refuse_ne_change_aucune_ligne()
