@@ -7,6 +7,7 @@ add_library(veltaro_fenetres STATIC
   ${CMAKE_CURRENT_LIST_DIR}/app/fenetre_message.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/fenetre_message2.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/fenetres.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app/groupe_radio.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/interactions_qt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/placement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_coord.cpp

@@ -3,8 +3,6 @@
 #include "model/chaines.h"
 #include "model/coord.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -63,15 +61,20 @@ double degres_maximum(t_axe axe)
     return axe == t_axe::latitude ? 90.0 : 180.0;
 }
 
-// The shortest text that reads back as the same 32-bit value, without an
-// exponent; zero has no sign.
-std::string texte_degres_decimaux(float v)
+// Eight decimals (a hundred-millionth of a degree is some 0.04 thousandths
+// of a second), trailing zeros dropped; zero has no sign.
+std::string texte_degres_decimaux(long double v)
 {
-    if (v == 0)
-        return "0";
-    std::array<char, 128> t;
-    const auto r = std::to_chars(t.data(), t.data() + t.size(), v, std::chars_format::fixed);
-    return std::string(t.data(), r.ptr);
+    char t[64];
+    std::snprintf(t, sizeof t, "%.8Lf", v);
+    std::string texte(t);
+    while (texte.back() == '0')
+        texte.pop_back();
+    if (texte.back() == '.')
+        texte.pop_back();
+    if (texte == "-0")
+        texte = "0";
+    return texte;
 }
 
 char lettre(bool negatif, t_axe axe)
@@ -117,27 +120,28 @@ std::optional<t_boite_coord> verifier_forme(t_saisie_coord& s, t_axe axe, t_form
     return std::nullopt;
 }
 
-float valeur_degres_decimaux(const t_saisie_coord& s)
+// Decimal degrees are held in the widest float: a 32-bit one cannot tell
+// thousandths of a second apart beyond a few degrees.
+long double valeur_degres_decimaux(const t_saisie_coord& s)
 {
-    return static_cast<float>(*nombre_sans_blancs(s.degres_decimaux));
+    return *nombre_sans_blancs(s.degres_decimaux);
 }
 
-// The first form's boxes as a signed number of degrees, read as a sector
-// file's coordinate is.
-float valeur_minutes_secondes(const t_saisie_coord& s, t_axe axe)
+// The first form's boxes as a signed number of degrees.
+long double valeur_minutes_secondes(const t_saisie_coord& s)
 {
-    const std::string texte = texte_coord(s, axe);
-    if (axe == t_axe::latitude)
-        return lire_coord(texte, "E000.00.00.000")->lat;
-    return lire_coord("N000.00.00.000", texte)->lon;
+    const long double v =
+        *lire_entier(s.degres) +
+        (*lire_entier(s.minutes) + (*lire_entier(s.secondes) + *lire_entier(s.milliemes) / 1000.0L) / 60) / 60;
+    return s.negatif ? -v : v;
 }
 
 // Decimal degrees into the first form, truncated as a sector file is written.
 void depuis_degres_decimaux(t_saisie_coord& s, t_axe axe)
 {
-    const float v = valeur_degres_decimaux(s);
-    const t_texte_coord t = ecrire_coord(axe == t_axe::latitude ? t_coord{v, 0} : t_coord{0, v});
-    const std::string& texte = axe == t_axe::latitude ? t.lat : t.lon;
+    const long double v = valeur_degres_decimaux(s);
+    std::string texte;
+    ajouter_une_coord(texte, v, lettre(false, axe), lettre(true, axe));
     // Zero has no hemisphere: the one chosen stays.
     if (v != 0)
         s.negatif = v < 0;
@@ -169,7 +173,7 @@ std::optional<std::string> verifier_boite(t_boite_coord boite, t_axe axe, std::s
         const auto v = nombre_sans_blancs(texte);
         if (!v || std::fabs(*v) > degres_maximum(axe))
             return std::nullopt;
-        return texte_degres_decimaux(static_cast<float>(*v));
+        return texte_degres_decimaux(*v);
     }
     return verifier_entier(boite_entiere(boite, axe), texte);
 }
@@ -193,7 +197,7 @@ bool changer_forme(t_saisie_coord& s, t_axe axe, t_forme_coord depuis, t_forme_c
         r.minutes_decimales = texte_minutes_decimales(
             minutes_decimales(*lire_entier(r.minutes), *lire_entier(r.secondes), *lire_entier(r.milliemes)));
     else if (vers == t_forme_coord::degres_decimaux)
-        r.degres_decimaux = texte_degres_decimaux(valeur_minutes_secondes(r, axe));
+        r.degres_decimaux = texte_degres_decimaux(valeur_minutes_secondes(r));
     s = std::move(r);
     return true;
 }

@@ -34,7 +34,7 @@ struct t_saisie_coord {
 
 // The check made when the user leaves a box: the text the box should then
 // show (integers padded with zeros to the box's width, decimal minutes as
-// two digits, "." and four, decimal degrees as the 32-bit value they give),
+// two digits, "." and four, decimal degrees with eight decimals at most),
 // or nothing when the text is refused. Each box is checked alone: 90 degrees
 // and 30 minutes pass, so do 60 minutes.
 std::optional<std::string> verifier_boite(t_boite_coord boite, t_axe axe, std::string_view texte);
@@ -45,7 +45,9 @@ std::optional<t_boite_coord> boite_refusee(const t_saisie_coord& s, t_axe axe, t
 
 // Converts the boxes of `depuis` into those of `vers`; the degrees and the
 // hemisphere stay, except from and to decimal degrees, where the sign is the
-// hemisphere. False, and nothing changed, when a box of `depuis` is refused.
+// hemisphere. Decimal minutes are held as a 32-bit float, decimal degrees in
+// the widest float; every step from them truncates. False, and nothing
+// changed, when a box of `depuis` is refused.
 bool changer_forme(t_saisie_coord& s, t_axe axe, t_forme_coord depuis, t_forme_coord vers);
 
 // Fills the boxes of the first form from a coordinate text split at ".":

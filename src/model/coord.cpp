@@ -100,12 +100,12 @@ void ecrire_chiffres(char* fin, unsigned valeur, int largeur)
     }
 }
 
-// Letter, degrees in 3, minutes in 2, seconds in 2, milliseconds in 3, each
-// truncated from the 80-bit extended value.
-void ajouter_une_coord(std::string& sortie, float valeur, char positive, char negative)
+} // namespace
+
+void ajouter_une_coord(std::string& sortie, long double valeur, char positive, char negative)
 {
     const char lettre = valeur > 0 ? positive : negative;
-    long double a = std::fabs(static_cast<long double>(valeur));
+    long double a = std::fabs(valeur);
     if (!std::isfinite(a))
         a = 0; // an infinite or NaN position writes zeros
     const long double degres = std::trunc(a);
@@ -128,8 +128,6 @@ void ajouter_une_coord(std::string& sortie, float valeur, char positive, char ne
                                 static_cast<unsigned>(secondes), static_cast<unsigned>(millis));
     sortie.append(t, static_cast<std::size_t>(n));
 }
-
-} // namespace
 
 void ajouter_coord(std::string& sortie, t_coord c)
 {

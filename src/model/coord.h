@@ -24,6 +24,10 @@ struct t_texte_coord {
 t_texte_coord ecrire_coord(t_coord c);
 // The same, appended to `sortie` as latitude, one blank, longitude.
 void ajouter_coord(std::string& sortie, t_coord c);
+// One coordinate of any precision, appended in the file form: the letter
+// `positive` above 0, `negative` otherwise; degrees in 3, minutes in 2,
+// seconds in 2, milliseconds in 3, each truncated from the 80-bit value.
+void ajouter_une_coord(std::string& sortie, long double valeur, char positive, char negative);
 // Display form of captions: N45 30.50.
 t_texte_coord ecrire_coord_dm(t_coord c);
 

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "N045.05.05.999"},
         // Decimal degrees: the sign is the hemisphere, the file form truncated.
         CasConversion{"deg_45_50833", lat, degres("45.50833"), F::degres_decimaux, F::minutes_secondes,
-                      "N045.30.29.992"},
+                      "N045.30.29.988"},
         CasConversion{"deg_moins_1_25", lon, degres("-1.25"), F::degres_decimaux, F::minutes_secondes,
                       "W001.15.00.000"},
         CasConversion{"deg_moins_180", lon, degres(" -180 "), F::degres_decimaux, F::minutes_secondes,
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasConversion{"deg_depuis_dms", lat, dms(true, "045", "30", "00", "000"), F::minutes_secondes,
                       F::degres_decimaux, "-45.5"},
         CasConversion{"deg_depuis_dec", lat, decimales(false, "045", "30.2500"), F::minutes_decimales,
-                      F::degres_decimaux, "45.504166"},
+                      F::degres_decimaux, "45.50416667"},
         CasConversion{"deg_zero_sans_signe", lon, dms(true, "000", "00", "00", "000"), F::minutes_secondes,
                       F::degres_decimaux, "0"},
         // Refused boxes: the first that fails, in the order of the boxes.
