@@ -1,6 +1,7 @@
 # The windows (Qt Widgets) and the `veltaro` program. Window files live in
 # the folders of their subsystem, beside the core files they call.
 add_library(veltaro_fenetres STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/app/clic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/fenetre_choix.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/fenetre_couleur.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/fenetre_info.cpp
@@ -12,6 +13,7 @@ add_library(veltaro_fenetres STATIC
   ${CMAKE_CURRENT_LIST_DIR}/app/placement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_coord.cpp
   ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_secteur.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_secteur_commandes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_secteur_edition.cpp
   ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_secteur_fichier.cpp
   ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_secteur_liste.cpp

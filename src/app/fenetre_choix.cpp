@@ -59,6 +59,9 @@ void TForm_choix::preparer(const QString& titre, const QString& etiquette1, cons
     Label2->setText(etiquette2);
     remplir(ComboBox1, liste1);
     remplir(ComboBox2, liste2);
+    // "Valider" waits for a pick in this use: the result fields would
+    // otherwise hand back the previous one.
+    Button1->setEnabled(false);
 }
 
 void TForm_choix::choisir(QComboBox* liste, QComboBox* autre, int index)
@@ -67,4 +70,5 @@ void TForm_choix::choisir(QComboBox* liste, QComboBox* autre, int index)
     choix = depuis_qt(liste->itemText(index));
     index_choix = index;
     index_detail = liste == ComboBox1 ? index : -1;
+    Button1->setEnabled(true);
 }

@@ -11,14 +11,15 @@ class QLabel;
 class QPushButton;
 
 // The choice window: two drop-down lists side by side; the last pick in
-// either list is kept in the result fields, which are never reset, so a use
-// validated without a new pick returns the previous pick.
+// either list is kept in the result fields, which are never reset. "Valider"
+// is refused (disabled) until the user picks in this use.
 class TForm_choix final : public QDialog {
     Q_OBJECT
   public:
     explicit TForm_choix(QWidget* parent = nullptr);
 
-    // Titles, labels and both lists for one use; the result fields stay.
+    // Titles, labels and both lists for one use, nothing picked; the result
+    // fields stay.
     void preparer(const QString& titre, const QString& etiquette1, const std::vector<std::string>& liste1,
                   const QString& etiquette2, const std::vector<std::string>& liste2);
 

@@ -72,6 +72,7 @@ TForm_secteur::TForm_secteur(t_programme& programme, t_fenetres& fenetres, t_int
     construire_menus();
     construire_controles();
     construire_edition();
+    brancher_commandes();
     creation();
 }
 

@@ -65,6 +65,14 @@ class TForm_secteur final : public QMainWindow {
     void valider_ajout();
     void valider_suppression();
 
+    // The coordinate dialog for one position's two boxes ("..." buttons).
+    void ouvrir_coord(QLineEdit* latitude, QLineEdit* longitude);
+    // A click in Edit_id1 in section GEO, in Edit_id3 in section DEFINE.
+    void changer_nature();
+    void choisir_couleur_define();
+    // "Afficher tout" pressed down or released by the user.
+    void basculer_tout_afficher(bool enfonce);
+
     // The text differs from the one last loaded or saved.
     bool secteur_modifie() const;
     t_textes_info textes_info() const;
@@ -151,6 +159,8 @@ class TForm_secteur final : public QMainWindow {
     void creation();
     void placer();
 
+    void brancher_commandes();
+    bool en_edition() const;
     void disposer_zone_edition(int code);
     void vider_zone_edition();
     void selectionner_section_listee(int code);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 
@@ -190,13 +191,15 @@ void t_demarrage_test::le_choix_garde_le_dernier_choix()
     TForm_choix choix;
     choix.preparer(QStringLiteral("nature des GEO"), QStringLiteral("définition standart"), {"COTE", "ROUTE"},
                    QStringLiteral("définition locale"), {"FLEUVE", "LAC", "MER"});
-    // Validated without a pick at first use: empty text and 0.
+    // Nothing picked at first use: empty text and 0, and "Valider" refused.
     QCOMPARE(choix.choix, std::string());
     QCOMPARE(choix.index_choix, 0);
     QCOMPARE(choix.index_detail, 0);
+    QVERIFY(!choix.Button1->isEnabled());
 
     choix.ComboBox1->setCurrentIndex(1);
     emit choix.ComboBox1->activated(1);
+    QVERIFY(choix.Button1->isEnabled());
     QCOMPARE(choix.choix, std::string("ROUTE"));
     QCOMPARE(choix.index_detail, 1);
     emit choix.ComboBox2->activated(2);
@@ -205,10 +208,11 @@ void t_demarrage_test::le_choix_garde_le_dernier_choix()
     QCOMPARE(choix.index_choix, 2);
     QCOMPARE(choix.index_detail, -1);
 
-    // A new use keeps the previous pick until the user picks again.
+    // A new use keeps the previous pick, but cannot be validated with it.
     choix.preparer(QStringLiteral("t"), QString(), {"A"}, QString(), {"B"});
     QCOMPARE(choix.choix, std::string("MER"));
     QCOMPARE(choix.index_detail, -1);
+    QVERIFY(!choix.Button1->isEnabled());
 }
 
 void t_demarrage_test::la_progression_se_montre_et_se_ferme()

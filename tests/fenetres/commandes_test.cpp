@@ -1,0 +1,250 @@
+#include "app/fenetre_choix.h"
+#include "app/fenetre_message.h"
+#include "app/fenetre_message2.h"
+#include "app/groupe_radio.h"
+#include "editor/fenetre_coord.h"
+#include "editor/fenetre_secteur.h"
+#include "environnement.h"
+#include "radar/fenetre_radar.h"
+#include "reglages/texte_qt.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+// Colour details of the settings file, offered in the left list.
+const QByteArray params_details = "[detail]\r\nROUTE=$00123456\r\nLAC=clBlue\r\n";
+
+int pixels_de(const QImage& image, const QColor& couleur)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y).rgb() == couleur.rgb();
+    return n;
+}
+
+// Section GEO listed with the nature COTE chosen, in modify mode.
+void choisir_nature_cote(t_environnement& env)
+{
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    e.choisir_section(13);
+    e.Edit_id1->setText(QStringLiteral("COTE"));
+    e.etat.nature_courante = "COTE";
+    for (GEO& g : env.programme.secteur.liste_geo)
+        g.visible = g.nom_couleur == "COTE";
+    e.etat.mode_modification = true;
+}
+
+} // namespace
+
+class t_commandes_test : public QObject {
+    Q_OBJECT
+  private slots:
+    void les_boutons_de_position_ouvrent_la_saisie();
+    void la_nature_des_geo_change_avec_sa_couleur();
+    void repondre_non_ne_change_que_la_boite();
+    void la_nature_ne_change_qu_en_edition();
+    void la_couleur_d_un_define_vient_du_selecteur();
+    void afficher_tout_bascule();
+};
+
+void t_commandes_test::les_boutons_de_position_ouvrent_la_saisie()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    e.choisir_section(5);
+    e.Edit_lat1->setText(QStringLiteral("N045.10.00.000"));
+    e.Edit_long1->setText(QStringLiteral("E005.10.00.000"));
+    int ouvertures = 0;
+    env.interactions.dialogue = [&](QDialog& d) {
+        ++ouvertures;
+        auto* coord = qobject_cast<TForm_coord*>(&d);
+        if (!coord)
+            return resultat_annuler;
+        if (ouvertures == 2) // the second position: cancelled
+            return resultat_annuler;
+        [&] {
+            QCOMPARE(coord->MaskEdit_deglat->text(), QStringLiteral("045"));
+            QCOMPARE(coord->MaskEdit_minlat->text(), QStringLiteral("10"));
+            QCOMPARE(coord->MaskEdit_deglong->text(), QStringLiteral("005"));
+        }();
+        coord->MaskEdit_seclat->setText(QStringLiteral("15"));
+        coord->RadioGroup2->choisir(1);
+        QTest::mouseClick(coord->Button1, Qt::LeftButton);
+        return coord->result();
+    };
+    QTest::mouseClick(e.Button1, Qt::LeftButton);
+    QCOMPARE(e.Edit_lat1->text(), QStringLiteral("N045.10.15.000"));
+    QCOMPARE(e.Edit_long1->text(), QStringLiteral("W005.10.00.000"));
+
+    e.Edit_lat2->setText(QStringLiteral("N046.00.00.000"));
+    QTest::mouseClick(e.Button2, Qt::LeftButton);
+    QCOMPARE(ouvertures, 2);
+    QCOMPARE(e.Edit_lat2->text(), QStringLiteral("N046.00.00.000"));
+    QCOMPARE(e.Edit_long2->text(), QString());
+    QVERIFY(env.interactions.imprevus.isEmpty());
+}
+
+void t_commandes_test::la_nature_des_geo_change_avec_sa_couleur()
+{
+    t_environnement env(params_details);
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    choisir_nature_cote(env);
+    TForm1& radar = *env.fenetres.form1;
+    radar.dessiner_radar();
+    const QColor vert(0, 255, 0);
+    const QColor route(0x56, 0x34, 0x12);
+    QVERIFY(pixels_de(radar.tampon_radar, vert) > 0);
+
+    const t_secteur& s = env.programme.secteur;
+    const std::vector<std::string> avant = s.texte_secteur.en_chaines();
+    QStringList etapes;
+    env.interactions.dialogue = [&](QDialog& d) {
+        etapes.push_back(d.objectName());
+        if (auto* choix = qobject_cast<TForm_choix*>(&d)) {
+            [&] {
+                QCOMPARE(choix->windowTitle(), QStringLiteral("nature des GEO"));
+                QCOMPARE(choix->Label1->text(), QStringLiteral("définition standart"));
+                QCOMPARE(choix->Label2->text(), QStringLiteral("définition locale"));
+                QCOMPARE(choix->ComboBox1->count(), 2);
+                QCOMPARE(choix->ComboBox1->itemText(0), QStringLiteral("ROUTE"));
+                QCOMPARE(choix->ComboBox2->itemText(0), QStringLiteral("COTE"));
+                QVERIFY(!choix->Button1->isEnabled());
+            }();
+            choix->ComboBox1->setCurrentIndex(0);
+            emit choix->ComboBox1->activated(0);
+            QTest::mouseClick(choix->Button1, Qt::LeftButton);
+            return choix->result();
+        }
+        auto* question = qobject_cast<TForm_message2*>(&d);
+        if (!question)
+            return resultat_annuler;
+        [&] {
+            QCOMPARE(question->Label1->text(), QStringLiteral("voulez vous modifier la nature de tous les GEO COTE?"));
+        }();
+        return resultat_ok;
+    };
+    QTest::mouseClick(e.Edit_id1, Qt::LeftButton);
+    QCOMPARE(etapes, (QStringList{"TForm_choix", "TForm_message2"}));
+    QVERIFY(!env.fenetres.form_message->isVisible());
+    QCOMPARE(env.fenetres.form_message->windowTitle(), QStringLiteral("modification GEO en cours"));
+
+    // "COTE" and "cote" both named the define COTE: both lines change, each
+    // from column 61; nothing else in the text does.
+    const std::vector<std::string> apres = s.texte_secteur.en_chaines();
+    QCOMPARE(apres.size(), avant.size());
+    int changees = 0;
+    for (std::size_t i = 0; i < avant.size(); ++i) {
+        if (apres[i] == avant[i])
+            continue;
+        ++changees;
+        QCOMPARE(QString::fromStdString(apres[i]), QString::fromStdString(avant[i].substr(0, 59) + " ROUTE"));
+    }
+    QCOMPARE(changees, 2);
+    for (const GEO& g : s.liste_geo)
+        if (g.nom_couleur == "ROUTE") {
+            QCOMPARE(g.couleur, 0x123456);
+            QCOMPARE(g.index_detail, 0);
+        }
+    QCOMPARE(e.Edit_id1->text(), QStringLiteral("ROUTE"));
+
+    // The picture is not redrawn by the command; its next drawing shows the
+    // new colour.
+    QVERIFY(pixels_de(radar.tampon_radar, vert) > 0);
+    radar.dessiner_radar();
+    QCOMPARE(pixels_de(radar.tampon_radar, vert), 0);
+    QVERIFY(pixels_de(radar.tampon_radar, route) > 0);
+    QVERIFY(env.interactions.imprevus.isEmpty());
+}
+
+void t_commandes_test::repondre_non_ne_change_que_la_boite()
+{
+    t_environnement env(params_details);
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    choisir_nature_cote(env);
+    const std::vector<std::string> avant = env.programme.secteur.texte_secteur.en_chaines();
+    const std::vector<GEO> geo = env.programme.secteur.liste_geo;
+    env.interactions.dialogue = [&](QDialog& d) {
+        if (auto* choix = qobject_cast<TForm_choix*>(&d)) {
+            emit choix->ComboBox2->activated(0);
+            return resultat_ok;
+        }
+        return resultat_annuler;
+    };
+    QTest::mouseClick(e.Edit_id1, Qt::LeftButton);
+    QCOMPARE(e.Edit_id1->text(), QStringLiteral("COTE"));
+    QVERIFY(env.programme.secteur.texte_secteur.en_chaines() == avant);
+    QVERIFY(env.programme.secteur.liste_geo == geo);
+
+    // Cancelled in the choice: not even the box.
+    e.Edit_id1->setText(QStringLiteral("AUTRE"));
+    env.interactions.dialogue = [](QDialog&) { return resultat_annuler; };
+    QTest::mouseClick(e.Edit_id1, Qt::LeftButton);
+    QCOMPARE(e.Edit_id1->text(), QStringLiteral("AUTRE"));
+}
+
+void t_commandes_test::la_nature_ne_change_qu_en_edition()
+{
+    t_environnement env(params_details);
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    choisir_nature_cote(env);
+    e.etat.mode_modification = false;
+    QTest::mouseClick(e.Edit_id1, Qt::LeftButton);
+    // In another section, even in a mode, neither command runs.
+    e.choisir_section(5);
+    e.etat.mode_ajout = true;
+    QTest::mouseClick(e.Edit_id1, Qt::LeftButton);
+    QTest::mouseClick(e.Edit_id3, Qt::LeftButton);
+    QVERIFY(env.interactions.imprevus.isEmpty());
+}
+
+void t_commandes_test::la_couleur_d_un_define_vient_du_selecteur()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    e.choisir_section(14);
+    QTest::mouseClick(e.Edit_id3, Qt::LeftButton);
+    QVERIFY(env.interactions.couleurs_initiales.empty()); // no mode on
+
+    e.etat.mode_modification = true;
+    QPalette vert = e.Edit_id3->palette();
+    vert.setColor(QPalette::Base, QColor(0, 255, 0));
+    e.Edit_id3->setPalette(vert);
+    e.Edit_id3->setText(QStringLiteral("clLime"));
+    env.interactions.couleurs = {QColor(255, 0, 0), QColor(255, 128, 0), QColor()};
+    QTest::mouseClick(e.Edit_id3, Qt::LeftButton);
+    QCOMPARE(env.interactions.couleurs_initiales.back(), QColor(0, 255, 0));
+    QCOMPARE(e.Edit_id3->text(), QStringLiteral("clRed"));
+    QCOMPARE(e.Edit_id3->palette().color(QPalette::Base), QColor(255, 0, 0));
+    QTest::mouseClick(e.Edit_id3, Qt::LeftButton);
+    QCOMPARE(e.Edit_id3->text(), QStringLiteral("$000080FF"));
+    // Closed without a colour: nothing changes.
+    QTest::mouseClick(e.Edit_id3, Qt::LeftButton);
+    QCOMPARE(e.Edit_id3->text(), QStringLiteral("$000080FF"));
+    QCOMPARE(e.Edit_id3->palette().color(QPalette::Base), QColor(255, 128, 0));
+}
+
+void t_commandes_test::afficher_tout_bascule()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    QTest::mouseClick(e.SpeedButton4, Qt::LeftButton);
+    QVERIFY(e.SpeedButton4->isChecked());
+    QCOMPARE(e.SpeedButton4->text(), QStringLiteral("afficher la sélection"));
+    QVERIFY(e.etat.tout_afficher);
+    QTest::mouseClick(e.SpeedButton4, Qt::LeftButton);
+    QCOMPARE(e.SpeedButton4->text(), QStringLiteral("afficher tout"));
+    QVERIFY(!e.etat.tout_afficher);
+}
+
+QTEST_MAIN(t_commandes_test)
+#include "commandes_test.moc"
