@@ -102,10 +102,9 @@ void TForm_secteur::choisir_couleur_define()
     const auto couleur = interactions_.couleur(this, Edit_id3->palette().color(QPalette::Base));
     if (!couleur)
         return;
-    QPalette fond = Edit_id3->palette();
-    fond.setColor(QPalette::Base, QColor(couleur->rgb()));
-    Edit_id3->setPalette(fond);
-    Edit_id3->setText(vers_qt(ecrire_couleur(valeur_couleur(*couleur))));
+    const std::int32_t valeur = valeur_couleur(*couleur);
+    teinter_id3(valeur);
+    Edit_id3->setText(vers_qt(ecrire_couleur(valeur)));
 }
 
 void TForm_secteur::basculer_tout_afficher(bool enfonce)

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -35,11 +36,9 @@ void choisir_nature_cote(t_environnement& env)
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
     e.choisir_section(13);
-    e.Edit_id1->setText(QStringLiteral("COTE"));
-    e.etat.nature_courante = "COTE";
-    for (GEO& g : env.programme.secteur.liste_geo)
-        g.visible = g.nom_couleur == "COTE";
-    e.etat.mode_modification = true;
+    cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("COTE")));
+    QTest::mouseClick(e.SpeedButton1, Qt::LeftButton); // MODIFIER
+    QVERIFY(e.etat.mode_modification);
 }
 
 } // namespace
@@ -61,8 +60,8 @@ void t_commandes_test::les_boutons_de_position_ouvrent_la_saisie()
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
     e.choisir_section(5);
-    e.Edit_lat1->setText(QStringLiteral("N045.10.00.000"));
-    e.Edit_long1->setText(QStringLiteral("E005.10.00.000"));
+    cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("31 -13 ")));
+    QCOMPARE(e.Edit_lat1->text(), QStringLiteral("N045.00.00.000"));
     int ouvertures = 0;
     env.interactions.dialogue = [&](QDialog& d) {
         ++ouvertures;
@@ -73,7 +72,7 @@ void t_commandes_test::les_boutons_de_position_ouvrent_la_saisie()
             return resultat_annuler;
         [&] {
             QCOMPARE(coord->MaskEdit_deglat->text(), QStringLiteral("045"));
-            QCOMPARE(coord->MaskEdit_minlat->text(), QStringLiteral("10"));
+            QCOMPARE(coord->MaskEdit_minlat->text(), QStringLiteral("00"));
             QCOMPARE(coord->MaskEdit_deglong->text(), QStringLiteral("005"));
         }();
         coord->MaskEdit_seclat->setText(QStringLiteral("15"));
@@ -82,14 +81,14 @@ void t_commandes_test::les_boutons_de_position_ouvrent_la_saisie()
         return coord->result();
     };
     QTest::mouseClick(e.Button1, Qt::LeftButton);
-    QCOMPARE(e.Edit_lat1->text(), QStringLiteral("N045.10.15.000"));
-    QCOMPARE(e.Edit_long1->text(), QStringLiteral("W005.10.00.000"));
+    QCOMPARE(e.Edit_lat1->text(), QStringLiteral("N045.00.15.000"));
+    QCOMPARE(e.Edit_long1->text(), QStringLiteral("W005.00.00.000"));
 
-    e.Edit_lat2->setText(QStringLiteral("N046.00.00.000"));
+    const QString lat2 = e.Edit_lat2->text();
+    QVERIFY(lat2.startsWith(QStringLiteral("N045.0")));
     QTest::mouseClick(e.Button2, Qt::LeftButton);
     QCOMPARE(ouvertures, 2);
-    QCOMPARE(e.Edit_lat2->text(), QStringLiteral("N046.00.00.000"));
-    QCOMPARE(e.Edit_long2->text(), QString());
+    QCOMPARE(e.Edit_lat2->text(), lat2);
     QVERIFY(env.interactions.imprevus.isEmpty());
 }
 
@@ -162,6 +161,15 @@ void t_commandes_test::la_nature_des_geo_change_avec_sa_couleur()
     radar.dessiner_radar();
     QCOMPARE(pixels_de(radar.tampon_radar, vert), 0);
     QVERIFY(pixels_de(radar.tampon_radar, route) > 0);
+
+    // A modification of one of its lines that follows keeps the new name.
+    cliquer_rang(e.ListBox2, 0);
+    const GEO ligne = s.liste_geo[static_cast<std::size_t>(e.etat.segment_courant)];
+    QCOMPARE(ligne.nom_couleur, std::string("ROUTE"));
+    QTest::mouseClick(e.Button_valid, Qt::LeftButton);
+    QVERIFY(!e.etat.mode_modification);
+    QVERIFY(s.texte_secteur[static_cast<std::size_t>(ligne.ligne - 1)].ends_with(" ROUTE"));
+    QCOMPARE(s.liste_geo[static_cast<std::size_t>(e.etat.segment_courant)].nom_couleur, std::string("ROUTE"));
     QVERIFY(env.interactions.imprevus.isEmpty());
 }
 
@@ -196,14 +204,25 @@ void t_commandes_test::la_nature_ne_change_qu_en_edition()
     t_environnement env(params_details);
     TForm_secteur& e = *env.fenetres.form_secteur;
     choisir_nature_cote(env);
-    e.etat.mode_modification = false;
+    QTest::mouseClick(e.SpeedButton1, Qt::LeftButton); // MODIFIER released
+    QVERIFY(!e.etat.mode_modification);
     QTest::mouseClick(e.Edit_id1, Qt::LeftButton);
     // In another section, even in a mode, neither command runs.
     e.choisir_section(5);
-    e.etat.mode_ajout = true;
+    cliquer_rang(e.ListBox1, 0);
+    QTest::mouseClick(e.SpeedButton1, Qt::LeftButton);
+    QVERIFY(e.etat.mode_modification);
     QTest::mouseClick(e.Edit_id1, Qt::LeftButton);
     QTest::mouseClick(e.Edit_id3, Qt::LeftButton);
     QVERIFY(env.interactions.imprevus.isEmpty());
+
+    // AJOUTER counts as well.
+    e.choisir_section(13);
+    cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("COTE")));
+    QTest::mouseClick(e.SpeedButton2, Qt::LeftButton);
+    QVERIFY(e.etat.mode_ajout);
+    QTest::mouseClick(e.Edit_id1, Qt::LeftButton);
+    QCOMPARE(env.interactions.imprevus, QStringList{QStringLiteral("TForm_choix")});
 }
 
 void t_commandes_test::la_couleur_d_un_define_vient_du_selecteur()
@@ -212,14 +231,12 @@ void t_commandes_test::la_couleur_d_un_define_vient_du_selecteur()
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
     e.choisir_section(14);
+    cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("COTE")));
+    QCOMPARE(e.Edit_id3->text(), QStringLiteral("65280"));
     QTest::mouseClick(e.Edit_id3, Qt::LeftButton);
     QVERIFY(env.interactions.couleurs_initiales.empty()); // no mode on
 
-    e.etat.mode_modification = true;
-    QPalette vert = e.Edit_id3->palette();
-    vert.setColor(QPalette::Base, QColor(0, 255, 0));
-    e.Edit_id3->setPalette(vert);
-    e.Edit_id3->setText(QStringLiteral("clLime"));
+    QTest::mouseClick(e.SpeedButton1, Qt::LeftButton);
     env.interactions.couleurs = {QColor(255, 0, 0), QColor(255, 128, 0), QColor()};
     QTest::mouseClick(e.Edit_id3, Qt::LeftButton);
     QCOMPARE(env.interactions.couleurs_initiales.back(), QColor(0, 255, 0));
@@ -231,16 +248,33 @@ void t_commandes_test::la_couleur_d_un_define_vient_du_selecteur()
     QTest::mouseClick(e.Edit_id3, Qt::LeftButton);
     QCOMPARE(e.Edit_id3->text(), QStringLiteral("$000080FF"));
     QCOMPARE(e.Edit_id3->palette().color(QPalette::Base), QColor(255, 128, 0));
+
+    // VALIDER writes the colour into the "#define" line; the GEO lines that
+    // use the name take it.
+    QTest::mouseClick(e.Button_valid, Qt::LeftButton);
+    const t_secteur& s = env.programme.secteur;
+    QCOMPARE(QString::fromStdString(std::string(s.texte_secteur[1])), QStringLiteral("#define COTE $000080FF"));
+    for (const GEO& g : s.liste_geo)
+        if (g.nom_couleur == "COTE")
+            QCOMPARE(g.couleur, 0x0080FF);
 }
 
 void t_commandes_test::afficher_tout_bascule()
 {
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    e.choisir_section(1);
+    cliquer_rang(e.ListBox1, 0);
+    QTest::mouseClick(e.SpeedButton1, Qt::LeftButton);
+    // Pressed while MODIFIER is down, it raises MODIFIER, whose mode stays on.
     QTest::mouseClick(e.SpeedButton4, Qt::LeftButton);
     QVERIFY(e.SpeedButton4->isChecked());
     QCOMPARE(e.SpeedButton4->text(), QStringLiteral("afficher la sélection"));
     QVERIFY(e.etat.tout_afficher);
+    QVERIFY(!e.SpeedButton1->isChecked());
+    QVERIFY(e.etat.mode_modification);
+    QVERIFY(e.Button_valid->isVisible());
     QTest::mouseClick(e.SpeedButton4, Qt::LeftButton);
     QCOMPARE(e.SpeedButton4->text(), QStringLiteral("afficher tout"));
     QVERIFY(!e.etat.tout_afficher);
