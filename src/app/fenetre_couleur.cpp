@@ -1,9 +1,9 @@
 #include "app/fenetre_couleur.h"
 
 #include "app/controles.h"
+#include "app/couleur_qt.h"
 #include "app/interactions.h"
 #include "app/programme.h"
-#include "radar/image.h"
 #include "reglages/texte_couleur.h"
 #include "reglages/texte_qt.h"
 
@@ -30,16 +30,6 @@ namespace {
 // The entries whose "shown" switch means nothing: background, highlight and
 // the four stored only.
 constexpr std::array entrees_verrouillees{0, 15, 16, 17, 18, 19};
-
-QColor couleur_qt(std::int32_t couleur)
-{
-    return QColor::fromRgb(pixel_de_couleur(couleur));
-}
-
-std::int32_t couleur_de(const QColor& c)
-{
-    return c.red() | c.green() << 8 | c.blue() << 16;
-}
 
 QTableWidget* grille_couleurs(QWidget* parent, const char* nom)
 {

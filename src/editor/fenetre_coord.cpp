@@ -1,5 +1,6 @@
 #include "editor/fenetre_coord.h"
 
+#include "app/controles.h"
 #include "app/groupe_radio.h"
 #include "app/interactions.h"
 #include "reglages/texte_qt.h"
@@ -100,15 +101,11 @@ TForm_coord::TForm_coord(QWidget* parent)
                                      Qt::Horizontal, this);
     RadioGroup2 = new t_groupe_radio(QStringLiteral("Longitude"), {QStringLiteral("E"), QStringLiteral("W")},
                                      Qt::Horizontal, this);
-    RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
+    nomme(RadioGroup3, "RadioGroup3");
+    nomme(RadioGroup1, "RadioGroup1");
+    nomme(RadioGroup2, "RadioGroup2");
 
-    auto etiquette = [this](const char* nom, const QString& texte) {
-        auto* l = new QLabel(texte, this);
-        l->setObjectName(QString::fromLatin1(nom));
-        return l;
-    };
+    auto etiquette = [this](const char* nom, const QString& texte) { return nomme(new QLabel(texte, this), nom); };
     Label_deg = etiquette("Label_deg", QStringLiteral("deg"));
     Label_min = etiquette("Label_min", QStringLiteral("min"));
     Label_sec = etiquette("Label_sec", QStringLiteral("sec"));
@@ -117,9 +114,7 @@ TForm_coord::TForm_coord(QWidget* parent)
     Label_degdec = etiquette("Label_degdec", QStringLiteral("degrés décimaux (signés)"));
 
     auto nouvelle = [this](const char* nom, t_boite_coord b, t_axe axe) {
-        auto* boite = new t_boite_saisie(b, axe, this);
-        boite->setObjectName(QString::fromLatin1(nom));
-        return boite;
+        return nomme(new t_boite_saisie(b, axe, this), nom);
     };
     using B = t_boite_coord;
     const t_axe lat = t_axe::latitude;
@@ -142,10 +137,8 @@ TForm_coord::TForm_coord(QWidget* parent)
         connect(b, &QLineEdit::textEdited, this, &TForm_coord::coller_paire);
     }
 
-    Button1 = new QPushButton(QStringLiteral("valider"), this);
-    Button2 = new QPushButton(QStringLiteral("annuler"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2->setObjectName(QStringLiteral("Button2"));
+    Button1 = bouton(this, "Button1", QStringLiteral("valider"));
+    Button2 = bouton(this, "Button2", QStringLiteral("annuler"));
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TForm_coord::valider);
     connect(Button2, &QPushButton::clicked, this, [this] { done(resultat_annuler); });

@@ -5,6 +5,7 @@
 #include "editor/fenetre_secteur.h"
 
 #include "app/clic.h"
+#include "app/couleur_qt.h"
 #include "app/fenetre_choix.h"
 #include "app/fenetre_message.h"
 #include "app/fenetre_message2.h"
@@ -30,12 +31,6 @@ std::vector<std::string> noms(const std::vector<t_define>& definitions)
     for (const t_define& d : definitions)
         n.push_back(d.nom);
     return n;
-}
-
-// Colour values are 0x00BBGGRR.
-std::int32_t valeur_couleur(const QColor& c)
-{
-    return static_cast<std::int32_t>(c.red() | c.green() << 8 | c.blue() << 16);
 }
 
 } // namespace
@@ -102,7 +97,7 @@ void TForm_secteur::choisir_couleur_define()
     const auto couleur = interactions_.couleur(this, Edit_id3->palette().color(QPalette::Base));
     if (!couleur)
         return;
-    const std::int32_t valeur = valeur_couleur(*couleur);
+    const std::int32_t valeur = couleur_de(*couleur);
     teinter_id3(valeur);
     Edit_id3->setText(vers_qt(ecrire_couleur(valeur)));
 }

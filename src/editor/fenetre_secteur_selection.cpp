@@ -1,5 +1,6 @@
 #include "editor/fenetre_secteur.h"
 
+#include "app/couleur_qt.h"
 #include "app/interactions.h"
 #include "app/programme.h"
 #include "editor/fenetre_suivi_choix.h"
@@ -97,7 +98,7 @@ void TForm_secteur::remplir_segments(const std::vector<std::string>& textes)
 void TForm_secteur::teinter_id3(std::int32_t couleur)
 {
     QPalette palette = Edit_id3->palette();
-    palette.setColor(QPalette::Base, QColor(couleur & 0xFF, (couleur >> 8) & 0xFF, (couleur >> 16) & 0xFF));
+    palette.setColor(QPalette::Base, couleur_qt(couleur));
     Edit_id3->setPalette(palette);
 }
 
