@@ -8,6 +8,7 @@ static const t_commande* const toutes[] = {
     &commande_check,
     &commande_render,
     &commande_lint,
+    &commande_import,
 };
 
 std::span<const t_commande* const> commandes()

@@ -83,9 +83,9 @@ std::optional<int> lire_octets(int fd, std::size_t taille_prevue, std::string& o
 
 } // namespace
 
-t_lecture_fichier lire_fichier(const std::string& chemin)
+t_octets_fichier lire_octets_fichier(const std::string& chemin)
 {
-    t_lecture_fichier r;
+    t_octets_fichier r;
     const t_descripteur fd(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {
         r.erreur = message("de lire", chemin, raison_systeme(errno));
@@ -101,13 +101,25 @@ t_lecture_fichier lire_fichier(const std::string& chemin)
         return r;
     }
     try {
-        std::string octets;
         const std::size_t prevue = S_ISREG(etat.st_mode) ? static_cast<std::size_t>(etat.st_size) : 65536;
-        if (const auto erreur = lire_octets(fd.get(), prevue, octets)) {
+        if (const auto erreur = lire_octets(fd.get(), prevue, r.octets))
             r.erreur = message("de lire", chemin, raison_systeme(*erreur));
-            return r;
-        }
-        r.lignes = t_texte::depuis_octets(std::move(octets));
+    } catch (const std::bad_alloc&) {
+        r.erreur = message("de lire", chemin, raison_systeme(ENOMEM));
+    }
+    return r;
+}
+
+t_lecture_fichier lire_fichier(const std::string& chemin)
+{
+    t_lecture_fichier r;
+    t_octets_fichier fichier = lire_octets_fichier(chemin);
+    if (!fichier.erreur.empty()) {
+        r.erreur = std::move(fichier.erreur);
+        return r;
+    }
+    try {
+        r.lignes = t_texte::depuis_octets(std::move(fichier.octets));
     } catch (const std::bad_alloc&) {
         r.erreur = message("de lire", chemin, raison_systeme(ENOMEM));
     } catch (const std::length_error&) {

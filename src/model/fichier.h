@@ -14,6 +14,14 @@ struct t_lecture_fichier {
     std::string erreur; // empty when the file was read
 };
 
+struct t_octets_fichier {
+    std::string octets;
+    std::string erreur; // empty when the file was read
+};
+
+// The whole content of a file, as it stands.
+t_octets_fichier lire_octets_fichier(const std::string& chemin);
+
 // The lines of a file, split at CR LF, lone CR or lone LF.
 t_lecture_fichier lire_fichier(const std::string& chemin);
 

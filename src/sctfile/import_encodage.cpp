@@ -1,0 +1,106 @@
+#include "sctfile/import_encodage.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+// The characters Windows-1252 puts at 0x80 to 0x9F; 0 where it has none. The
+// five unassigned bytes stand for the code points of the same value.
+constexpr char32_t cp1252_haut[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// The Windows-1252 byte of a code point, or nothing.
+int octet_cp1252(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<int>(c);
+    for (int i = 0; i < 32; ++i)
+        if (cp1252_haut[i] == c)
+            return 0x80 + i;
+    return -1;
+}
+
+// The length of the valid UTF-8 sequence at `i` and its code point; 0 when
+// the bytes there form none (overlong forms and surrogates included).
+std::size_t sequence(std::string_view s, std::size_t i, char32_t& c)
+{
+    const auto o = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    const unsigned char b = o(0);
+    std::size_t n = 0;
+    char32_t minimum = 0;
+    if (b < 0x80) {
+        c = b;
+        return 1;
+    }
+    if ((b & 0xE0) == 0xC0) {
+        n = 2, c = b & 0x1F, minimum = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+        n = 3, c = b & 0x0F, minimum = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+        n = 4, c = b & 0x07, minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + n > s.size())
+        return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((o(k) & 0xC0) != 0x80)
+            return 0;
+        c = (c << 6) | (o(k) & 0x3F);
+    }
+    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return 0;
+    return n;
+}
+
+bool est_utf8_non_ascii(std::string_view s)
+{
+    bool haut = false;
+    for (std::size_t i = 0; i < s.size();) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        char32_t c;
+        const std::size_t n = sequence(s, i, c);
+        if (n == 0)
+            return false;
+        haut = true;
+        i += n;
+    }
+    return haut;
+}
+
+} // namespace
+
+t_conversion_cp1252 vers_cp1252(std::string octets)
+{
+    t_conversion_cp1252 r;
+    std::string_view s = octets;
+    const bool marque = s.starts_with("\xEF\xBB\xBF");
+    if (marque)
+        s.remove_prefix(3);
+    if (!marque && !est_utf8_non_ascii(s)) {
+        r.octets = std::move(octets);
+        return r;
+    }
+    r.utf8 = true;
+    r.octets.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        char32_t c;
+        const std::size_t n = sequence(s, i, c);
+        const int o = n == 0 ? -1 : octet_cp1252(c);
+        if (o < 0) {
+            r.octets.push_back('?');
+            ++r.remplaces;
+        } else {
+            r.octets.push_back(static_cast<char>(o));
+        }
+        i += n == 0 ? 1 : n;
+    }
+    return r;
+}
