@@ -114,7 +114,9 @@ using t_noms_complets = std::unordered_map<std::string, t_point_connu, t_hachage
 
 // Two tokens read as a point: coordinates, or a name written twice.
 struct t_point_lu {
-    enum { absent, hors_limites, coordonnees, nom } genre = absent;
+    // `nom_veltaro`: a name written once in a point field of Veltaro's own
+    // columns, which Veltaro's rules resolve.
+    enum { absent, hors_limites, coordonnees, nom, nom_veltaro } genre = absent;
     std::string_view nom_ou_jeton; // the name, or the token out of range
     std::string lat;
     std::string lon;
@@ -625,6 +627,15 @@ class t_importateur {
             position = lire_coord(p.lat, p.lon).value_or(t_coord{});
             return p.lat + " " + p.lon;
         }
+        if (p.genre == t_point_lu::nom_veltaro) {
+            const auto trouve = index_veltaro_.chercher(p.nom_ou_jeton);
+            if (!trouve) {
+                signaler(i, "point inconnu " + cite(p.nom_ou_jeton));
+                return std::nullopt;
+            }
+            position = *trouve;
+            return colonne(p.nom_ou_jeton, 29);
+        }
         const t_point_connu* connu = chercher_nom(p.nom_ou_jeton);
         if (!connu) {
             signaler(i, "point inconnu " + cite(p.nom_ou_jeton));
@@ -648,10 +659,20 @@ class t_importateur {
     }
 
     // Veltaro's own form of a route or [GEO] line: the point fields where its
-    // columns put them, each coordinates or one name. Files written by Veltaro
-    // name points once.
-    std::optional<t_decoupe> lire_colonnes(std::string_view ligne, std::size_t debut_p1, std::size_t debut_p2)
+    // columns put them, each coordinates or one name, blanks around them, no
+    // tab. Files written by Veltaro name points once. After the second field
+    // a route line holds nothing but a comment; a [GEO] line its colour,
+    // without comment.
+    std::optional<t_decoupe> lire_colonnes(std::string_view ligne, std::size_t debut_p1, bool geo)
     {
+        const std::size_t debut_p2 = debut_p1 + 30;
+        if (ligne.find('\t') != std::string_view::npos || ligne.size() < debut_p2)
+            return std::nullopt;
+        if ((debut_p1 > 1 && ligne[debut_p1 - 2] != ' ') || ligne[debut_p2 - 2] != ' ')
+            return std::nullopt;
+        const std::string_view reste = rogner(colonnes_jusqu_a_la_fin(ligne, debut_p2 + 29));
+        if (geo ? reste.find(';') != std::string_view::npos : !reste.empty() && reste.front() != ';')
+            return std::nullopt;
         t_decoupe d;
         for (auto [debut, p] : {std::pair{debut_p1, &d.p1}, std::pair{debut_p2, &d.p2}}) {
             const std::string_view champ = colonnes(ligne, debut, 29);
@@ -659,6 +680,8 @@ class t_importateur {
             if (rogne.empty())
                 return std::nullopt;
             if (rogne.size() >= 29) {
+                if (champ[14] != ' ')
+                    return std::nullopt;
                 t_coord_libre lat = lire_coord_libre(rogner(champ.substr(0, 14)), true);
                 t_coord_libre lon = lire_coord_libre(rogner(champ.substr(15, 14)), false);
                 if (lat.etat != t_etat_coord::valide || lon.etat != t_etat_coord::valide)
@@ -671,7 +694,7 @@ class t_importateur {
             for (char c : rogne)
                 if (est_separateur(c))
                     return std::nullopt;
-            p->genre = t_point_lu::nom;
+            p->genre = t_point_lu::nom_veltaro;
             p->nom_ou_jeton = rogne;
         }
         return d;
@@ -683,13 +706,12 @@ class t_importateur {
         const t_section s = sections_[i];
         const std::size_t largeur = largeur_nom_route(s);
         t_bilan_section& b = bilan(i);
-        std::optional<t_decoupe> d = decouper_points(libre_.jetons, false);
+        std::optional<t_decoupe> d = lire_colonnes(ligne, largeur + 2, false);
         std::string nom;
         if (d) {
-            nom = texte_des_jetons(ligne, libre_.jetons, 0, d->fin_nom);
-        } else if ((d = lire_colonnes(ligne, largeur + 2, largeur + 32))) {
             nom = std::string(rogner(colonnes(ligne, 1, largeur)));
-            d->couleur.reset();
+        } else if ((d = decouper_points(libre_.jetons, false))) {
+            nom = texte_des_jetons(ligne, libre_.jetons, 0, d->fin_nom);
         } else {
             signaler(i, "ligne non comprise : attendu [NOM] POINT1 POINT2 [COULEUR]");
             sortir_en_commentaire(i);
@@ -756,15 +778,15 @@ class t_importateur {
     {
         const std::string_view ligne = source_[i];
         t_bilan_section& b = bilan(i);
-        std::optional<t_decoupe> d = decouper_points(libre_.jetons, true);
+        std::optional<t_decoupe> d = lire_colonnes(ligne, 1, true);
         std::string description;
         std::string couleur;
         if (d) {
+            couleur = rogner(colonnes_jusqu_a_la_fin(ligne, 61));
+        } else if ((d = decouper_points(libre_.jetons, true))) {
             description = texte_des_jetons(ligne, libre_.jetons, 0, d->fin_nom);
             if (d->couleur)
                 couleur = libre_.jetons[*d->couleur].texte;
-        } else if ((d = lire_colonnes(ligne, 1, 31))) {
-            couleur = rogner(colonnes_jusqu_a_la_fin(ligne, 61));
         } else {
             signaler(i, "ligne non comprise : attendu [DESCRIPTION] POINT1 POINT2 COULEUR");
             sortir_en_commentaire(i);
