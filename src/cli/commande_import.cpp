@@ -87,8 +87,9 @@ int executer_import(const t_arguments& arguments, t_contexte& contexte)
 const t_commande commande_import{
     .nom = "import",
     .usage = "import SOURCE.SCT -o SORTIE.SCT [--report RAPPORT.json]",
-    .description = "lit un secteur au format libre (séparé par des espaces) et l'écrit en colonnes Veltaro ; "
-                   "le rapport va sur la sortie d'erreur, et en JSON dans RAPPORT ; 1 si des lignes n'ont pas été comprises",
+    .description =
+        "lit un secteur au format libre (séparé par des espaces) et l'écrit en colonnes Veltaro ; "
+        "le rapport va sur la sortie d'erreur, et en JSON dans RAPPORT ; 1 si des lignes n'ont pas été comprises",
     .options = {"-o", "--report"},
     .fichiers_minimum = 1,
     .fichiers_maximum = 1,

@@ -8,8 +8,8 @@
 
 struct t_conversion_cp1252 {
     std::string octets;
-    bool utf8 = false;              // the input was read as UTF-8
-    std::size_t remplaces = 0;      // characters Windows-1252 lacks, written "?"
+    bool utf8 = false;         // the input was read as UTF-8
+    std::size_t remplaces = 0; // characters Windows-1252 lacks, written "?"
 };
 
 // UTF-8 when the text starts with a byte-order mark, or when it holds bytes

@@ -36,7 +36,10 @@ void decouper_libre(std::string_view ligne, t_ligne_libre& sortie)
 
 namespace {
 
-bool est_chiffre(char c) { return c >= '0' && c <= '9'; }
+bool est_chiffre(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The digits of each piece of a coordinate token, without its letter.
 struct t_morceaux {
@@ -70,7 +73,10 @@ int valeur(std::string_view chiffres)
     return v;
 }
 
-char majuscule(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char majuscule(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 void ecrire_nombre(std::string& sortie, int v, int chiffres)
 {

@@ -21,7 +21,10 @@ struct t_ligne_libre {
     bool guillemet_ouvert = false; // a double quote without its closing one
 };
 
-inline bool est_separateur(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+inline bool est_separateur(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
 
 // Splits `ligne` into `sortie`, whose token list is reused. Inside double
 // quotes blanks and ";" belong to the token.

@@ -26,11 +26,13 @@ const std::string guillemet_fermant = " \xBB";
 
 std::string cite(std::string_view texte)
 {
-    return guillemet_ouvrant + std::string(texte.substr(0, 60)) + (texte.size() > 60 ? "..." : "") +
-           guillemet_fermant;
+    return guillemet_ouvrant + std::string(texte.substr(0, 60)) + (texte.size() > 60 ? "..." : "") + guillemet_fermant;
 }
 
-std::int32_t numero(std::size_t i) { return static_cast<std::int32_t>(i + 1); }
+std::int32_t numero(std::size_t i)
+{
+    return static_cast<std::int32_t>(i + 1);
+}
 
 bool est_section_de_points(t_section s)
 {
@@ -178,9 +180,9 @@ std::optional<t_decoupe> decouper_points(const std::vector<t_jeton>& j, bool cou
 }
 
 enum class t_categorie : std::uint8_t {
-    gardee,   // before any header, [INFO], or a section Veltaro does not read
-    entete,   // a header of the thirteen sections or [INFO], written as Veltaro writes it
-    element,  // a line of one of the thirteen sections
+    gardee,    // before any header, [INFO], or a section Veltaro does not read
+    entete,    // a header of the thirteen sections or [INFO], written as Veltaro writes it
+    element,   // a line of one of the thirteen sections
     etiquette, // a line of [LABELS]: carried unchanged, but checked
 };
 
@@ -231,7 +233,8 @@ class t_importateur {
                 const bool repetee = section != t_section::aucune && vues[rang];
                 r_.rapport.sections.push_back({});
                 t_bilan_section& b = r_.rapport.sections.back();
-                b.entete = section == t_section::aucune || repetee ? std::string(entete) : std::string(entete_section(section));
+                b.entete = section == t_section::aucune || repetee ? std::string(entete)
+                                                                   : std::string(entete_section(section));
                 bilan = static_cast<std::int32_t>(r_.rapport.sections.size() - 1);
                 if (section == t_section::aucune || repetee || section == t_section::info)
                     b.gardee_telle_quelle = true;
@@ -341,7 +344,8 @@ class t_importateur {
         if (j.empty() || j.front().texte.front() == '#')
             return;
         if (libre_.guillemet_ouvert) {
-            signaler(i, "guillemet non ferm\xE9 : l'\xE9tiquette est gard\xE9" "e telle quelle");
+            signaler(i, "guillemet non ferm\xE9 : l'\xE9tiquette est gard\xE9"
+                        "e telle quelle");
             return;
         }
         if (j.size() < 3 || j[0].texte.front() != '"') {
@@ -351,8 +355,10 @@ class t_importateur {
         for (auto [k, latitude] : {std::pair{std::size_t{1}, true}, std::pair{std::size_t{2}, false}}) {
             const t_etat_coord etat = lire_coord_libre(j[k].texte, latitude).etat;
             if (etat != t_etat_coord::valide) {
-                signaler(i, std::string(etat == t_etat_coord::hors_limites ? "coordonn\xE9" "e hors limites "
-                                                                         : "coordonn\xE9" "e illisible ") +
+                signaler(i, std::string(etat == t_etat_coord::hors_limites ? "coordonn\xE9"
+                                                                             "e hors limites "
+                                                                           : "coordonn\xE9"
+                                                                             "e illisible ") +
                                 cite(j[k].texte));
                 return;
             }
@@ -459,11 +465,15 @@ class t_importateur {
         t_coord_libre lon = lire_coord_libre(j[k + 1].texte, false);
         for (const auto& [c, jeton] : {std::pair{&lat, j[k].texte}, std::pair{&lon, j[k + 1].texte}}) {
             if (c->etat == t_etat_coord::hors_limites) {
-                signaler(i, "coordonn\xE9" "e hors limites " + cite(jeton));
+                signaler(i, "coordonn\xE9"
+                            "e hors limites " +
+                                cite(jeton));
                 return std::nullopt;
             }
             if (c->etat == t_etat_coord::pas_une_coord) {
-                signaler(i, "coordonn\xE9" "e illisible " + cite(jeton));
+                signaler(i, "coordonn\xE9"
+                            "e illisible " +
+                                cite(jeton));
                 return std::nullopt;
             }
         }
@@ -620,7 +630,9 @@ class t_importateur {
     std::optional<std::string> champ_de_point(std::size_t i, const t_point_lu& p, t_coord& position)
     {
         if (p.genre == t_point_lu::hors_limites) {
-            signaler(i, "coordonn\xE9" "e hors limites " + cite(p.nom_ou_jeton));
+            signaler(i, "coordonn\xE9"
+                        "e hors limites " +
+                            cite(p.nom_ou_jeton));
             return std::nullopt;
         }
         if (p.genre == t_point_lu::coordonnees) {
@@ -884,9 +896,12 @@ std::string texte_rapport_import(const t_rapport_import& rapport)
     for (const t_bilan_section& b : rapport.sections) {
         std::string l = b.entete + " : " + std::to_string(b.lignes_lues) + " ligne(s) lue(s), ";
         if (b.gardee_telle_quelle)
-            l += "gard\xE9" "e(s) telle(s) quelle(s)";
+            l += "gard\xE9"
+                 "e(s) telle(s) quelle(s)";
         else
-            l += std::to_string(b.elements_ecrits) + " \xE9l\xE9ment(s) \xE9" "crit(s), " +
+            l += std::to_string(b.elements_ecrits) +
+                 " \xE9l\xE9ment(s) \xE9"
+                 "crit(s), " +
                  std::to_string(b.noms_coupes) + " nom(s) coup\xE9(s), " + std::to_string(b.couleurs_deplacees) +
                  " couleur(s) mise(s) en commentaire";
         lignes.push_back(std::move(l));
