@@ -68,3 +68,16 @@ std::vector<std::string> noms_des_sections(const t_texte& lignes)
     }
     return noms;
 }
+
+t_texte sections_non_lues(const t_texte& lignes)
+{
+    t_texte gardees;
+    bool dedans = false;
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        if (commence_une_section(lignes[i]))
+            dedans = section_de_l_entete(lignes[i]) == t_section::aucune;
+        if (dedans)
+            gardees.push_back(lignes[i]);
+    }
+    return gardees;
+}

@@ -54,3 +54,8 @@ t_define lire_define(std::string_view ligne, std::int32_t numero);
 // for a line whose first character after blanks is "[" and that holds a "]",
 // the text between that "[" and the last "]".
 std::vector<std::string> noms_des_sections(const t_texte& lignes);
+
+// The sections Veltaro does not read ([REGIONS], [LABELS], ...), each its
+// header line and the lines after it up to the next line beginning with "[",
+// unchanged and in file order.
+t_texte sections_non_lues(const t_texte& lignes);

@@ -387,6 +387,13 @@ t_resultat_fusion fusionner_secteur(t_secteur& s, const t_textes_info& boites_in
         }
     }
 
+    // The writer rebuilds the text from the tables: the sections it does not
+    // read, of the loaded text then of the merged file, follow its end.
+    t_texte gardees = sections_non_lues(s.texte_secteur);
+    const t_texte gardees_fusion = sections_non_lues(lecture.lignes);
+    for (std::size_t i = 0; i < gardees_fusion.size(); ++i)
+        gardees.push_back(gardees_fusion[i]);
+
     s.texte_secteur = std::move(lecture.lignes);
     ajouter_secteur(s, s.texte_secteur, progression);
 
@@ -395,6 +402,10 @@ t_resultat_fusion fusionner_secteur(t_secteur& s, const t_textes_info& boites_in
     if (!s.liste_info.empty())
         s.noms_secteurs.push_back(s.liste_info.back()[0]);
     ecrire_secteur(s, boites_info, progression);
+    for (std::size_t i = 0; i < gardees.size(); ++i) {
+        s.texte_secteur.push_back(gardees[i]);
+        s.lignes_secteur.emplace_back();
+    }
     r.reussi = true;
     return r;
 }

@@ -282,3 +282,41 @@ TEST_F(FusionnerSecteur, AFileThatCannotBeReadChangesNothing)
     EXPECT_EQ(s.fichiers_sources, sources);
     EXPECT_EQ(s.liste_info.size(), 1u);
 }
+
+// The sections the writer cannot rebuild follow its text, those of the
+// loaded sector first, then those of the merged file, each unchanged; a
+// second merge keeps them once.
+TEST_F(FusionnerSecteur, SectionsNotReadAreKeptAfterTheWrittenText)
+{
+    auto a = secteur("A");
+    a.insert(a.begin() + 11, {"[REGIONS]", "REGIONNAME Mer", "COTE N045.00.00.000 E005.00.00.000", ""});
+    a.insert(a.end(), {"[LABELS]", "\"Lyon\" N045.45.00.000 E004.50.00.000 COTE"});
+    auto b = secteur("B");
+    b.insert(b.end(), {"[FREETEXT]", "N045.45.00.000:E004.50.00.000:Lyon:; note", "[vor]", "XYZ  114.50  " + P1});
+    t_secteur s;
+    t_progression_muette p;
+    ASSERT_TRUE(charger_secteur(s, ecrire("a.sct", a), p).reussi);
+    ASSERT_TRUE(fusionner_secteur(s, {}, ecrire("b.sct", b), {}, p).reussi);
+
+    const std::vector<std::string> gardees = {"[REGIONS]",
+                                              "REGIONNAME Mer",
+                                              "COTE N045.00.00.000 E005.00.00.000",
+                                              "",
+                                              "[LABELS]",
+                                              "\"Lyon\" N045.45.00.000 E004.50.00.000 COTE",
+                                              "[FREETEXT]",
+                                              "N045.45.00.000:E004.50.00.000:Lyon:; note"};
+    auto fin = [&] {
+        const auto lignes = s.texte_secteur.en_chaines();
+        return std::vector<std::string>(lignes.end() - static_cast<std::ptrdiff_t>(gardees.size()) - 2, lignes.end());
+    };
+    std::vector<std::string> attendu = {";", ";"};
+    attendu.insert(attendu.end(), gardees.begin(), gardees.end());
+    EXPECT_EQ(fin(), attendu);
+    EXPECT_EQ(s.lignes_secteur.size(), s.texte_secteur.size());
+    // The second [VOR] of b is not read, by the merge as by the reader.
+    EXPECT_EQ(s.liste_vor.size(), 1u);
+
+    ASSERT_TRUE(fusionner_secteur(s, {}, ecrire("c.sct", secteur("C")), {}, p).reussi);
+    EXPECT_EQ(fin(), attendu);
+}
