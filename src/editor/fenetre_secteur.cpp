@@ -83,6 +83,8 @@ void TForm_secteur::construire_menus()
     fichier1 = menuBar()->addMenu(QStringLiteral("fichier"));
     fichier1->setObjectName(QStringLiteral("fichier1"));
     chargersecteur1 = fichier1->addAction(QStringLiteral("charger secteur"), this, &TForm_secteur::charger_secteur);
+    importersecteur1 = fichier1->addAction(QStringLiteral("importer secteur"), this, &TForm_secteur::importer_secteur);
+    importersecteur1->setObjectName(QStringLiteral("importersecteur1"));
     ajoutersecteur1 = fichier1->addAction(QStringLiteral("ajouter secteur"), this, &TForm_secteur::ajouter_secteur);
     enregistrersecteur1 =
         fichier1->addAction(QStringLiteral("enregistrer secteur"), this, [this] { enregistrer_secteur(); });

@@ -28,6 +28,7 @@ class t_interactions;
 class t_modele_texte;
 class t_suivi_choix;
 struct t_fenetres;
+struct t_resultat_chargement;
 struct t_programme;
 
 // The editor window, the program's main window: the sector text, its
@@ -51,6 +52,8 @@ class TForm_secteur final : public QMainWindow {
     std::string montrer_touche(const t_touche& touche);
 
     void charger_secteur();
+    // "importer secteur": a free-form file imported, then loaded.
+    void importer_secteur();
     void ajouter_secteur();
     // True once the text is written to the chosen file.
     bool enregistrer_secteur();
@@ -131,6 +134,7 @@ class TForm_secteur final : public QMainWindow {
 
     QMenu* fichier1;
     QAction* chargersecteur1;
+    QAction* importersecteur1;
     QAction* ajoutersecteur1;
     QAction* enregistrersecteur1;
     QAction* exit1;
@@ -211,6 +215,11 @@ class TForm_secteur final : public QMainWindow {
     std::optional<std::string> choisir_secteur();
     void montrer_lignes_erreur();
     void montrer_erreurs_lecture();
+    void montrer_chargement(const t_resultat_chargement& r);
+    // Asks whether a file that looks free-form should be imported; true when
+    // the load is done or given up.
+    bool proposer_import(const std::string& chemin);
+    void importer(const std::string& chemin);
     void montrer_infos();
     // After a save or a load: the current text becomes the reference.
     void noter_texte_enregistre();
@@ -228,4 +237,6 @@ class TForm_secteur final : public QMainWindow {
     t_suivi_choix* suivi_sections_ = nullptr;
     t_suivi_choix* suivi_erreurs_ = nullptr;
     std::size_t empreinte_enregistree_ = 0;
+    // The path the save dialog proposes after an import, never the source.
+    QString nom_propose_;
 };

@@ -63,13 +63,19 @@ std::optional<std::string> TForm_secteur::choisir_secteur()
 void TForm_secteur::charger_secteur()
 {
     const auto chemin = choisir_secteur();
-    if (!chemin)
+    if (!chemin || proposer_import(*chemin))
         return;
-    t_programme& p = programme_;
     TForm_message& progression = *fenetres_.form_message;
     progression.montrer(QStringLiteral("chargement secteur en cours"));
-    const t_resultat_chargement r = ::charger_secteur(p.secteur, *chemin, progression);
+    const t_resultat_chargement r = ::charger_secteur(programme_.secteur, *chemin, progression);
     progression.fermer();
+    nom_propose_.clear();
+    montrer_chargement(r);
+}
+
+void TForm_secteur::montrer_chargement(const t_resultat_chargement& r)
+{
+    t_programme& p = programme_;
     if (!r.reussi) {
         interactions_.informer(this, message_systeme(r.erreur));
         return;
@@ -117,7 +123,8 @@ void TForm_secteur::ajouter_secteur()
 bool TForm_secteur::enregistrer_secteur()
 {
     t_programme& p = programme_;
-    const QString dossier = p.dossier_depart + QDir::separator() + QStringLiteral("secteurs");
+    const QString dossier =
+        nom_propose_.isEmpty() ? p.dossier_depart + QDir::separator() + QStringLiteral("secteurs") : nom_propose_;
     const auto chemin = interactions_.fichier_a_enregistrer(this, dossier, filtre_sct, QStringLiteral("SCT"));
     if (!chemin)
         return false;
@@ -127,6 +134,7 @@ bool TForm_secteur::enregistrer_secteur()
         return false;
     }
     p.secteur.fichier_secteur = natif;
+    nom_propose_.clear();
     noter_texte_enregistre();
     return true;
 }

@@ -11,11 +11,18 @@ t_resultat_chargement charger_secteur(t_secteur& s, const std::string& chemin, t
         r.erreur = std::move(fichier.erreur);
         return r;
     }
+    return charger_lignes(s, chemin, std::move(fichier.lignes), progression);
+}
+
+t_resultat_chargement charger_lignes(t_secteur& s, const std::string& chemin, t_texte lignes,
+                                     t_progression& progression)
+{
+    t_resultat_chargement r;
     s.fichier_secteur = chemin;
     s.fichiers_sources = {chemin};
     s.noms_secteurs.clear();
-    s.sections_trouvees = noms_des_sections(fichier.lignes);
-    s.texte_secteur = std::move(fichier.lignes);
+    s.sections_trouvees = noms_des_sections(lignes);
+    s.texte_secteur = std::move(lignes);
     r.lecture = lire_secteur(s, progression);
     // The editor shows the sector name alone; the radar keeps the long caption.
     r.lecture.titres.secteur = s.info[0];

@@ -16,3 +16,8 @@ struct t_resultat_chargement {
 // sources, header names, text, read, sector names. A file that cannot be read
 // changes nothing and comes back as `erreur`.
 t_resultat_chargement charger_secteur(t_secteur& s, const std::string& chemin, t_progression& progression);
+
+// The same once the file's lines are at hand: `chemin` names the file they
+// came from (an imported file's text).
+t_resultat_chargement charger_lignes(t_secteur& s, const std::string& chemin, t_texte lignes,
+                                     t_progression& progression);

@@ -1,4 +1,5 @@
 #include "model/fichier.h"
+#include "sctfile/import_detection.h"
 #include "sctfile/import_encodage.h"
 #include "sctfile/import_jetons.h"
 #include "sctfile/import_secteur.h"
@@ -412,4 +413,34 @@ TEST(Import, fichier_au_format_veltaro_ne_change_aucun_element)
     const t_import r = importer_secteur(octets);
     EXPECT_TRUE(r.rapport.lignes.empty());
     attendre_memes_tables(sans_lignes(lire(r.texte)), sans_lignes(lire(f.lignes)));
+}
+
+TEST(Import, format_libre_reconnu_a_un_dixieme_des_lignes)
+{
+    auto texte = [](const std::string& t) { return t_texte::depuis_octets(t); };
+    const std::string veltaro = "[VOR]\nLMG  114.50  N045.30.00.000 E005.30.00.000 ;\n";
+    std::string neuf_veltaro = "[FIXES]\n";
+    for (int k = 0; k < 9; ++k)
+        neuf_veltaro += "FIX" + std::to_string(k) + "  N045.30.00.000 E005.30.00.000 ;\n";
+    struct t_cas {
+        std::string nom;
+        std::string texte;
+        bool libre;
+    };
+    const t_cas cas[] = {
+        {"colonnes", veltaro, false},
+        {"tabulation", "[VOR]\nLMG\t114.50\tN045.30.00.000 E005.30.00.000\n", true},
+        {"coordonnée hors de sa colonne", "[VOR]\nLMG 114.50 N045.30.00.000 E005.30.00.000\n", true},
+        {"coordonnée courte", "[FIXES]\nABCDE N45.30.00.000 E005.30.00.000\n", true},
+        {"un dixième", neuf_veltaro + "[GEO]\nN045.30.00.000 E005.30.00.000 N45.30.00.000 E005.30.00.000 X\n", true},
+        {"moins d'un dixième",
+         neuf_veltaro + "FIX9  N045.30.00.000 E005.30.00.000 ;\n[GEO]\nN45.30.00.000 E5.30.00.000 N45.30 E5.30 X\n",
+         false},
+        {"hors des treize sections", veltaro + "[REGIONS]\nX\tN45.30.00.000 E5.30.00.000\n", false},
+        {"aucune donnée", "[INFO]\nA\tB\n", false},
+        {"route en colonnes",
+         "[SID]\nSID1                      ABCDE                         N045.30.00.000 E005.30.00.000\n", false},
+    };
+    for (const t_cas& c : cas)
+        EXPECT_EQ(semble_format_libre(texte(c.texte)), c.libre) << c.nom;
 }
