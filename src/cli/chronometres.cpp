@@ -1,5 +1,6 @@
 #include "cli/chronometres.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 
@@ -9,19 +10,39 @@ void t_chronometres::mesurer(std::string_view phase, const std::function<void()>
     travail();
     const std::chrono::duration<double, std::milli> duree = std::chrono::steady_clock::now() - debut;
     // A phase that runs more than once (one merge per file) is one line, its times added.
-    for (auto& [nom, millisecondes] : phases_)
-        if (nom == phase) {
-            millisecondes += duree.count();
+    for (t_phase& p : phases_)
+        if (p.nom == phase) {
+            p.millisecondes += duree.count();
             return;
         }
-    phases_.emplace_back(phase, duree.count());
+    phases_.push_back({std::string(phase), duree.count(), std::nullopt});
+}
+
+void t_chronometres::noter_repetitions(std::string_view phase, const std::vector<double>& durees)
+{
+    if (durees.empty())
+        return;
+    t_phase p{std::string(phase), durees.front(), std::nullopt};
+    std::vector<double> autres(durees.begin() + 1, durees.end());
+    if (!autres.empty()) {
+        std::ranges::sort(autres);
+        const std::size_t m = autres.size() / 2;
+        p.mediane = autres.size() % 2 ? autres[m] : (autres[m - 1] + autres[m]) / 2;
+    }
+    phases_.push_back(std::move(p));
 }
 
 void t_chronometres::ecrire(std::ostream& sortie) const
 {
-    for (const auto& [phase, millisecondes] : phases_) {
+    const auto ms = [](double millisecondes) {
         char texte[32];
         const auto r = std::to_chars(texte, texte + sizeof texte, millisecondes, std::chars_format::fixed, 1);
-        sortie << phase << ": " << std::string_view(texte, static_cast<std::size_t>(r.ptr - texte)) << " ms\n";
+        return std::string(texte, static_cast<std::size_t>(r.ptr - texte)) + " ms";
+    };
+    for (const t_phase& p : phases_) {
+        sortie << p.nom << ": " << ms(p.millisecondes);
+        if (p.mediane)
+            sortie << " first, " << ms(*p.mediane) << " median";
+        sortie << '\n';
     }
 }

@@ -3,6 +3,7 @@
 #include "model/chaines.h"
 #include "model/coord.h"
 #include "model/fichier.h"
+#include "radar/cadrage.h"
 #include "radar/canevas_qt.h"
 #include "radar/dessin_radar.h"
 
@@ -10,6 +11,7 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -23,6 +25,8 @@ struct t_rendu {
     std::int32_t hauteur = 900;
     std::optional<t_coord> centre; // the controller position of the read when none
     std::int32_t distance_visu = 100;
+    bool cadrer = false; // --fit: on the extent of the sector's elements
+    std::int32_t repetitions = 1;
 };
 
 bool lire_taille(std::string_view texte, t_rendu& rendu)
@@ -76,18 +80,39 @@ std::optional<std::string> lire_rendu(const t_arguments& arguments, t_rendu& ren
         return "centre invalide « " + *centre + " » : attendu LAT,LON en degrés décimaux (par exemple 45.5,-3.25)";
     if (const auto distance = arguments.option("--range"); distance && !lire_distance(*distance, rendu))
         return "distance invalide « " + *distance + " » : attendu un nombre entier de milles nautiques, 1 au moins";
+    if (const auto repetitions = arguments.option("--repeat")) {
+        const auto n = lire_entier(*repetitions);
+        if (!n || *n < 1 || *n > 10000)
+            return "nombre de dessins invalide « " + *repetitions + " » : attendu un nombre entier de 1 à 10000";
+        rendu.repetitions = *n;
+    }
+    rendu.cadrer = arguments.drapeau("--fit");
     return std::nullopt;
 }
 
-// The picture of the radar window of the same size, after the read, with
-// "Afficher tout" on.
-void dessiner(t_session& session, const t_rendu& rendu, QImage& image)
+// The view: the controller position of the read, or --centre; on the
+// extent of the sector with --fit, or when neither gives a usable centre.
+void regler_vue(t_session& session, t_rendu& rendu)
 {
     t_vue& vue = session.vue;
     if (rendu.centre)
         vue.centre_vue = *rendu.centre;
+    const bool sans_centre = !rendu.centre && session.secteur.controleur.position == t_coord{};
+    if (rendu.cadrer || sans_centre)
+        if (const auto cadrage = cadrer_secteur(session.secteur, rendu.largeur, rendu.hauteur)) {
+            vue.centre_vue = cadrage->centre;
+            vue.nm_par_degre_lon = cadrage->nm_par_degre_lon;
+            rendu.distance_visu = cadrage->distance_visu;
+        }
     session.secteur.controleur.distance_visu = rendu.distance_visu;
     vue.echelle = static_cast<float>(static_cast<long double>(rendu.hauteur) / rendu.distance_visu);
+}
+
+// The picture of the radar window of the same size, after the read, with
+// "Afficher tout" on.
+void dessiner(t_session& session, QImage& image)
+{
+    t_vue& vue = session.vue;
     const t_etat_radar etat;
     canevas_qt c(image);
     dessiner_radar(c, {.secteur = session.secteur,
@@ -124,7 +149,14 @@ int executer_render(const t_arguments& arguments, t_contexte& contexte)
     if (image.isNull())
         return echouer(contexte, "mémoire insuffisante pour une image de " + std::to_string(rendu.largeur) + "x" +
                                      std::to_string(rendu.hauteur) + " pixels");
-    contexte.chronometres.mesurer("draw", [&] { dessiner(session, rendu, image); });
+    regler_vue(session, rendu);
+    std::vector<double> durees;
+    for (std::int32_t k = 0; k < rendu.repetitions; ++k) {
+        const auto debut = std::chrono::steady_clock::now();
+        dessiner(session, image);
+        durees.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
+    }
+    contexte.chronometres.noter_repetitions("draw", durees);
     std::optional<std::string> erreur;
     contexte.chronometres.mesurer("png", [&] { erreur = enregistrer_png(image, rendu.sortie); });
     return erreur ? echouer(contexte, *erreur) : sortie_succes;
@@ -134,11 +166,15 @@ int executer_render(const t_arguments& arguments, t_contexte& contexte)
 
 const t_commande commande_render{
     .nom = "render",
-    .usage = "render SECTEUR.SCT -o IMAGE.png [--size LxH] [--centre LAT,LON] [--range NM] [--params FICHIER]",
+    .usage = "render SECTEUR.SCT -o IMAGE.png [--size LxH] [--centre LAT,LON] [--range NM] [--fit] [--repeat N] "
+             "[--params FICHIER]",
     .description = "charge le secteur et enregistre en PNG l'image radar de LxH pixels (1200x900 par défaut), "
-                   "centrée sur la position du contrôleur ou sur LAT,LON, de NM milles de haut (100 par défaut)",
-    .options = {"-o", "--size", "--centre", "--range"},
+                   "centrée sur la position du contrôleur ou sur LAT,LON, de NM milles de haut (100 par défaut) ; "
+                   "sans position du contrôleur, ou avec --fit, cadrée sur l'étendue du secteur ; "
+                   "--repeat N dessine N fois (--timings : le premier dessin et la médiane des autres)",
+    .options = {"-o", "--size", "--centre", "--range", "--repeat"},
     .fichiers_minimum = 1,
     .fichiers_maximum = 1,
     .executer = executer_render,
+    .drapeaux = {"--fit"},
 };

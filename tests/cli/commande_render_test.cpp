@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,3 +75,21 @@ TEST(Render, BadOptionsAndUnwritablePicturesAreRefusedWithStatus2)
 }
 
 } // namespace
+
+// Without [INFO] the controller position is 0, 0: the view is centred on the
+// sector's extent, here the one airport, whose cross stands in the middle.
+TEST(Render, WithoutControllerPositionTheViewFitsTheSector)
+{
+    QTemporaryDir dossier;
+    const std::string sct = dossier.filePath("sans_info.sct").toStdString();
+    {
+        std::ofstream f(sct, std::ios::binary);
+        f << "[AIRPORT]\r\nLFML 118.100 N043.26.12.000 E005.12.45.000 D ;\r\n";
+    }
+    const std::string chemin = dossier.filePath("radar.png").toStdString();
+    std::ostringstream sortie, erreurs;
+    const std::vector<std::string> mots = {"render", sct, "-o", chemin, "--size", "300x200"};
+    ASSERT_EQ(executer_cli(mots, sortie, erreurs), 0) << erreurs.str();
+    const QImage image(QString::fromStdString(chemin));
+    EXPECT_EQ(image.pixel(150, 96), 0xFFFFFFFFu);
+}

@@ -317,3 +317,51 @@ TEST(VeltaroCli, LintPrintsAHundredThousandFindings)
                            "en minuscule, lue N (nord)\n100000 erreurs, 0 avertissements\n"))
         << e.sortie.substr(e.sortie.size() - 300);
 }
+
+TEST(VeltaroCli, ImportWritesTheVeltaroTextAndItsReport)
+{
+    const QString sortie = QDir::temp().filePath("veltaro-cli-import.sct");
+    const QString rapport = QDir::temp().filePath("veltaro-cli-import.json");
+    QFile::remove(sortie);
+    const t_execution e = lancer({"import", "../import/libre_lf.sct", "-o", sortie, "--report", rapport});
+    // Some lines were not understood: status 1, the text still written.
+    EXPECT_EQ(e.statut, 1) << e.erreurs;
+    EXPECT_NE(e.erreurs.find("25: coordonnée hors limites « N999.00.00.000 »\n"), std::string::npos) << e.erreurs;
+    EXPECT_NE(e.erreurs.find("[REGIONS] : 3 ligne(s) lue(s), gardée(s) telle(s) quelle(s)\n"), std::string::npos);
+    QFile f(sortie), attendu(VELTARO_FIXTURES "/import/libre_lf.attendu.sct"), json(rapport);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly) && attendu.open(QIODevice::ReadOnly) && json.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), attendu.readAll());
+    const QJsonObject r = QJsonDocument::fromJson(json.readAll()).object();
+    const QJsonArray lignes = r["lignes_non_comprises"].toArray();
+    ASSERT_EQ(lignes.size(), 3);
+    EXPECT_EQ(lignes[1].toObject()["ligne"].toInt(), 42);
+    EXPECT_EQ(lignes[1].toObject()["raison"].toString(), QString::fromUtf8("point inconnu « UNKNOWN »"));
+    const QJsonObject vor = r["sections"].toArray()[1].toObject();
+    EXPECT_EQ(vor["entete"].toString(), "[VOR]");
+    EXPECT_EQ(vor["elements_ecrits"].toInt(), 3);
+    EXPECT_EQ(vor["noms_coupes"].toInt(), 1);
+    EXPECT_TRUE(r["utf8"].toBool());
+    QFile::remove(sortie);
+    QFile::remove(rapport);
+
+    // Every line understood: 0. No output, or an unreadable source: 2.
+    EXPECT_EQ(lancer({"import", "secteur.sct", "-o", sortie}).statut, 0);
+    QFile::remove(sortie);
+    EXPECT_EQ(lancer({"import", "secteur.sct"}).statut, 2);
+    const t_execution absent = lancer({"import", "absent.sct", "-o", sortie});
+    EXPECT_EQ(absent.statut, 2);
+    EXPECT_EQ(nombre_de_lignes(absent.erreurs), 1u) << absent.erreurs;
+    EXPECT_FALSE(QFile::exists(sortie));
+}
+
+TEST(VeltaroCli, RenderRepeatsAndFitsTheView)
+{
+    const QString image = QDir::temp().filePath("veltaro-cli-rendu.png");
+    const t_execution e = lancer({"render", "secteur.sct", "-o", image, "--fit", "--repeat", "3", "--timings"});
+    EXPECT_EQ(e.statut, 0) << e.erreurs;
+    const QString erreurs = QString::fromStdString(e.erreurs);
+    EXPECT_TRUE(QRegularExpression("\\ndraw: \\d+\\.\\d ms first, \\d+\\.\\d ms median\\n").match(erreurs).hasMatch())
+        << e.erreurs;
+    EXPECT_EQ(lancer({"render", "secteur.sct", "-o", image, "--repeat", "0"}).statut, 2);
+    QFile::remove(image);
+}
