@@ -2,11 +2,13 @@
 // and the reader, then the second half of the bytes merged into what was read
 // and the text rewritten, as "ajouter secteur" does; the sector check runs
 // after the read and after the rewrite. The colour details make [GEO] lines
-// search both lists.
+// search both lists. The same bytes are imported as a free-form file: the
+// reader must find in the text written the elements the import read.
 
 #include "model/texte.h"
 #include "sctfile/ecrivain.h"
 #include "sctfile/fusion.h"
+#include "sctfile/import_secteur.h"
 #include "sctfile/lecteur.h"
 #include "sctfile/verification.h"
 
@@ -61,6 +63,27 @@ bool constats_en_ordre(const t_secteur& s)
            std::ranges::is_sorted(constats, {}, &t_constat::ligne);
 }
 
+bool memes_tables(const t_secteur& a, const t_secteur& b)
+{
+    for (t_section section : sections_dans_l_ordre)
+        if (const std::vector<ROUTE>* table = table_routes(a, section))
+            if (*table != *table_routes(b, section))
+                return false;
+    return a.liste_vor == b.liste_vor && a.liste_ndb == b.liste_ndb && a.liste_fixes == b.liste_fixes &&
+           a.liste_airport == b.liste_airport && a.liste_runway == b.liste_runway && a.liste_geo == b.liste_geo;
+}
+
+void importer(std::string_view octets)
+{
+    const t_import import = importer_secteur(std::string(octets), true);
+    t_secteur relu;
+    relu.texte_secteur = import.texte;
+    t_progression_muette progression;
+    lire_secteur(relu, progression);
+    if (!memes_tables(relu, import.elements) || texte_rapport_import(import.rapport).empty())
+        __builtin_trap();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille)
@@ -82,5 +105,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     ecrire_secteur(s, boites, progression);
     if (!lignes_renumerotees(s) || s.erreur_lecture == s.message_erreurs.empty() || !constats_en_ordre(s))
         __builtin_trap();
+    importer(octets);
     return 0;
 }

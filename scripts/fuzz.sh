@@ -18,7 +18,7 @@ corpus=fuzz-corpus/lecteur
 artefacts=fuzz-artifacts/lecteur
 mkdir -p "$corpus" "$artefacts"
 # Seeds: the test fixtures, so that the fuzzer starts from real sections.
-cp -n tests/fixtures/*.sct "$corpus"/ 2>/dev/null || true
+cp -n tests/fixtures/*.sct tests/fixtures/import/*.sct "$corpus"/ 2>/dev/null || true
 
 # Lines of 1 MB and more are part of what must read without a crash.
 "$construction"/lecteur_fuzz "$corpus" -artifact_prefix="$artefacts"/ \

@@ -1,6 +1,7 @@
 #include "sctfile/import_encodage.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -61,6 +62,12 @@ bool est_utf8_non_ascii(std::string_view s)
 {
     bool haut = false;
     for (std::size_t i = 0; i < s.size();) {
+        // Eight ASCII bytes at a time.
+        std::uint64_t huit;
+        if (i + 8 <= s.size() && (std::memcpy(&huit, s.data() + i, 8), (huit & 0x8080808080808080u) == 0)) {
+            i += 8;
+            continue;
+        }
         if (static_cast<unsigned char>(s[i]) < 0x80) {
             ++i;
             continue;

@@ -1,8 +1,6 @@
 #include "sctfile/import_jetons.h"
 
-#include <array>
-
-void decouper_libre(std::string_view ligne, t_ligne_libre& sortie)
+void decouper_libre(std::string_view ligne, t_ligne_libre& sortie, bool guillemets)
 {
     sortie.jetons.clear();
     sortie.commentaire = {};
@@ -10,20 +8,25 @@ void decouper_libre(std::string_view ligne, t_ligne_libre& sortie)
     sortie.guillemet_ouvert = false;
     std::size_t i = 0;
     const std::size_t n = ligne.size();
+    const char* t = ligne.data();
     while (i < n) {
-        while (i < n && est_separateur(ligne[i]))
+        while (i < n && est_separateur(t[i]))
             ++i;
         if (i == n)
             break;
-        if (ligne[i] == ';') {
+        if (t[i] == ';') {
             sortie.a_commentaire = true;
             sortie.commentaire = ligne.substr(i + 1);
             return;
         }
         const std::size_t debut = i;
         bool entre_guillemets = false;
-        for (; i < n; ++i) {
-            const char c = ligne[i];
+        if (!guillemets) {
+            while (i < n && !est_separateur(t[i]) && t[i] != ';')
+                ++i;
+        }
+        for (; guillemets && i < n; ++i) {
+            const char c = t[i];
             if (c == '"')
                 entre_guillemets = !entre_guillemets;
             else if (!entre_guillemets && (est_separateur(c) || c == ';'))
@@ -41,36 +44,43 @@ bool est_chiffre(char c)
     return c >= '0' && c <= '9';
 }
 
-// The digits of each piece of a coordinate token, without its letter.
+// The pieces of a coordinate token after its letter: degrees, minutes and
+// seconds as numbers, the digits of the fraction of a second.
 struct t_morceaux {
-    std::array<std::string_view, 4> parties;
+    int valeurs[3] = {0, 0, 0};
+    std::string_view fraction;
     std::size_t nombre = 0;
 };
 
+// One pass: 3 or 4 runs of digits separated by ".", at most 3, 2 and 2
+// digits in the first three.
 bool decouper_coord(std::string_view s, t_morceaux& m)
 {
-    std::size_t debut = 0;
-    for (std::size_t i = 0; i <= s.size(); ++i) {
-        if (i < s.size() && est_chiffre(s[i]))
-            continue;
-        if (i < s.size() && s[i] != '.')
+    constexpr std::size_t maximum[3] = {3, 2, 2};
+    std::size_t i = 0;
+    const std::size_t n = s.size();
+    for (;;) {
+        const std::size_t debut = i;
+        int v = 0;
+        while (i < n && est_chiffre(s[i]))
+            v = v * 10 + (s[i++] - '0');
+        const std::size_t longueur = i - debut;
+        if (longueur == 0)
             return false;
-        if (i == debut || m.nombre == 4)
+        if (m.nombre < 3) {
+            if (longueur > maximum[m.nombre])
+                return false;
+            m.valeurs[m.nombre] = v;
+        } else {
+            m.fraction = s.substr(debut, longueur);
+        }
+        ++m.nombre;
+        if (i == n)
+            return m.nombre >= 3;
+        if (s[i] != '.' || m.nombre == 4)
             return false;
-        m.parties[m.nombre++] = s.substr(debut, i - debut);
-        debut = i + 1;
+        ++i;
     }
-    if (m.nombre < 3 || m.parties[0].size() > 3 || m.parties[1].size() > 2 || m.parties[2].size() > 2)
-        return false;
-    return true;
-}
-
-int valeur(std::string_view chiffres)
-{
-    int v = 0;
-    for (char c : chiffres)
-        v = v * 10 + (c - '0');
-    return v;
 }
 
 char majuscule(char c)
@@ -78,12 +88,12 @@ char majuscule(char c)
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-void ecrire_nombre(std::string& sortie, int v, int chiffres)
+// Writes `v` in `chiffres` digits at `p`; returns the place after them.
+char* ecrire_nombre(char* p, int v, int chiffres)
 {
-    char t[3];
     for (int k = chiffres - 1; k >= 0; --k, v /= 10)
-        t[k] = static_cast<char>('0' + v % 10);
-    sortie.append(t, static_cast<std::size_t>(chiffres));
+        p[k] = static_cast<char>('0' + v % 10);
+    return p + chiffres;
 }
 
 } // namespace
@@ -110,9 +120,9 @@ t_coord_libre lire_coord_libre(std::string_view jeton, bool latitude)
     t_morceaux m;
     if (!decouper_coord(jeton.substr(1), m))
         return r;
-    const int degres = valeur(m.parties[0]);
-    const int minutes = valeur(m.parties[1]);
-    int secondes = valeur(m.parties[2]);
+    const int degres = m.valeurs[0];
+    const int minutes = m.valeurs[1];
+    int secondes = m.valeurs[2];
     const int limite = latitude ? 90 : 180;
     if (minutes >= 60 || secondes >= 60) {
         r.etat = t_etat_coord::hors_limites;
@@ -122,7 +132,7 @@ t_coord_libre lire_coord_libre(std::string_view jeton, bool latitude)
     // reads as the same value.
     int milliemes = 0;
     if (m.nombre == 4) {
-        const std::string_view f = m.parties[3];
+        const std::string_view f = m.fraction;
         for (std::size_t k = 0; k < 3; ++k)
             milliemes = milliemes * 10 + (k < f.size() ? f[k] - '0' : 0);
         if (f.size() > 3 && f[3] >= '5' && ++milliemes == 1000) {
@@ -135,14 +145,15 @@ t_coord_libre lire_coord_libre(std::string_view jeton, bool latitude)
         return r;
     }
     r.etat = t_etat_coord::valide;
-    r.texte.reserve(14);
-    r.texte.push_back(lettre);
-    ecrire_nombre(r.texte, degres, 3);
-    r.texte.push_back('.');
-    ecrire_nombre(r.texte, minutes, 2);
-    r.texte.push_back('.');
-    ecrire_nombre(r.texte, secondes, 2);
-    r.texte.push_back('.');
-    ecrire_nombre(r.texte, milliemes, 3);
+    r.texte.resize(14);
+    char* p = r.texte.data();
+    *p++ = lettre;
+    p = ecrire_nombre(p, degres, 3);
+    *p++ = '.';
+    p = ecrire_nombre(p, minutes, 2);
+    *p++ = '.';
+    p = ecrire_nombre(p, secondes, 2);
+    *p++ = '.';
+    ecrire_nombre(p, milliemes, 3);
     return r;
 }

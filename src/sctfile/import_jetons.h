@@ -26,9 +26,10 @@ inline bool est_separateur(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
 }
 
-// Splits `ligne` into `sortie`, whose token list is reused. Inside double
-// quotes blanks and ";" belong to the token.
-void decouper_libre(std::string_view ligne, t_ligne_libre& sortie);
+// Splits `ligne` into `sortie`, whose token list is reused. With
+// `guillemets`, blanks and ";" inside double quotes belong to the token (the
+// texts of [LABELS]); elsewhere a quote is a character like any other.
+void decouper_libre(std::string_view ligne, t_ligne_libre& sortie, bool guillemets = false);
 
 enum class t_etat_coord {
     pas_une_coord, // not shaped as a coordinate of that kind

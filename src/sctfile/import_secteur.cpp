@@ -59,19 +59,20 @@ std::string colonne(std::string_view texte, std::size_t largeur)
     return c;
 }
 
-// The text from the first to the last of `jetons[debut, fin)`, tabs made blanks.
-std::string texte_des_jetons(std::string_view ligne, const std::vector<t_jeton>& jetons, std::size_t debut,
-                             std::size_t fin)
+// `t` := the text from the first to the last of `jetons[debut, fin)`, tabs
+// made blanks.
+void texte_des_jetons(std::string& t, std::string_view ligne, const std::vector<t_jeton>& jetons, std::size_t debut,
+                      std::size_t fin)
 {
+    t.clear();
     if (debut >= fin)
-        return {};
+        return;
     const std::size_t a = jetons[debut].colonne - 1;
     const std::size_t b = jetons[fin - 1].colonne - 1 + jetons[fin - 1].texte.size();
-    std::string t(ligne.substr(a, b - a));
+    t.assign(ligne.substr(a, b - a));
     for (char& c : t)
         if (est_separateur(c))
             c = ' ';
-    return t;
 }
 
 // What the columns cannot hold, gathered for the line's comment.
@@ -129,19 +130,21 @@ t_point_lu lire_point_libre(const std::vector<t_jeton>& j, std::size_t i, bool n
     t_point_lu p;
     const std::string_view a = j[i].texte;
     const std::string_view b = j[i + 1].texte;
-    if (ressemble_a_une_coord(a) || ressemble_a_une_coord(b)) {
-        t_coord_libre lat = lire_coord_libre(a, true);
-        t_coord_libre lon = lire_coord_libre(b, false);
-        if (lat.etat == t_etat_coord::valide && lon.etat == t_etat_coord::valide) {
-            p.genre = t_point_lu::coordonnees;
-            p.lat = std::move(lat.texte);
-            p.lon = std::move(lon.texte);
-        } else if (lat.etat != t_etat_coord::pas_une_coord || lon.etat != t_etat_coord::pas_une_coord) {
-            p.genre = t_point_lu::hors_limites;
-            p.nom_ou_jeton = lat.etat == t_etat_coord::hors_limites ? a : b;
-        }
+    t_coord_libre lat = lire_coord_libre(a, true);
+    t_coord_libre lon = lire_coord_libre(b, false);
+    if (lat.etat == t_etat_coord::valide && lon.etat == t_etat_coord::valide) {
+        p.genre = t_point_lu::coordonnees;
+        p.lat = std::move(lat.texte);
+        p.lon = std::move(lon.texte);
         return p;
     }
+    if (lat.etat == t_etat_coord::hors_limites || lon.etat == t_etat_coord::hors_limites) {
+        p.genre = t_point_lu::hors_limites;
+        p.nom_ou_jeton = lat.etat == t_etat_coord::hors_limites ? a : b;
+        return p;
+    }
+    if (ressemble_a_une_coord(a) || ressemble_a_une_coord(b))
+        return p;
     if (noms_permis && a == b) {
         p.genre = t_point_lu::nom;
         p.nom_ou_jeton = a;
@@ -188,7 +191,10 @@ enum class t_categorie : std::uint8_t {
 
 class t_importateur {
   public:
-    t_importateur(t_texte source, bool avec_elements) : source_(std::move(source)), avec_elements_(avec_elements) {}
+    t_importateur(t_texte source, std::size_t octets, bool avec_elements)
+        : source_(std::move(source)), octets_source_(octets), avec_elements_(avec_elements)
+    {
+    }
 
     t_import executer()
     {
@@ -196,6 +202,7 @@ class t_importateur {
         for (std::size_t i = 0; i < source_.size(); ++i)
             if (categories_[i] == t_categorie::element && est_section_de_points(sections_[i]))
                 lire_ligne_de_points(i);
+        r_.texte.reserve(source_.size() + source_.size() / 8, octets_source_ + octets_source_ / 2);
         index_veltaro_ = t_index_points(r_.elements);
         routes_courantes_.resize(r_.rapport.sections.size());
         for (std::size_t i = 0; i < source_.size(); ++i)
@@ -225,9 +232,11 @@ class t_importateur {
         bool une_section = false;
         for (std::size_t i = 0; i < n; ++i) {
             const std::string_view ligne = rogner(source_[i]);
-            if (!ligne.empty() && ligne.front() == '[' && ligne.find(']') != std::string_view::npos) {
+            // Veltaro ends a section at any line beginning with "[".
+            if (!ligne.empty() && ligne.front() == '[') {
                 une_section = true;
-                const std::string_view entete = ligne.substr(0, ligne.find(']') + 1);
+                const std::size_t fin = ligne.find(']');
+                const std::string_view entete = fin == std::string_view::npos ? ligne : ligne.substr(0, fin + 1);
                 section = section_de_l_entete(entete);
                 const auto rang = static_cast<std::size_t>(section);
                 const bool repetee = section != t_section::aucune && vues[rang];
@@ -310,9 +319,9 @@ class t_importateur {
         }
         case t_categorie::entete: {
             sortir(entete_section(sections_[i]));
-            decouper_libre(ligne.substr(ligne.find(']') + 1), libre_);
-            if (libre_.a_commentaire || !libre_.jetons.empty())
-                sortir(";" + std::string(rogner(ligne.substr(ligne.find(']') + 1))));
+            const std::string_view reste = rogner(ligne.substr(ligne.find(']') + 1));
+            if (!reste.empty())
+                sortir(";" + std::string(reste));
             return;
         }
         case t_categorie::etiquette:
@@ -339,7 +348,7 @@ class t_importateur {
     // A label: a text in double quotes, a latitude, a longitude, a colour.
     void verifier_etiquette(std::size_t i)
     {
-        decouper_libre(source_[i], libre_);
+        decouper_libre(source_[i], libre_, true);
         const auto& j = libre_.jetons;
         if (j.empty() || j.front().texte.front() == '#')
             return;
@@ -491,8 +500,11 @@ class t_importateur {
     // Tokens after those the section reads go to the comment.
     void suite(std::size_t debut, t_commentaire& c, std::string_view ligne)
     {
-        if (debut < libre_.jetons.size())
-            c.ajouter("suite", texte_des_jetons(ligne, libre_.jetons, debut, libre_.jetons.size()));
+        if (debut < libre_.jetons.size()) {
+            std::string t;
+            texte_des_jetons(t, ligne, libre_.jetons, debut, libre_.jetons.size());
+            c.ajouter("suite", t);
+        }
     }
 
     static void ajouter_coordonnees(std::string& l, const std::array<std::string, 2>& c)
@@ -624,42 +636,60 @@ class t_importateur {
 
     // --- Routes and [GEO] -----------------------------------------------------
 
-    // A point field of 29 characters and the position Veltaro reads from it.
-    // A name stays a name when Veltaro's own rules find the same position as
-    // the whole name does; otherwise its coordinates are written.
-    std::optional<std::string> champ_de_point(std::size_t i, const t_point_lu& p, t_coord& position)
+    // Appends to `l` a point field of 29 characters; `position` := the
+    // position Veltaro reads from it (for coordinates, only when the elements
+    // are asked for). A name stays a name when Veltaro's own rules find the
+    // same position as the whole name does; otherwise its coordinates are
+    // written. False, with the line reported, when the point cannot be.
+    bool ajouter_point(std::size_t i, const t_point_lu& p, t_coord& position, std::string& l)
     {
-        if (p.genre == t_point_lu::hors_limites) {
+        switch (p.genre) {
+        case t_point_lu::coordonnees:
+            if (avec_elements_)
+                position = lire_coord(p.lat, p.lon).value_or(t_coord{});
+            l += p.lat;
+            l += ' ';
+            l += p.lon;
+            return true;
+        case t_point_lu::nom_veltaro:
+            if (const auto trouve = index_veltaro_.chercher(p.nom_ou_jeton)) {
+                position = *trouve;
+                completer(l, p.nom_ou_jeton, 29);
+                return true;
+            }
+            break;
+        case t_point_lu::nom:
+            if (const t_point_connu* connu = chercher_nom(p.nom_ou_jeton)) {
+                position = connu->position;
+                const std::string champ = colonne(p.nom_ou_jeton, 29);
+                if (p.nom_ou_jeton.size() < 29 && lire_point(champ, index_veltaro_) == connu->position) {
+                    l += champ;
+                } else {
+                    l += connu->lat;
+                    l += ' ';
+                    l += connu->lon;
+                }
+                return true;
+            }
+            break;
+        default:
             signaler(i, "coordonn\xE9"
                         "e hors limites " +
                             cite(p.nom_ou_jeton));
-            return std::nullopt;
+            return false;
         }
-        if (p.genre == t_point_lu::coordonnees) {
-            position = lire_coord(p.lat, p.lon).value_or(t_coord{});
-            return p.lat + " " + p.lon;
-        }
-        if (p.genre == t_point_lu::nom_veltaro) {
-            const auto trouve = index_veltaro_.chercher(p.nom_ou_jeton);
-            if (!trouve) {
-                signaler(i, "point inconnu " + cite(p.nom_ou_jeton));
-                return std::nullopt;
-            }
-            position = *trouve;
-            return colonne(p.nom_ou_jeton, 29);
-        }
-        const t_point_connu* connu = chercher_nom(p.nom_ou_jeton);
-        if (!connu) {
-            signaler(i, "point inconnu " + cite(p.nom_ou_jeton));
-            return std::nullopt;
-        }
-        position = connu->position;
-        if (p.nom_ou_jeton.size() < 29) {
-            std::string champ = colonne(p.nom_ou_jeton, 29);
-            if (lire_point(champ, index_veltaro_) == connu->position)
-                return champ;
-        }
-        return connu->lat + " " + connu->lon;
+        signaler(i, "point inconnu " + cite(p.nom_ou_jeton));
+        return false;
+    }
+
+    // The two point fields of a line into `champs_`.
+    bool preparer_champs(std::size_t i, const t_decoupe& d, t_coord& point1, t_coord& point2)
+    {
+        champs_.clear();
+        if (!ajouter_point(i, d.p1, point1, champs_))
+            return false;
+        champs_ += ' ';
+        return ajouter_point(i, d.p2, point2, champs_);
     }
 
     const t_point_connu* chercher_nom(std::string_view nom) const
@@ -719,11 +749,12 @@ class t_importateur {
         const std::size_t largeur = largeur_nom_route(s);
         t_bilan_section& b = bilan(i);
         std::optional<t_decoupe> d = lire_colonnes(ligne, largeur + 2, false);
-        std::string nom;
+        std::string& nom = nom_;
         if (d) {
-            nom = std::string(rogner(colonnes(ligne, 1, largeur)));
+            nom = rogner(colonnes(ligne, 1, largeur));
         } else if ((d = decouper_points(libre_.jetons, false))) {
-            nom = texte_des_jetons(ligne, libre_.jetons, 0, d->fin_nom);
+            texte_des_jetons(nom, ligne, libre_.jetons, 0, d->fin_nom);
+            nom = rogner(nom);
         } else {
             signaler(i, "ligne non comprise : attendu [NOM] POINT1 POINT2 [COULEUR]");
             sortir_en_commentaire(i);
@@ -734,16 +765,15 @@ class t_importateur {
             return;
         }
         t_segment segment;
-        const auto champ1 = champ_de_point(i, d->p1, segment.point1);
-        const auto champ2 = champ1 ? champ_de_point(i, d->p2, segment.point2) : std::nullopt;
-        if (!champ2) {
+        if (!preparer_champs(i, *d, segment.point1, segment.point2)) {
             sortir_en_commentaire(i);
             return;
         }
         t_route_courante& courante = routes_courantes_[static_cast<std::size_t>(bilans_[i])];
         t_commentaire c;
         const bool nouvelle = !courante.existe || (!nom.empty() && nom != courante.nom_complet);
-        std::string l;
+        std::string& l = ligne_;
+        l.clear();
         if (nouvelle) {
             std::string colonne_nom = colonne(nom, largeur);
             bool coupe = nom.size() > largeur;
@@ -760,19 +790,24 @@ class t_importateur {
                 c.ajouter("nom", nom);
                 ++b.noms_coupes;
             }
-            courante = {true, nom, colonne_nom};
+            courante.existe = true;
+            courante.nom_complet = nom;
+            courante.colonne = colonne_nom;
             l = colonne_nom;
         } else {
-            l.assign(largeur, ' ');
+            l.append(largeur, ' ');
         }
         if (d->couleur) {
             c.ajouter("couleur", libre_.jetons[*d->couleur].texte);
             ++b.couleurs_deplacees;
         }
-        l += ' ' + *champ1 + ' ' + *champ2;
+        l += ' ';
+        l += champs_;
         c.source(libre_);
-        if (!c.vide())
-            l += " ;" + c.texte();
+        if (!c.vide()) {
+            l += " ;";
+            l += c.texte();
+        }
         segment.ligne = sortir(l);
         ++b.elements_ecrits;
         if (avec_elements_) {
@@ -792,11 +827,11 @@ class t_importateur {
         t_bilan_section& b = bilan(i);
         std::optional<t_decoupe> d = lire_colonnes(ligne, 1, true);
         std::string description;
-        std::string couleur;
+        std::string_view couleur;
         if (d) {
             couleur = rogner(colonnes_jusqu_a_la_fin(ligne, 61));
         } else if ((d = decouper_points(libre_.jetons, true))) {
-            description = texte_des_jetons(ligne, libre_.jetons, 0, d->fin_nom);
+            texte_des_jetons(description, ligne, libre_.jetons, 0, d->fin_nom);
             if (d->couleur)
                 couleur = libre_.jetons[*d->couleur].texte;
         } else {
@@ -805,9 +840,7 @@ class t_importateur {
             return;
         }
         GEO g;
-        const auto champ1 = champ_de_point(i, d->p1, g.point1);
-        const auto champ2 = champ1 ? champ_de_point(i, d->p2, g.point2) : std::nullopt;
-        if (!champ2) {
+        if (!preparer_champs(i, *d, g.point1, g.point2)) {
             sortir_en_commentaire(i);
             return;
         }
@@ -819,14 +852,16 @@ class t_importateur {
         c.source(libre_);
         if (!c.vide())
             sortir(";" + c.texte());
-        std::string l = *champ1 + ' ' + *champ2;
-        if (!couleur.empty())
-            l += ' ' + couleur;
+        std::string& l = champs_;
+        if (!couleur.empty()) {
+            l += ' ';
+            l += couleur;
+        }
         g.ligne = sortir(l);
         ++b.elements_ecrits;
         if (avec_elements_) {
             r_.elements.liste_geo.push_back(g);
-            couleurs_geo_.push_back(std::move(couleur));
+            couleurs_geo_.emplace_back(couleur);
         }
     }
 
@@ -853,6 +888,7 @@ class t_importateur {
     };
 
     t_texte source_;
+    std::size_t octets_source_;
     bool avec_elements_;
     t_import r_;
     std::vector<t_categorie> categories_;
@@ -866,6 +902,8 @@ class t_importateur {
     t_index_points index_veltaro_;
     std::vector<t_route_courante> routes_courantes_; // per section of the report
     std::vector<std::string> couleurs_geo_;
+    // Reused from one line to the next.
+    std::string champs_, ligne_, nom_;
 };
 
 } // namespace
@@ -873,7 +911,8 @@ class t_importateur {
 t_import importer_secteur(std::string octets, bool avec_elements)
 {
     t_conversion_cp1252 conversion = vers_cp1252(std::move(octets));
-    t_importateur importateur(t_texte::depuis_octets(std::move(conversion.octets)), avec_elements);
+    const std::size_t octets_source = conversion.octets.size();
+    t_importateur importateur(t_texte::depuis_octets(std::move(conversion.octets)), octets_source, avec_elements);
     t_import r = importateur.executer();
     r.rapport.utf8 = conversion.utf8;
     r.rapport.caracteres_remplaces = conversion.remplaces;

@@ -1,0 +1,79 @@
+// Importing a free-form sector of 4 and 50 MB, against reading a sector of
+// the same size in Veltaro's columns: both from the file's bytes in memory
+// to the text (import) or to the tables (read).
+
+#include "generer_libre.h"
+#include "generer_secteur.h"
+
+#include "sctfile/import_secteur.h"
+#include "sctfile/lecteur.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+const std::string& libre(std::size_t megaoctets)
+{
+    static std::map<std::size_t, std::string> fichiers;
+    auto& f = fichiers[megaoctets];
+    if (f.empty())
+        f = generer_secteur_libre(megaoctets << 20);
+    return f;
+}
+
+const std::string& colonnes(std::size_t megaoctets)
+{
+    static std::map<std::size_t, std::string> fichiers;
+    auto& f = fichiers[megaoctets];
+    if (f.empty())
+        f = generer_secteur(megaoctets << 20);
+    return f;
+}
+
+void BM_import(benchmark::State& etat)
+{
+    const std::string& source = libre(static_cast<std::size_t>(etat.range(0)));
+    std::size_t non_comprises = 0;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        std::string copie = source;
+        etat.ResumeTiming();
+        auto r = std::make_unique<t_import>(importer_secteur(std::move(copie)));
+        non_comprises = r->rapport.lignes.size();
+        benchmark::DoNotOptimize(r->texte.size());
+        etat.PauseTiming();
+        r.reset();
+        etat.ResumeTiming();
+    }
+    etat.SetBytesProcessed(static_cast<std::int64_t>(etat.iterations() * source.size()));
+    etat.counters["non_comprises"] = static_cast<double>(non_comprises);
+}
+
+void BM_lecture_colonnes(benchmark::State& etat)
+{
+    const std::string& source = colonnes(static_cast<std::size_t>(etat.range(0)));
+    t_progression_muette progression;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        std::string copie = source;
+        etat.ResumeTiming();
+        auto s = std::make_unique<t_secteur>();
+        s->texte_secteur = t_texte::depuis_octets(std::move(copie));
+        lire_secteur(*s, progression);
+        benchmark::DoNotOptimize(s->liste_geo.data());
+        etat.PauseTiming();
+        s.reset();
+        etat.ResumeTiming();
+    }
+    etat.SetBytesProcessed(static_cast<std::int64_t>(etat.iterations() * source.size()));
+}
+
+} // namespace
+
+BENCHMARK(BM_import)->Arg(4)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_lecture_colonnes)->Arg(4)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();
