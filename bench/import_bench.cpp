@@ -15,27 +15,19 @@
 
 namespace {
 
-const std::string& libre(std::size_t megaoctets)
+// A generated sector of `megaoctets` MB, free-form or in columns, made once.
+const std::string& secteur(std::size_t megaoctets, bool libre)
 {
-    static std::map<std::size_t, std::string> fichiers;
-    auto& f = fichiers[megaoctets];
+    static std::map<std::pair<std::size_t, bool>, std::string> fichiers;
+    auto& f = fichiers[{megaoctets, libre}];
     if (f.empty())
-        f = generer_secteur_libre(megaoctets << 20);
-    return f;
-}
-
-const std::string& colonnes(std::size_t megaoctets)
-{
-    static std::map<std::size_t, std::string> fichiers;
-    auto& f = fichiers[megaoctets];
-    if (f.empty())
-        f = generer_secteur(megaoctets << 20);
+        f = libre ? generer_secteur_libre(megaoctets << 20) : generer_secteur(megaoctets << 20);
     return f;
 }
 
 void BM_import(benchmark::State& etat)
 {
-    const std::string& source = libre(static_cast<std::size_t>(etat.range(0)));
+    const std::string& source = secteur(static_cast<std::size_t>(etat.range(0)), true);
     std::size_t non_comprises = 0;
     for (auto _ : etat) {
         etat.PauseTiming();
@@ -54,7 +46,7 @@ void BM_import(benchmark::State& etat)
 
 void BM_lecture_colonnes(benchmark::State& etat)
 {
-    const std::string& source = colonnes(static_cast<std::size_t>(etat.range(0)));
+    const std::string& source = secteur(static_cast<std::size_t>(etat.range(0)), false);
     t_progression_muette progression;
     for (auto _ : etat) {
         etat.PauseTiming();
