@@ -62,8 +62,10 @@ bool decouper_coord(std::string_view s, t_morceaux& m)
     for (;;) {
         const std::size_t debut = i;
         int v = 0;
-        while (i < n && est_chiffre(s[i]))
-            v = v * 10 + (s[i++] - '0');
+        // The fraction may run to any length: only the first digits count.
+        for (; i < n && est_chiffre(s[i]); ++i)
+            if (i - debut < 4)
+                v = v * 10 + (s[i] - '0');
         const std::size_t longueur = i - debut;
         if (longueur == 0)
             return false;

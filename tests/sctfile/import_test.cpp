@@ -180,6 +180,8 @@ TEST(Import, coordonnees_ramenees_a_quatorze_caracteres)
         {"N1045.00.00.000", true, t_etat_coord::pas_une_coord, ""},
         {"N045..00.000", true, t_etat_coord::pas_une_coord, ""},
         {"NORTH", true, t_etat_coord::pas_une_coord, ""},
+        // A fraction of any length, far beyond what an integer holds.
+        {"N45.54.12.1234567890123456789", true, t_etat_coord::valide, "N045.54.12.123"},
     };
     for (const t_cas& c : cas) {
         const t_coord_libre r = lire_coord_libre(c.jeton, c.latitude);
