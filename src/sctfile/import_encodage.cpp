@@ -1,29 +1,12 @@
 #include "sctfile/import_encodage.h"
 
+#include "model/cp1252.h"
+
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
 namespace {
-
-// The characters Windows-1252 puts at 0x80 to 0x9F; 0 where it has none. The
-// five unassigned bytes stand for the code points of the same value.
-constexpr char32_t cp1252_haut[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-// The Windows-1252 byte of a code point, or nothing.
-int octet_cp1252(char32_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<int>(c);
-    for (int i = 0; i < 32; ++i)
-        if (cp1252_haut[i] == c)
-            return 0x80 + i;
-    return -1;
-}
 
 // The length of the valid UTF-8 sequence at `i` and its code point; 0 when
 // the bytes there form none (overlong forms and surrogates included).
@@ -100,13 +83,10 @@ t_conversion_cp1252 vers_cp1252(std::string octets)
     for (std::size_t i = 0; i < s.size();) {
         char32_t c;
         const std::size_t n = sequence(s, i, c);
-        const int o = n == 0 ? -1 : octet_cp1252(c);
-        if (o < 0) {
-            r.octets.push_back('?');
+        const std::optional<char> o = n == 0 ? std::nullopt : octet_cp1252(c);
+        r.octets.push_back(o.value_or('?'));
+        if (!o)
             ++r.remplaces;
-        } else {
-            r.octets.push_back(static_cast<char>(o));
-        }
         i += n == 0 ? 1 : n;
     }
     return r;
