@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 namespace {
@@ -207,6 +208,7 @@ class t_importateur {
         routes_courantes_.resize(r_.rapport.sections.size());
         for (std::size_t i = 0; i < source_.size(); ++i)
             ecrire_ligne(i);
+        definir_couleurs_en_nombre();
         std::ranges::stable_sort(r_.rapport.lignes, {}, &t_ligne_non_comprise::numero);
         if (avec_elements_)
             resoudre_couleurs_geo();
@@ -853,6 +855,8 @@ class t_importateur {
         if (!c.vide())
             sortir(";" + c.texte());
         std::string& l = champs_;
+        if (lire_entier(couleur))
+            couleurs_en_nombre_.emplace(couleur);
         if (!couleur.empty()) {
             l += ' ';
             l += couleur;
@@ -863,6 +867,22 @@ class t_importateur {
             r_.elements.liste_geo.push_back(g);
             couleurs_geo_.emplace_back(couleur);
         }
+    }
+
+    // A [GEO] colour given as a number finds no name in Veltaro, which would
+    // draw the line black: each such number not defined is defined as itself
+    // at the end of the text.
+    void definir_couleurs_en_nombre()
+    {
+        for (std::size_t i = 0; i < r_.texte.size() && !couleurs_en_nombre_.empty(); ++i)
+            if (contient_define(r_.texte[i]))
+                couleurs_en_nombre_.erase(lire_define(r_.texte[i], 0).nom);
+        if (couleurs_en_nombre_.empty())
+            return;
+        sortir("; couleurs des lignes [GEO] donn\xE9"
+               "es par leur valeur");
+        for (const std::string& n : couleurs_en_nombre_)
+            sortir("#define " + n + " " + n);
     }
 
     // [GEO] colours resolve against the "#define" lines of the text written.
@@ -902,6 +922,7 @@ class t_importateur {
     t_index_points index_veltaro_;
     std::vector<t_route_courante> routes_courantes_; // per section of the report
     std::vector<std::string> couleurs_geo_;
+    std::set<std::string, std::less<>> couleurs_en_nombre_;
     // Reused from one line to the next.
     std::string champs_, ligne_, nom_;
 };

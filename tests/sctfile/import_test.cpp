@@ -288,6 +288,26 @@ TEST(Import, fichier_sans_section_donne_un_secteur_vide_et_le_dit)
     EXPECT_EQ(lignes(r.texte), (std::vector<std::string>{"juste du texte", "sans en-t\xEAte"}));
 }
 
+// A colour given as a number is defined as itself at the end of the text,
+// once, unless a definition of that name exists.
+TEST(Import, couleur_geo_en_nombre_definie)
+{
+    const std::string geo = "N045.00.00.000 E001.00.00.000 N045.10.00.000 E001.10.00.000 ";
+    const t_import r = importer_secteur("#define 7 65280\n[GEO]\n" + geo + "16711680\n" + geo + "16711680\n" + geo +
+                                            "7\n[LABELS]\n\"A\" N045.00.00.000 E001.00.00.000 255\n",
+                                        true);
+    const std::vector<std::string> l = lignes(r.texte);
+    ASSERT_EQ(l.size(), 9u);
+    EXPECT_EQ(l[7], "; couleurs des lignes [GEO] donn\xE9"
+                    "es par leur valeur");
+    EXPECT_EQ(l[8], "#define 16711680 16711680");
+    const t_secteur lu = lire(r.texte);
+    ASSERT_EQ(lu.liste_geo.size(), 3u);
+    EXPECT_EQ(lu.liste_geo[0].couleur, 16711680);
+    EXPECT_EQ(lu.liste_geo[2].couleur, 65280);
+    attendre_memes_tables(lu, r.elements);
+}
+
 TEST(Import, define_ramene_a_des_blancs_simples_et_couleur_geo_retrouvee)
 {
     const t_import r = importer_secteur("#define\tCoast   255 ; bleu\n[GEO]\n"
