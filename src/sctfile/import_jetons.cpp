@@ -1,5 +1,22 @@
 #include "sctfile/import_jetons.h"
 
+namespace {
+
+// The bytes that end a token: the separators and ";".
+constexpr std::array<bool, 256> fins_de_jeton = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[static_cast<std::size_t>(c)] = est_separateur(static_cast<char>(c)) || c == ';';
+    return t;
+}();
+
+bool finit_un_jeton(char c)
+{
+    return fins_de_jeton[static_cast<unsigned char>(c)];
+}
+
+} // namespace
+
 void decouper_libre(std::string_view ligne, t_ligne_libre& sortie, bool guillemets)
 {
     sortie.jetons.clear();
@@ -22,7 +39,7 @@ void decouper_libre(std::string_view ligne, t_ligne_libre& sortie, bool guilleme
         const std::size_t debut = i;
         bool entre_guillemets = false;
         if (!guillemets) {
-            while (i < n && !est_separateur(t[i]) && t[i] != ';')
+            while (i < n && !finit_un_jeton(t[i]))
                 ++i;
         }
         for (; guillemets && i < n; ++i) {
@@ -147,7 +164,6 @@ t_coord_libre lire_coord_libre(std::string_view jeton, bool latitude)
         return r;
     }
     r.etat = t_etat_coord::valide;
-    r.texte.resize(14);
     char* p = r.texte.data();
     *p++ = lettre;
     p = ecrire_nombre(p, degres, 3);

@@ -4,6 +4,7 @@
 // a ";" outside double quotes starting the comment, and coordinate tokens of
 // any number of digits brought to Veltaro's 14 characters.
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -21,7 +22,7 @@ struct t_ligne_libre {
     bool guillemet_ouvert = false; // a double quote without its closing one
 };
 
-inline bool est_separateur(char c)
+constexpr bool est_separateur(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
 }
@@ -39,7 +40,9 @@ enum class t_etat_coord {
 
 struct t_coord_libre {
     t_etat_coord etat = t_etat_coord::pas_une_coord;
-    std::string texte; // the 14-character file form when valid
+    std::array<char, 14> texte{}; // the file form when valid
+
+    std::string_view vue() const { return {texte.data(), texte.size()}; }
 };
 
 // A hemisphere letter of either case (N or S for a latitude, E or W for a

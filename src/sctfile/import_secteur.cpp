@@ -122,8 +122,11 @@ struct t_point_lu {
     // columns, which Veltaro's rules resolve.
     enum { absent, hors_limites, coordonnees, nom, nom_veltaro } genre = absent;
     std::string_view nom_ou_jeton; // the name, or the token out of range
-    std::string lat;
-    std::string lon;
+    std::array<char, 14> lat{};
+    std::array<char, 14> lon{};
+
+    std::string_view vue_lat() const { return {lat.data(), lat.size()}; }
+    std::string_view vue_lon() const { return {lon.data(), lon.size()}; }
 };
 
 t_point_lu lire_point_libre(const std::vector<t_jeton>& j, std::size_t i, bool noms_permis)
@@ -135,8 +138,8 @@ t_point_lu lire_point_libre(const std::vector<t_jeton>& j, std::size_t i, bool n
     t_coord_libre lon = lire_coord_libre(b, false);
     if (lat.etat == t_etat_coord::valide && lon.etat == t_etat_coord::valide) {
         p.genre = t_point_lu::coordonnees;
-        p.lat = std::move(lat.texte);
-        p.lon = std::move(lon.texte);
+        p.lat = lat.texte;
+        p.lon = lon.texte;
         return p;
     }
     if (lat.etat == t_etat_coord::hors_limites || lon.etat == t_etat_coord::hors_limites) {
@@ -488,7 +491,7 @@ class t_importateur {
                 return std::nullopt;
             }
         }
-        return std::array<std::string, 2>{std::move(lat.texte), std::move(lon.texte)};
+        return std::array<std::string, 2>{std::string(lat.vue()), std::string(lon.vue())};
     }
 
     bool verifier_nom(std::size_t i, std::string_view nom)
@@ -648,10 +651,10 @@ class t_importateur {
         switch (p.genre) {
         case t_point_lu::coordonnees:
             if (avec_elements_)
-                position = lire_coord(p.lat, p.lon).value_or(t_coord{});
-            l += p.lat;
+                position = lire_coord(p.vue_lat(), p.vue_lon()).value_or(t_coord{});
+            l += p.vue_lat();
             l += ' ';
-            l += p.lon;
+            l += p.vue_lon();
             return true;
         case t_point_lu::nom_veltaro:
             if (const auto trouve = index_veltaro_.chercher(p.nom_ou_jeton)) {
@@ -731,8 +734,8 @@ class t_importateur {
                 if (lat.etat != t_etat_coord::valide || lon.etat != t_etat_coord::valide)
                     return std::nullopt;
                 p->genre = t_point_lu::coordonnees;
-                p->lat = std::move(lat.texte);
-                p->lon = std::move(lon.texte);
+                p->lat = lat.texte;
+                p->lon = lon.texte;
                 continue;
             }
             for (char c : rogne)

@@ -187,7 +187,7 @@ TEST(Import, coordonnees_ramenees_a_quatorze_caracteres)
         const t_coord_libre r = lire_coord_libre(c.jeton, c.latitude);
         EXPECT_EQ(r.etat, c.etat) << c.jeton;
         if (c.etat == t_etat_coord::valide) {
-            EXPECT_EQ(r.texte, c.texte) << c.jeton;
+            EXPECT_EQ(r.vue(), c.texte) << c.jeton;
         }
     }
 }
