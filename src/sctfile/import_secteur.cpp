@@ -41,11 +41,6 @@ bool est_section_de_points(t_section s)
            s == t_section::runway;
 }
 
-std::size_t largeur_nom_route(t_section s)
-{
-    return s == t_section::artcc || s == t_section::artcc_low || s == t_section::artcc_high ? 10 : 25;
-}
-
 void completer(std::string& ligne, std::string_view texte, std::size_t largeur)
 {
     ligne.append(texte.substr(0, largeur));
