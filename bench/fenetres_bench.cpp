@@ -2,43 +2,24 @@
 // ListBox3, and one mouse move of a right-button pan in the radar window
 // (centre, whole render, copy to the window).
 
-#include "generer_secteur.h"
+#include "programme_charge.h"
 
-#include "app/fenetres.h"
-#include "app/interactions_qt.h"
-#include "app/programme.h"
-#include "editor/fenetre_secteur.h"
 #include "editor/modele_texte.h"
 #include "radar/fenetre_radar.h"
-#include "sctfile/chargement.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QListView>
-#include <QMouseEvent>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// The program with the generated sector loaded, as after "charger secteur".
-struct t_programme_charge {
-    t_programme programme;
-    t_interactions_qt interactions;
-    t_fenetres fenetres;
-
-    t_programme_charge()
-    {
-        creer_fenetres(fenetres, programme, interactions);
-        t_progression_muette progression;
-        const t_resultat_chargement r = charger_secteur(programme.secteur, fichier_secteur_de_mesure(50), progression);
-        regler_vue_apres_lecture(programme.vue, r.lecture);
-    }
-};
-
+// Never destroyed: the windows must go before the application object, and
+// the process ends right after the benchmarks.
 t_programme_charge& programme_charge()
 {
-    static t_programme_charge p;
-    return p;
+    static t_programme_charge* p = new t_programme_charge;
+    return *p;
 }
 
 void BM_remplissage_listbox3(benchmark::State& etat)
@@ -59,12 +40,6 @@ void BM_remplissage_listbox3(benchmark::State& etat)
 }
 BENCHMARK(BM_remplissage_listbox3)->Unit(benchmark::kMillisecond);
 
-void souris(QWidget* zone, QEvent::Type type, QPoint p, Qt::MouseButton bouton, Qt::MouseButtons boutons)
-{
-    QMouseEvent e(type, QPointF(p), zone->mapToGlobal(QPointF(p)), bouton, boutons, Qt::NoModifier);
-    QCoreApplication::sendEvent(zone, &e);
-}
-
 void BM_deplacement_bouton_droit(benchmark::State& etat)
 {
     TForm1& radar = *programme_charge().fenetres.form1;
@@ -84,13 +59,3 @@ BENCHMARK(BM_deplacement_bouton_droit)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

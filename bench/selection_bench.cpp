@@ -3,18 +3,12 @@
 // whole click (hit tests, the editor showing the element, the redraw) as
 // the radar window handles it.
 
-#include "generer_secteur.h"
+#include "programme_charge.h"
 
-#include "app/fenetres.h"
-#include "app/interactions_qt.h"
-#include "app/programme.h"
 #include "editor/fenetre_secteur.h"
+#include "editor/selection.h"
 #include "radar/fenetre_radar.h"
 #include "radar/pointage.h"
-#include "sctfile/chargement.h"
-
-#include <QApplication>
-#include <QMouseEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -25,18 +19,11 @@ namespace {
 // The program with the generated sector loaded, its largest GEO nature and
 // one airway shown on the radar (so that the tests of the routes and of the
 // GEO lines have lines to try), the picture drawn once.
-struct t_programme_charge {
-    t_programme programme;
-    t_interactions_qt interactions;
-    t_fenetres fenetres;
+struct t_programme_montre : t_programme_charge {
     t_index_geo index_geo;
 
-    t_programme_charge()
+    t_programme_montre()
     {
-        creer_fenetres(fenetres, programme, interactions);
-        t_progression_muette progression;
-        const t_resultat_chargement r = charger_secteur(programme.secteur, fichier_secteur_de_mesure(50), progression);
-        regler_vue_apres_lecture(programme.vue, r.lecture);
         t_secteur& s = programme.secteur;
         TForm_secteur& editeur = *fenetres.form_secteur;
         editeur.remplir_liste(code_geo);
@@ -51,9 +38,9 @@ struct t_programme_charge {
 
 // Never destroyed: the windows must go before the application object, and
 // the process ends right after the benchmarks.
-t_programme_charge& programme_charge()
+t_programme_montre& programme_charge()
 {
-    static t_programme_charge* p = new t_programme_charge;
+    static t_programme_montre* p = new t_programme_montre;
     return *p;
 }
 
@@ -70,7 +57,7 @@ std::vector<t_pixel> pixels_de_clic(const QImage& tampon)
 
 // Pixels of a 40 x 40 grid over the picture on which a click hits nothing:
 // the tests of every category run to their end.
-std::vector<t_pixel> pixels_sans_element(t_programme_charge& p)
+std::vector<t_pixel> pixels_sans_element(t_programme_montre& p)
 {
     const QImage& tampon = p.fenetres.form1->tampon_radar;
     std::vector<t_pixel> pixels;
@@ -86,7 +73,7 @@ std::vector<t_pixel> pixels_sans_element(t_programme_charge& p)
 
 void mesurer_tests(benchmark::State& etat, const std::vector<t_pixel>& pixels)
 {
-    t_programme_charge& p = programme_charge();
+    t_programme_montre& p = programme_charge();
     const QImage& tampon = p.fenetres.form1->tampon_radar;
     std::size_t k = 0;
     std::size_t touches = 0;
@@ -118,37 +105,25 @@ void BM_tests_du_clic_sur_rien(benchmark::State& etat)
 }
 BENCHMARK(BM_tests_du_clic_sur_rien)->Unit(benchmark::kMillisecond);
 
-void souris(QWidget* zone, QEvent::Type type, t_pixel p)
+// A left click, as the button goes down then up.
+void cliquer(QWidget* zone, t_pixel p)
 {
-    const QPointF point(p.x, p.y);
-    const Qt::MouseButtons boutons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent e(type, point, zone->mapToGlobal(point), Qt::LeftButton, boutons, Qt::NoModifier);
-    QCoreApplication::sendEvent(zone, &e);
+    souris(zone, QEvent::MouseButtonPress, {p.x, p.y}, Qt::LeftButton, Qt::LeftButton);
+    souris(zone, QEvent::MouseButtonRelease, {p.x, p.y}, Qt::LeftButton, Qt::NoButton);
 }
 
 void BM_clic_complet(benchmark::State& etat)
 {
-    t_programme_charge& p = programme_charge();
+    t_programme_montre& p = programme_charge();
     TForm1& radar = *p.fenetres.form1;
     const std::vector<t_pixel> pixels = pixels_de_clic(radar.tampon_radar);
     std::size_t k = 0;
     for (auto _ : etat) {
         const t_pixel pixel = pixels[k++ % pixels.size()];
-        souris(radar.zone_radar(), QEvent::MouseButtonPress, pixel);
-        souris(radar.zone_radar(), QEvent::MouseButtonRelease, pixel);
+        cliquer(radar.zone_radar(), pixel);
     }
 }
 BENCHMARK(BM_clic_complet)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

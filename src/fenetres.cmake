@@ -39,9 +39,11 @@ target_link_libraries(veltaro PRIVATE veltaro_fenetres)
 if(VELTARO_BENCH)
   # The windows on the generated 50 MB sector (the generator is in bench/).
   find_package(benchmark REQUIRED)
-  add_executable(bench_fenetres ${CMAKE_CURRENT_LIST_DIR}/../bench/fenetres_bench.cpp)
+  add_executable(bench_fenetres ${CMAKE_CURRENT_LIST_DIR}/../bench/fenetres_bench.cpp
+                                ${CMAKE_CURRENT_LIST_DIR}/../bench/programme_charge.cpp)
   target_link_libraries(bench_fenetres PRIVATE veltaro_fenetres veltaro_generateur benchmark::benchmark)
   # A left click on the radar in select mode.
-  add_executable(bench_selection ${CMAKE_CURRENT_LIST_DIR}/../bench/selection_bench.cpp)
+  add_executable(bench_selection ${CMAKE_CURRENT_LIST_DIR}/../bench/selection_bench.cpp
+                                 ${CMAKE_CURRENT_LIST_DIR}/../bench/programme_charge.cpp)
   target_link_libraries(bench_selection PRIVATE veltaro_fenetres veltaro_generateur benchmark::benchmark)
 endif()

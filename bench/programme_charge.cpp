@@ -1,0 +1,40 @@
+#include "programme_charge.h"
+
+#include "generer_secteur.h"
+
+#include "model/progression.h"
+#include "radar/vue.h"
+#include "sctfile/chargement.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+t_programme_charge::t_programme_charge()
+{
+    creer_fenetres(fenetres, programme, interactions);
+    t_progression_muette progression;
+    const t_resultat_chargement r = charger_secteur(programme.secteur, fichier_secteur_de_mesure(50), progression);
+    regler_vue_apres_lecture(programme.vue, r.lecture);
+}
+
+void souris(QWidget* zone, QEvent::Type type, QPoint p, Qt::MouseButton bouton, Qt::MouseButtons boutons)
+{
+    QMouseEvent e(type, QPointF(p), zone->mapToGlobal(QPointF(p)), bouton, boutons, Qt::NoModifier);
+    QCoreApplication::sendEvent(zone, &e);
+}
+
+// The windows need an application object, on the offscreen platform unless
+// another is asked for.
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
