@@ -16,6 +16,7 @@ add_library(veltaro_fenetres STATIC
   ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_secteur_commandes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_secteur_edition.cpp
   ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_secteur_fichier.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_secteur_historique.cpp
   ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_secteur_import.cpp
   ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_secteur_liste.cpp
   ${CMAKE_CURRENT_LIST_DIR}/editor/fenetre_secteur_selection.cpp

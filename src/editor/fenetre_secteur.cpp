@@ -96,6 +96,8 @@ void TForm_secteur::construire_menus()
     enregistrersecteur1->setObjectName(QStringLiteral("enregistrersecteur1"));
     exit1->setObjectName(QStringLiteral("exit1"));
 
+    construire_menu_edition();
+
     radar1 = menuBar()->addAction(QStringLiteral("radar"), this, [this] {
         fenetres_.form1->show();
         fenetres_.form1->raise();
@@ -257,7 +259,6 @@ void TForm_secteur::creation()
 
     lire_parametres(programme_.fichier_params, programme_.parametres, programme_.secteur.liste_detail);
     programme_.secteur.secteur_charge = false;
-    noter_texte_enregistre();
 }
 
 void TForm_secteur::cacher_zone_edition()

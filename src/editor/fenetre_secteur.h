@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/etat_editeur.h"
+#include "editor/historique.h"
 #include "editor/lignes_edition.h"
 #include "editor/selection.h"
 #include "radar/pointage.h"
@@ -76,11 +77,17 @@ class TForm_secteur final : public QMainWindow {
     // "Afficher tout" pressed down or released by the user.
     void basculer_tout_afficher(bool enfonce);
 
-    // The text differs from the one last loaded or saved.
+    // The sector differs from the one last loaded or saved: the history is
+    // not where it was then.
     bool secteur_modifie() const;
+    // "édition › annuler" and "rétablir": the step before or after the
+    // history's current place, its first line then shown.
+    void annuler();
+    void retablir();
     t_textes_info textes_info() const;
 
     t_etat_editeur etat;
+    t_historique historique;
 
     QListView* ListBox3;
     QLabel* Label_fichiersecteur;
@@ -142,6 +149,9 @@ class TForm_secteur final : public QMainWindow {
     TForm_verification* form_verification = nullptr;
     QAction* radar1;
     QAction* version1;
+    QMenu* edition1;
+    QAction* annuler1;
+    QAction* retablir1;
     QMenu* elements1;
     // Indexed by section code; entry 0 is unused.
     std::array<QAction*, code_define + 1> actions_elements{};
@@ -221,9 +231,22 @@ class TForm_secteur final : public QMainWindow {
     bool proposer_import(const std::string& chemin);
     void importer(const std::string& chemin);
     void montrer_infos();
-    // After a save or a load: the current text becomes the reference.
+    // After a save: the history's current place becomes the saved one.
     void noter_texte_enregistre();
-    // Asks whether to save a modified sector; false when the user stays.
+
+    void construire_menu_edition();
+    // The items' texts name the steps they would apply; an item is off when
+    // there is none.
+    void montrer_menu_edition();
+    // The step from `avant` to the sector as it stands, kept in the history.
+    // `fenetre`: the captions and section list from before the command, for
+    // the commands that change them.
+    void noter_pas(t_avant avant, std::string nom, std::optional<std::vector<std::string>> fenetre = std::nullopt);
+    std::vector<std::string> etat_fenetre() const;
+    void poser_etat_fenetre(const std::vector<std::string>& etat);
+    void montrer_pas(t_pas* pas);
+    // Asks whether to save a modified sector before it is left (exit, a
+    // load over it); false when the user stays.
     bool peut_quitter();
 
     t_programme& programme_;
@@ -236,7 +259,8 @@ class TForm_secteur final : public QMainWindow {
     t_suivi_choix* suivi_texte_ = nullptr;
     t_suivi_choix* suivi_sections_ = nullptr;
     t_suivi_choix* suivi_erreurs_ = nullptr;
-    std::size_t empreinte_enregistree_ = 0;
     // The path the save dialog proposes after an import, never the source.
     QString nom_propose_;
+    // An undo shows the element it changed without moving the view.
+    bool garder_vue_ = false;
 };

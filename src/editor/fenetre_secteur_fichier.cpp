@@ -16,8 +16,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include <functional>
-
 namespace {
 
 // Linux file names are case-sensitive: the lower-case extension is offered too.
@@ -40,14 +38,6 @@ QString dossier_de(const QString& chemin)
     return QDir::toNativeSeparators(QFileInfo(chemin).absolutePath());
 }
 
-std::size_t empreinte(const t_texte& texte)
-{
-    std::size_t h = texte.size();
-    for (std::size_t i = 0; i < texte.size(); ++i)
-        h = h * 1099511628211ULL ^ std::hash<std::string_view>{}(texte[i]);
-    return h;
-}
-
 } // namespace
 
 std::optional<std::string> TForm_secteur::choisir_secteur()
@@ -62,6 +52,8 @@ std::optional<std::string> TForm_secteur::choisir_secteur()
 
 void TForm_secteur::charger_secteur()
 {
+    if (!peut_quitter())
+        return;
     const auto chemin = choisir_secteur();
     if (!chemin || proposer_import(*chemin))
         return;
@@ -89,7 +81,8 @@ void TForm_secteur::montrer_chargement(const t_resultat_chargement& r)
     setWindowTitle(vers_qt(r.lecture.titres.secteur));
     fenetres_.form1->setWindowTitle(vers_qt(r.lecture.titres.radar));
     montrer_infos();
-    noter_texte_enregistre();
+    historique.vider();
+    montrer_menu_edition();
     redessiner_radar();
     montrer_erreurs_lecture();
 }
@@ -104,6 +97,9 @@ void TForm_secteur::ajouter_secteur()
     for (int i = 0; i < ListBox4->count(); ++i)
         sections_affichees.push_back(depuis_qt(ListBox4->item(i)->text()));
 
+    // A merge rewrites every line: the step keeps the whole sector before it.
+    t_avant avant(p.secteur, {0, t_portee::tout, true, std::nullopt});
+    std::vector<std::string> fenetre = etat_fenetre();
     TForm_message& progression = *fenetres_.form_message;
     progression.montrer(QStringLiteral("ajout secteur en cours"));
     const t_resultat_fusion r = fusionner_secteur(p.secteur, textes_info(), *chemin, sections_affichees, progression);
@@ -115,6 +111,7 @@ void TForm_secteur::ajouter_secteur()
     for (const std::string& nom : r.nouvelles_sections)
         ListBox4->addItem(vers_qt(nom));
     setWindowTitle(vers_qt(r.titre_secteur));
+    noter_pas(std::move(avant), "fusion", std::move(fenetre));
     modele_texte_->recharger();
     montrer_lignes_erreur();
     montrer_erreurs_lecture();
@@ -164,12 +161,12 @@ bool TForm_secteur::peut_quitter()
 
 bool TForm_secteur::secteur_modifie() const
 {
-    return empreinte(programme_.secteur.texte_secteur) != empreinte_enregistree_;
+    return historique.modifie();
 }
 
 void TForm_secteur::noter_texte_enregistre()
 {
-    empreinte_enregistree_ = empreinte(programme_.secteur.texte_secteur);
+    historique.noter_enregistre();
 }
 
 void TForm_secteur::montrer_lignes_erreur()

@@ -63,7 +63,8 @@ void TForm_secteur::importer(const std::string& chemin)
     setWindowTitle(vers_qt(r.lecture.titres.secteur) + QStringLiteral(" (importé de ") + QFileInfo(source).fileName() +
                    QStringLiteral(")"));
     // The imported text is in no Veltaro file yet.
-    empreinte_enregistree_ = 0;
+    historique.oublier_enregistrement();
+    montrer_menu_edition();
     nom_propose_ = nom_veltaro(source);
     const t_rapport_import& rapport = import.rapport;
     if (!rapport.tout_compris() || rapport.caracteres_remplaces > 0)

@@ -45,7 +45,7 @@ void TForm_secteur::activer_boutons()
 void TForm_secteur::recentrer(t_coord position)
 {
     // The map picture fixes the view while it is shown.
-    if (!programme_.vue.carte_affichee)
+    if (!programme_.vue.carte_affichee && !garder_vue_)
         programme_.vue.centre_vue = position;
 }
 

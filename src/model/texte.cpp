@@ -1,5 +1,6 @@
 #include "model/texte.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -110,6 +111,39 @@ void t_texte::compacter()
     for (std::size_t i = 0; i < size(); ++i)
         neuf.push_back((*this)[i]);
     *this = std::move(neuf);
+}
+
+void t_texte::echanger_lignes(std::size_t i, std::size_t nombre, t_texte& autres)
+{
+    if (i > lignes_.size() || nombre > lignes_.size() - i)
+        throw std::out_of_range("t_texte::echanger_lignes");
+    if (i == 0 && nombre == lignes_.size()) {
+        std::swap(*this, autres);
+        return;
+    }
+    t_texte sorties;
+    std::size_t total = 0;
+    for (std::size_t k = i; k < i + nombre; ++k)
+        total += lignes_[k].longueur;
+    sorties.reserve(nombre, total);
+    for (std::size_t k = i; k < i + nombre; ++k)
+        sorties.push_back((*this)[k]);
+    std::vector<t_etendue> entrees;
+    entrees.reserve(autres.size());
+    for (std::size_t k = 0; k < autres.size(); ++k)
+        entrees.push_back(ajouter_octets(autres[k]));
+    // The insertion, which may run out of memory, before any entry changes.
+    const auto a = [&](std::size_t k) { return lignes_.begin() + static_cast<std::ptrdiff_t>(k); };
+    const std::size_t communes = std::min(nombre, entrees.size());
+    lignes_.insert(a(i + nombre), entrees.begin() + static_cast<std::ptrdiff_t>(communes), entrees.end());
+    std::copy_n(entrees.begin(), communes, a(i));
+    lignes_.erase(a(i + communes), a(i + nombre));
+    autres = std::move(sorties);
+}
+
+std::size_t t_texte::octets_occupes() const
+{
+    return octets_.capacity() + lignes_.capacity() * sizeof(t_etendue);
 }
 
 std::vector<std::string> t_texte::en_chaines() const

@@ -40,6 +40,14 @@ public:
     // Drops the bytes no line refers to any more.
     void compacter();
 
+    // Lines `i` to `i + nombre - 1` and the lines of `autres` change places,
+    // in one move of the lines after them: `autres` then holds the lines
+    // taken out. The whole text is swapped without a copy. When memory runs
+    // out neither text has changed.
+    void echanger_lignes(std::size_t i, std::size_t nombre, t_texte& autres);
+    // The bytes the text holds, the replaced lines' included, and its index.
+    std::size_t octets_occupes() const;
+
     std::vector<std::string> en_chaines() const;
     static t_texte depuis_chaines(const std::vector<std::string>& lignes);
 

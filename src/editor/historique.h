@@ -1,0 +1,159 @@
+#pragma once
+
+// Undo and redo. Every change to a sector is one step: applying a step makes
+// the change and turns the step into its own inverse, so that the same
+// object undoes and redoes. A step is a list of parts applied in order:
+// - a patch of lines: from a first line, a number of lines taken out and the
+//   lines put in their place;
+// - one record of a table put back as it was (a modification patches one
+//   record in place);
+// - the [INFO] values and the controller;
+// - every table at once, for the commands that rebuild them (additions,
+//   deletions, merges, nature changes). A re-read of the text would lose
+//   what the tables hold beyond it: the selection and visibility flags, the
+//   merged sectors' [INFO] values, the source files and sector names.
+// Swapping makes both directions cost the same, and a step holds only one
+// side of its change: the other is the sector itself.
+
+#include "model/secteur.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct t_rustine {
+    std::size_t premiere = 0;
+    std::size_t nombre = 0; // the lines taken out from `premiere`
+    t_texte lignes;         // the lines put in their place
+};
+
+using t_enregistrement = std::variant<VOR, FIXE, Airport, RUNWAY, ROUTE, GEO, t_define>;
+
+// One record of a table by its section and 0-based index.
+struct t_entree {
+    t_section section = t_section::aucune;
+    std::size_t index = 0;
+    t_enregistrement valeur;
+};
+
+struct t_etat_info {
+    t_info info{};
+    t_info_lignes info_lignes{};
+    t_controller controleur;
+    friend bool operator==(const t_etat_info&, const t_etat_info&) = default;
+};
+
+// Every field of the sector but its text, the path it was last read from
+// or saved to, and its generation: a sector with an empty text.
+struct t_tables {
+    std::unique_ptr<t_secteur> secteur;
+};
+
+using t_partie = std::variant<t_rustine, t_entree, t_etat_info, t_tables>;
+
+class t_pas {
+  public:
+    // What the menu names after "annuler " and "rétablir ": "modification
+    // FIXES", "fusion". Windows-1252.
+    std::string nom;
+    // What the window shows that the sector does not hold (its captions, its
+    // section list) as it was on the other side of the step; the window
+    // swaps it with its own after applying the step.
+    std::optional<std::vector<std::string>> fenetre;
+
+    // Makes the change on `s` and becomes its inverse. The tables'
+    // generation moves when the step changes a table.
+    void appliquer(t_secteur& s);
+    // The first line of the text the step changes, as the text stands after
+    // it was applied; nothing when it changes no line.
+    std::optional<std::size_t> premiere_ligne() const;
+    // An estimate of the memory the step holds, in bytes.
+    std::size_t taille() const { return taille_; }
+    bool vide() const { return parties_.empty(); }
+
+    // The parts of `suite` after those of this step: the two undo as one.
+    void regrouper(t_pas suite);
+
+  private:
+    friend class t_avant;
+    std::vector<t_partie> parties_;
+    std::size_t taille_ = 0;
+};
+
+// What a command may change, taken before it runs.
+struct t_portee {
+    std::size_t premiere = 0;
+    // The lines from `premiere` the command may rewrite or remove, or
+    // `tout` for every line from it to the end; the lines it inserts go
+    // among or after them.
+    std::size_t nombre = 0;
+    static constexpr std::size_t tout = static_cast<std::size_t>(-1);
+    // The command rebuilds the tables.
+    bool tables = false;
+    // The one record it patches in place.
+    std::optional<std::pair<t_section, std::size_t>> entree;
+};
+
+class t_avant {
+  public:
+    // The text is set aside while the tables are copied.
+    t_avant(t_secteur& s, const t_portee& portee);
+
+    // The step from the sector as it was taken to the sector as it stands
+    // now; an empty step when nothing changed.
+    t_pas pas(const t_secteur& s, std::string nom) &&;
+
+  private:
+    std::size_t premiere_ = 0;
+    std::size_t lignes_texte_ = 0;
+    t_texte lignes_;
+    std::optional<t_entree> entree_;
+    t_etat_info info_;
+    std::unique_ptr<t_secteur> tables_;
+    std::uint64_t generation_ = 0;
+};
+
+// The steps in the order they were made, with the index of the next step to
+// redo and the index at which the sector was last saved.
+class t_historique {
+  public:
+    static constexpr std::size_t limite_par_defaut = std::size_t{256} << 20;
+    explicit t_historique(std::size_t limite = limite_par_defaut) : limite_(limite) {}
+
+    // A step just made: the steps that could have been redone go, then the
+    // oldest while the history holds more than its limit. The newest step
+    // always stays. An empty step is dropped.
+    void ajouter(t_pas pas);
+    // The step just undone or redone, nullptr when there was none.
+    t_pas* annuler(t_secteur& s);
+    t_pas* retablir(t_secteur& s);
+
+    bool peut_annuler() const { return courant_ > 0; }
+    bool peut_retablir() const { return courant_ < pas_.size(); }
+    // The name of the step an undo or a redo would apply.
+    const std::string& nom_annulation() const;
+    const std::string& nom_retablissement() const;
+
+    // The sector differs from the one last loaded or saved.
+    bool modifie() const { return !enregistre_ || *enregistre_ != courant_; }
+    void noter_enregistre() { enregistre_ = courant_; }
+    // The sector is in no file yet: modified until it is saved.
+    void oublier_enregistrement() { enregistre_.reset(); }
+    // After a load or an import: no step, and the sector as it was read.
+    void vider();
+
+    std::size_t taille() const { return taille_; }
+    std::size_t nombre_pas() const { return pas_.size(); }
+
+  private:
+    std::size_t limite_;
+    std::vector<t_pas> pas_;
+    std::size_t courant_ = 0;
+    // Nothing once the saved state's step is gone.
+    std::optional<std::size_t> enregistre_ = 0;
+    std::size_t taille_ = 0;
+};

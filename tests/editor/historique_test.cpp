@@ -1,0 +1,325 @@
+#include "editor/historique.h"
+
+#include "model/progression.h"
+#include "sctfile/chargement.h"
+#include "sctfile/fusion.h"
+#include "sctfile/lecteur.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string fixture = std::string(VELTARO_FIXTURES) + "/fenetres/editeur.sct";
+const std::string voisin = std::string(VELTARO_FIXTURES) + "/fenetres/voisin.sct";
+
+t_secteur secteur_charge()
+{
+    t_secteur s;
+    t_progression_muette p;
+    EXPECT_TRUE(charger_secteur(s, fixture, p).reussi);
+    return s;
+}
+
+// The edits the tests make, each as a command makes it: what it may change
+// taken first, then the change, then the step.
+
+// Line `i` rewritten alone.
+t_pas remplacer_ligne(t_secteur& s, std::size_t i, const std::string& ligne)
+{
+    t_avant avant(s, {i, 1, false, std::nullopt});
+    s.texte_secteur.remplacer(i, ligne);
+    return std::move(avant).pas(s, "modification");
+}
+
+// A VOR's frequency changed in its line and its record, as a modification
+// patches one record in place.
+t_pas changer_frequence(t_secteur& s, std::size_t vor, const std::string& frequence)
+{
+    VOR& v = s.liste_vor.at(vor);
+    const auto i = static_cast<std::size_t>(v.ligne - 1);
+    t_avant avant(s, {i, 1, false, std::pair{t_section::vor, vor}});
+    std::string ligne(s.texte_secteur[i]);
+    ligne.replace(5, 7, frequence);
+    s.texte_secteur.remplacer(i, ligne);
+    v.frequence = frequence;
+    return std::move(avant).pas(s, "modification VOR");
+}
+
+// Lines inserted or removed, then the text read again, as an addition or a
+// deletion does.
+t_pas inserer_et_relire(t_secteur& s, std::size_t i, const std::string& ligne)
+{
+    t_avant avant(s, {i, 0, true, std::nullopt});
+    s.texte_secteur.inserer(i, ligne);
+    t_progression_muette p;
+    lire_secteur(s, p);
+    return std::move(avant).pas(s, "ajout");
+}
+
+t_pas supprimer_et_relire(t_secteur& s, std::size_t i)
+{
+    t_avant avant(s, {i, 1, true, std::nullopt});
+    s.texte_secteur.supprimer(i);
+    t_progression_muette p;
+    lire_secteur(s, p);
+    return std::move(avant).pas(s, "suppression");
+}
+
+// The sector without the path of its last file, which a step leaves alone.
+void attendre_egaux(const t_secteur& a, const t_secteur& b)
+{
+    EXPECT_EQ(a.texte_secteur.en_chaines(), b.texte_secteur.en_chaines());
+    t_secteur x = a, y = b;
+    x.fichier_secteur.clear();
+    y.fichier_secteur.clear();
+    EXPECT_TRUE(x == y);
+}
+
+// c: a change; u: undo; r: redo; s: save. After each letter, whether the
+// sector is modified.
+struct t_sequence {
+    const char* actions;
+    const char* modifie;
+};
+
+TEST(Historique, ModifiedIsWhereTheHistoryStandsAgainstWhereItWasSaved)
+{
+    const t_sequence sequences[] = {
+        {"c", "1"},
+        {"cu", "10"},
+        {"cur", "101"},
+        {"curu", "1010"},
+        {"uurr", "0000"}, // nothing to undo or redo
+        {"cs", "10"},
+        {"csu", "101"},
+        {"csur", "1010"},
+        {"ccsuu", "11011"},
+        {"ccsuur", "110111"},
+        {"ccsuurr", "1101110"},
+        {"csc", "101"},
+        {"cscu", "1010"},
+        // The saved state was among the steps a new change drops: no
+        // undo or redo leads back to it.
+        {"csuc", "1011"},
+        {"csucu", "10111"},
+        {"csucur", "101111"},
+        {"csucus", "101110"},
+        {"cuc", "101"},
+        {"cucu", "1010"},
+    };
+    for (const t_sequence& seq : sequences) {
+        SCOPED_TRACE(seq.actions);
+        t_secteur s = secteur_charge();
+        const std::string ligne_avant(s.texte_secteur[0]);
+        t_historique h;
+        std::string obtenu;
+        int n = 0;
+        for (const char* a = seq.actions; *a != '\0'; ++a) {
+            switch (*a) {
+            case 'c': h.ajouter(remplacer_ligne(s, 0, "; changement " + std::to_string(++n))); break;
+            case 'u': h.annuler(s); break;
+            case 'r': h.retablir(s); break;
+            case 's': h.noter_enregistre(); break;
+            }
+            obtenu += h.modifie() ? '1' : '0';
+        }
+        EXPECT_EQ(obtenu, seq.modifie);
+        if (std::string(seq.actions) == "cu") {
+            EXPECT_EQ(s.texte_secteur[0], ligne_avant);
+        }
+    }
+}
+
+TEST(Historique, TheMenuTextsNameTheStepsAndAnUnchangedCommandMakesNone)
+{
+    t_secteur s = secteur_charge();
+    t_historique h;
+    EXPECT_FALSE(h.peut_annuler());
+    EXPECT_EQ(h.nom_annulation(), "");
+    h.ajouter(remplacer_ligne(s, 3, std::string(s.texte_secteur[3])));
+    EXPECT_FALSE(h.peut_annuler());
+    EXPECT_FALSE(h.modifie());
+
+    h.ajouter(changer_frequence(s, 0, "118.000"));
+    h.ajouter(inserer_et_relire(s, 14, "NEW  115.000 N045.50.00.000 E005.50.00.000"));
+    EXPECT_EQ(h.nom_annulation(), "ajout");
+    EXPECT_FALSE(h.peut_retablir());
+    h.annuler(s);
+    EXPECT_EQ(h.nom_annulation(), "modification VOR");
+    EXPECT_EQ(h.nom_retablissement(), "ajout");
+    h.annuler(s);
+    EXPECT_FALSE(h.peut_annuler());
+    EXPECT_EQ(h.nom_retablissement(), "modification VOR");
+}
+
+TEST(Historique, AnUndoRestoresWhatARereadCannotGiveBackAndNamesItsFirstLine)
+{
+    t_secteur s = secteur_charge();
+    // Flags the user set, which no read gives.
+    s.liste_vor[1].selectionne = true;
+    s.liste_sid[0].visible = true;
+    s.liste_geo[2].visible = true;
+    s.noms_secteurs.push_back("AUTRE");
+    const t_secteur avant = s;
+
+    t_historique h;
+    h.ajouter(supprimer_et_relire(s, 14));
+    ASSERT_EQ(s.liste_vor.size(), avant.liste_vor.size() - 1);
+    EXPECT_FALSE(s.liste_sid[0].visible);
+
+    const std::uint64_t generation = s.generation.valeur;
+    const t_pas* pas = h.annuler(s);
+    ASSERT_NE(pas, nullptr);
+    EXPECT_EQ(pas->premiere_ligne(), 14u);
+    attendre_egaux(s, avant);
+    // The radar's index is built again after an undo.
+    EXPECT_NE(s.generation.valeur, generation);
+
+    pas = h.retablir(s);
+    EXPECT_EQ(pas->premiere_ligne(), 14u);
+    EXPECT_EQ(s.liste_vor.size(), avant.liste_vor.size() - 1);
+}
+
+TEST(Historique, UndoingAMergeRestoresTheSectorByteForByteAndTableForTable)
+{
+    t_secteur s = secteur_charge();
+    s.liste_vor[0].selectionne = true;
+    s.liste_sid[1].visible = true;
+    const t_secteur avant = s;
+    t_progression_muette p;
+    t_textes_info boites{};
+    for (std::size_t k = 0; k < boites.size(); ++k)
+        boites[k] = s.info[k];
+
+    t_historique h;
+    t_avant prise(s, {0, t_portee::tout, true, std::nullopt});
+    const t_resultat_fusion r = fusionner_secteur(s, boites, voisin, {"INFO", "VOR"}, p);
+    ASSERT_TRUE(r.reussi);
+    h.ajouter(std::move(prise).pas(s, "fusion"));
+    const t_secteur fusionne = s;
+    ASSERT_FALSE(fusionne.texte_secteur == avant.texte_secteur);
+    ASSERT_GT(fusionne.fichiers_sources.size(), avant.fichiers_sources.size());
+
+    h.annuler(s);
+    attendre_egaux(s, avant);
+    h.retablir(s);
+    attendre_egaux(s, fusionne);
+    h.annuler(s);
+    attendre_egaux(s, avant);
+    EXPECT_FALSE(h.modifie());
+}
+
+TEST(Historique, TheOldestStepsGoWhenTheBoundIsReachedAndTheTextStaysWhole)
+{
+    t_secteur s = secteur_charge();
+    const auto lignes = s.texte_secteur.size();
+    t_historique petit(4096);
+    for (int n = 0; n < 200; ++n)
+        petit.ajouter(remplacer_ligne(s, 0, "; changement " + std::to_string(n) + std::string(100, 'x')));
+    EXPECT_LE(petit.taille(), 4096u);
+    EXPECT_LT(petit.nombre_pas(), 200u);
+    EXPECT_GT(petit.nombre_pas(), 1u);
+    const t_secteur apres = s;
+    std::size_t annules = 0;
+    while (petit.annuler(s) != nullptr)
+        ++annules;
+    EXPECT_EQ(annules, petit.nombre_pas());
+    EXPECT_EQ(s.texte_secteur.size(), lignes);
+    EXPECT_EQ(s.texte_secteur[0], "; changement " + std::to_string(200 - annules - 1) + std::string(100, 'x'));
+    // The loaded state is gone: nothing leads back to it.
+    EXPECT_TRUE(petit.modifie());
+    while (petit.retablir(s) != nullptr) {
+    }
+    attendre_egaux(s, apres);
+
+    // A step larger than the bound alone stays, so that it can be undone.
+    t_historique minuscule(16);
+    minuscule.ajouter(remplacer_ligne(s, 0, "; seul"));
+    minuscule.ajouter(remplacer_ligne(s, 0, "; dernier"));
+    EXPECT_EQ(minuscule.nombre_pas(), 1u);
+    minuscule.annuler(s);
+    EXPECT_EQ(s.texte_secteur[0], "; seul");
+}
+
+TEST(Historique, StepsOfOneCommandUndoAsOne)
+{
+    t_secteur s = secteur_charge();
+    const t_secteur avant = s;
+    t_pas pas = changer_frequence(s, 0, "118.000");
+    pas.regrouper(inserer_et_relire(s, 14, "NEW  115.000 N045.50.00.000 E005.50.00.000"));
+    pas.regrouper(remplacer_ligne(s, 0, "; fin"));
+    const t_secteur apres = s;
+    t_historique h;
+    h.ajouter(std::move(pas));
+    h.annuler(s);
+    attendre_egaux(s, avant);
+    h.retablir(s);
+    attendre_egaux(s, apres);
+}
+
+// Random edits, undos and redos end with the sector that replaying only the
+// edits still in the history gives.
+TEST(Historique, RandomEditsUndosAndRedosEndWhereTheSurvivingEditsLead)
+{
+    struct t_edition {
+        int sorte;
+        std::size_t position;
+        int valeur;
+    };
+    const auto faire = [](t_secteur& s, const t_edition& e) {
+        const std::size_t n = s.texte_secteur.size();
+        switch (e.sorte) {
+        case 0: return remplacer_ligne(s, e.position % n, "; ligne " + std::to_string(e.valeur));
+        case 1:
+            return changer_frequence(s, e.position % s.liste_vor.size(), std::to_string(100 + e.valeur % 900) + ".000");
+        case 2:
+            return inserer_et_relire(s, e.position % (n + 1),
+                                     "NEW" + std::to_string(e.valeur % 10) + " 115.000 N045.50.00.000 E005.50.00.000");
+        default: return supprimer_et_relire(s, e.position % n);
+        }
+    };
+    for (unsigned graine = 1; graine <= 40; ++graine) {
+        SCOPED_TRACE(graine);
+        std::mt19937 aleatoire(graine);
+        t_secteur s = secteur_charge();
+        t_historique h;
+        std::vector<t_edition> faites;
+        std::size_t courant = 0;
+        for (int k = 0; k < 60; ++k) {
+            const unsigned tirage = aleatoire() % 10;
+            if (tirage < 3) {
+                if (h.annuler(s) != nullptr)
+                    --courant;
+            } else if (tirage < 5) {
+                if (h.retablir(s) != nullptr)
+                    ++courant;
+            } else {
+                // Keeps the sector from running out of VORs and lines.
+                int sorte = static_cast<int>(aleatoire() % 4);
+                if (sorte == 3 && s.texte_secteur.size() < 20)
+                    sorte = 2;
+                if (sorte == 1 && s.liste_vor.empty())
+                    sorte = 0;
+                const t_edition e{sorte, aleatoire(), static_cast<int>(aleatoire() % 1000)};
+                t_pas pas = faire(s, e);
+                if (pas.vide())
+                    continue;
+                h.ajouter(std::move(pas));
+                faites.resize(courant);
+                faites.push_back(e);
+                ++courant;
+            }
+        }
+        t_secteur rejoue = secteur_charge();
+        for (std::size_t i = 0; i < courant; ++i)
+            faire(rejoue, faites[i]);
+        attendre_egaux(s, rejoue);
+        EXPECT_EQ(h.modifie(), courant != 0);
+    }
+}
+
+} // namespace
