@@ -168,7 +168,7 @@ void t_demarrage_test::un_secteur_modifie_fait_demander_avant_de_quitter()
     TForm_secteur& editeur = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
     QVERIFY(!editeur.secteur_modifie());
-    env.programme.secteur.texte_secteur.remplacer(0, "; modifié");
+    env.modifier_ligne(0, "; modifié");
     QVERIFY(editeur.secteur_modifie());
 
     env.interactions.reponses.push_back(static_cast<t_reponse>(reponse));

@@ -216,7 +216,7 @@ void t_editeur_test::enregistrer_secteur_part_du_dossier_secteurs()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
-    env.programme.secteur.texte_secteur.remplacer(0, "; modifi\xE9");
+    env.modifier_ligne(0, "; modifi\xE9");
     QVERIFY(e.secteur_modifie());
 
     const QString copie = env.chemin(QStringLiteral("copie.SCT"));
@@ -238,7 +238,7 @@ void t_editeur_test::un_enregistrement_rate_ne_change_rien()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
-    env.programme.secteur.texte_secteur.remplacer(0, ";");
+    env.modifier_ligne(0, ";");
     env.interactions.fichiers.push_back(env.chemin(QStringLiteral("pas/de/dossier.SCT")));
     QVERIFY(!e.enregistrer_secteur());
     QCOMPARE(env.interactions.messages.size(), 2);

@@ -52,3 +52,10 @@ int rang_de(const QListWidget* liste, const QString& texte)
     const auto trouves = liste->findItems(texte, Qt::MatchExactly);
     return trouves.isEmpty() ? -1 : liste->row(trouves.front());
 }
+
+void t_environnement::modifier_ligne(std::size_t i, std::string_view ligne)
+{
+    t_avant avant(programme.secteur, {i, 1, false, std::nullopt});
+    programme.secteur.texte_secteur.remplacer(i, ligne);
+    fenetres.form_secteur->historique.ajouter(std::move(avant).pas(programme.secteur, "modification"));
+}

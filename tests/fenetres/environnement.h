@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cstddef>
+#include <string_view>
+
 // The program started in a fresh working folder holding `params`, the
 // whole text of its params.ini (none when empty).
 class t_environnement {
@@ -18,6 +21,9 @@ class t_environnement {
     QByteArray lire(const QString& nom) const;
     // "charger secteur" on a fixture of the window tests.
     void charger(const QString& nom);
+    // Line `i` of the sector text rewritten as an editing command rewrites
+    // it, its step kept in the history.
+    void modifier_ligne(std::size_t i, std::string_view ligne);
 
     QTemporaryDir dossier_;
     t_programme programme;

@@ -1,0 +1,160 @@
+#include "editor/fenetre_secteur.h"
+#include "environnement.h"
+#include "radar/fenetre_radar.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QtTest>
+
+namespace {
+
+QStringList entrees(const QListWidget* liste)
+{
+    QStringList textes;
+    for (int i = 0; i < liste->count(); ++i)
+        textes.push_back(liste->item(i)->text());
+    return textes;
+}
+
+} // namespace
+
+class t_historique_test : public QObject {
+    Q_OBJECT
+  private slots:
+    void le_menu_nomme_les_pas_et_s_eteint_sans_rien_a_faire();
+    void annuler_une_fusion_rend_le_secteur_et_la_fenetre();
+    void annuler_montre_la_premiere_ligne_sans_bouger_la_vue();
+    void charger_sur_un_secteur_modifie_demande_et_vide_l_historique();
+    void annuler_apres_un_enregistrement_rate();
+};
+
+void t_historique_test::le_menu_nomme_les_pas_et_s_eteint_sans_rien_a_faire()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    QCOMPARE(e.edition1->title(), QStringLiteral("édition"));
+    QVERIFY(e.annuler1->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Z"))));
+    QVERIFY(e.retablir1->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Y"))));
+    QVERIFY(e.retablir1->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))));
+    env.charger(QStringLiteral("editeur.sct"));
+    QVERIFY(!e.annuler1->isEnabled());
+    QVERIFY(!e.retablir1->isEnabled());
+    QCOMPARE(e.annuler1->text(), QStringLiteral("annuler"));
+    QCOMPARE(e.retablir1->text(), QStringLiteral("rétablir"));
+
+    env.interactions.fichiers.push_back(fixture(QStringLiteral("voisin.sct")));
+    e.ajoutersecteur1->trigger();
+    QVERIFY(e.annuler1->isEnabled());
+    QCOMPARE(e.annuler1->text(), QStringLiteral("annuler fusion"));
+    QVERIFY(!e.retablir1->isEnabled());
+
+    e.annuler1->trigger();
+    QVERIFY(!e.annuler1->isEnabled());
+    QVERIFY(e.retablir1->isEnabled());
+    QCOMPARE(e.retablir1->text(), QStringLiteral("rétablir fusion"));
+    // A shortcut does what its item does.
+    e.retablir1->trigger();
+    QCOMPARE(e.annuler1->text(), QStringLiteral("annuler fusion"));
+    QVERIFY(!e.retablir1->isEnabled());
+}
+
+void t_historique_test::annuler_une_fusion_rend_le_secteur_et_la_fenetre()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    const t_texte avant = env.programme.secteur.texte_secteur;
+    const QStringList sections = entrees(e.ListBox4);
+    const QString titre_radar = env.fenetres.form1->windowTitle();
+
+    env.interactions.fichiers.push_back(fixture(QStringLiteral("voisin.sct")));
+    e.ajoutersecteur1->trigger();
+    QVERIFY(e.secteur_modifie());
+    const t_texte fusionne = env.programme.secteur.texte_secteur;
+    const QStringList sections_fusion = entrees(e.ListBox4);
+    const QString titre_fusion = e.windowTitle();
+
+    e.annuler();
+    QVERIFY(env.programme.secteur.texte_secteur == avant);
+    QCOMPARE(e.ListBox3->model()->rowCount(), static_cast<int>(avant.size()));
+    QCOMPARE(entrees(e.ListBox4), sections);
+    QCOMPARE(e.windowTitle(), QStringLiteral("SECTEUR NORD"));
+    QCOMPARE(env.fenetres.form1->windowTitle(), titre_radar);
+    QCOMPARE(env.programme.secteur.liste_vor.size(), std::size_t{4});
+    QVERIFY(!e.secteur_modifie());
+
+    e.retablir();
+    QVERIFY(env.programme.secteur.texte_secteur == fusionne);
+    QCOMPARE(e.ListBox3->model()->rowCount(), static_cast<int>(fusionne.size()));
+    QCOMPARE(entrees(e.ListBox4), sections_fusion);
+    QCOMPARE(e.windowTitle(), titre_fusion);
+    QVERIFY(e.secteur_modifie());
+    QVERIFY(env.interactions.imprevus.isEmpty());
+}
+
+void t_historique_test::annuler_montre_la_premiere_ligne_sans_bouger_la_vue()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    // Line 15, the VOR "abc".
+    env.modifier_ligne(14, "abc  114.500 N045.20.00.000 E005.20.00.000 ;");
+    e.choisir_section(2); // NDB
+    const t_coord centre{44.0f, 4.0f};
+    env.programme.vue.centre_vue = centre;
+
+    e.annuler();
+    QCOMPARE(e.ListBox3->currentIndex().row(), 14);
+    QCOMPARE(e.ListBox3->currentIndex().data().toString(),
+             QStringLiteral("abc  114.000 N045.20.00.000 E005.20.00.000 ;"));
+    QCOMPARE(e.etat.section_courante, 1); // VOR
+    QCOMPARE(e.ListBox1->currentItem()->text(), QStringLiteral("abc "));
+    QCOMPARE(env.programme.vue.centre_vue, centre);
+    QVERIFY(!e.secteur_modifie());
+}
+
+void t_historique_test::charger_sur_un_secteur_modifie_demande_et_vide_l_historique()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    env.modifier_ligne(0, "; modifi\xE9");
+
+    // The user stays: nothing is loaded.
+    env.interactions.reponses.push_back(t_reponse::annuler);
+    e.charger_secteur();
+    QCOMPARE(env.interactions.questions,
+             QStringList{QStringLiteral("Le secteur a été modifié. Voulez vous l'enregistrer ?")});
+    QCOMPARE(env.programme.secteur.texte_secteur[0], "; modifi\xE9");
+    QVERIFY(e.secteur_modifie());
+
+    env.interactions.reponses.push_back(t_reponse::non);
+    env.interactions.fichiers.push_back(fixture(QStringLiteral("voisin.sct")));
+    e.charger_secteur();
+    QCOMPARE(env.programme.secteur.info[0], "SECTEUR SUD");
+    QVERIFY(!e.secteur_modifie());
+    QVERIFY(!e.historique.peut_annuler());
+    QVERIFY(!e.annuler1->isEnabled());
+    QVERIFY(env.interactions.imprevus.isEmpty());
+}
+
+void t_historique_test::annuler_apres_un_enregistrement_rate()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    const t_texte avant = env.programme.secteur.texte_secteur;
+    env.modifier_ligne(0, ";");
+    env.interactions.fichiers.push_back(env.chemin(QStringLiteral("pas/de/dossier.SCT")));
+    QVERIFY(!e.enregistrer_secteur());
+    QVERIFY(e.secteur_modifie());
+    e.annuler();
+    QVERIFY(env.programme.secteur.texte_secteur == avant);
+    QVERIFY(!e.secteur_modifie());
+}
+
+QTEST_MAIN(t_historique_test)
+#include "historique_test.moc"
