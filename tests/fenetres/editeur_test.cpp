@@ -245,6 +245,10 @@ void t_editeur_test::un_enregistrement_rate_ne_change_rien()
     QVERIFY(env.interactions.messages.back().contains(QStringLiteral("dossier.SCT")));
     QCOMPARE(env.programme.secteur.fichier_secteur, vers_chemin(fixture(QStringLiteral("editeur.sct"))));
     QVERIFY(e.secteur_modifie());
+    // The change is still in the history: undone, the sector is as loaded.
+    e.annuler();
+    QCOMPARE(env.programme.secteur.texte_secteur[0], "; secteur des essais des fen\xEAtres");
+    QVERIFY(!e.secteur_modifie());
 }
 
 void t_editeur_test::ajouter_secteur_fusionne_et_reecrit_le_texte()

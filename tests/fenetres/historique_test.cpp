@@ -28,7 +28,6 @@ class t_historique_test : public QObject {
     void annuler_une_fusion_rend_le_secteur_et_la_fenetre();
     void annuler_montre_la_premiere_ligne_sans_bouger_la_vue();
     void charger_sur_un_secteur_modifie_demande_et_vide_l_historique();
-    void annuler_apres_un_enregistrement_rate();
 };
 
 void t_historique_test::le_menu_nomme_les_pas_et_s_eteint_sans_rien_a_faire()
@@ -139,21 +138,6 @@ void t_historique_test::charger_sur_un_secteur_modifie_demande_et_vide_l_histori
     QVERIFY(!e.historique.peut_annuler());
     QVERIFY(!e.annuler1->isEnabled());
     QVERIFY(env.interactions.imprevus.isEmpty());
-}
-
-void t_historique_test::annuler_apres_un_enregistrement_rate()
-{
-    t_environnement env;
-    TForm_secteur& e = *env.fenetres.form_secteur;
-    env.charger(QStringLiteral("editeur.sct"));
-    const t_texte avant = env.programme.secteur.texte_secteur;
-    env.modifier_ligne(0, ";");
-    env.interactions.fichiers.push_back(env.chemin(QStringLiteral("pas/de/dossier.SCT")));
-    QVERIFY(!e.enregistrer_secteur());
-    QVERIFY(e.secteur_modifie());
-    e.annuler();
-    QVERIFY(env.programme.secteur.texte_secteur == avant);
-    QVERIFY(!e.secteur_modifie());
 }
 
 QTEST_MAIN(t_historique_test)
