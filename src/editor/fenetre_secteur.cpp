@@ -319,11 +319,16 @@ void TForm_secteur::redessiner_radar()
         fenetres_.form1->dessiner_radar();
 }
 
+std::array<QLineEdit*, 9> TForm_secteur::boites_info() const
+{
+    return {Edit_NOM,      Edit_callsign,  Edit_ICAO,    Edit_latctrl, Edit_longctrl,
+            Edit_mnparlat, Edit_mnparlong, Edit_decline, Edit_scale};
+}
+
 t_textes_info TForm_secteur::textes_info() const
 {
     t_textes_info textes;
-    const QLineEdit* boites[] = {Edit_NOM,      Edit_callsign,  Edit_ICAO,    Edit_latctrl, Edit_longctrl,
-                                 Edit_mnparlat, Edit_mnparlong, Edit_decline, Edit_scale};
+    const auto boites = boites_info();
     for (std::size_t k = 0; k < textes.size(); ++k)
         textes[k] = depuis_qt(boites[k]->text());
     return textes;

@@ -85,6 +85,8 @@ class TForm_secteur final : public QMainWindow {
     void annuler();
     void retablir();
     t_textes_info textes_info() const;
+    // The nine [INFO] boxes in file order.
+    std::array<QLineEdit*, 9> boites_info() const;
 
     t_etat_editeur etat;
     t_historique historique;
@@ -231,6 +233,9 @@ class TForm_secteur final : public QMainWindow {
     bool proposer_import(const std::string& chemin);
     void importer(const std::string& chemin);
     void montrer_infos();
+    // The [INFO] boxes from their lines of the text, which typing changed,
+    // without writing them back.
+    void montrer_infos_du_texte();
     // After a save: the history's current place becomes the saved one.
     void noter_texte_enregistre();
 
@@ -241,7 +246,9 @@ class TForm_secteur final : public QMainWindow {
     // The step from `avant` to the sector as it stands, kept in the history.
     // `fenetre`: the captions and section list from before the command, for
     // the commands that change them.
-    void noter_pas(t_avant avant, std::string nom, std::optional<std::vector<std::string>> fenetre = std::nullopt);
+    // `fondre`: typing in a box, joined to the step of the keys before.
+    void noter_pas(t_avant avant, std::string nom, std::optional<std::vector<std::string>> fenetre = std::nullopt,
+                   bool fondre = false);
     std::vector<std::string> etat_fenetre() const;
     void poser_etat_fenetre(const std::vector<std::string>& etat);
     void montrer_pas(t_pas* pas);
@@ -263,4 +270,6 @@ class TForm_secteur final : public QMainWindow {
     QString nom_propose_;
     // An undo shows the element it changed without moving the view.
     bool garder_vue_ = false;
+    // The [INFO] boxes set by the program as part of a larger step.
+    bool sans_pas_ = false;
 };

@@ -8,6 +8,7 @@
 #include "editor/modele_texte.h"
 #include "editor/modification.h"
 #include "editor/pointage_editeur.h"
+#include "editor/portees.h"
 #include "editor/suppression.h"
 #include "model/coord.h"
 #include "radar/fenetre_radar.h"
@@ -41,15 +42,22 @@ void TForm_secteur::construire_edition()
     connect(Button_valid, &QPushButton::clicked, this, &TForm_secteur::valider);
     for (QLineEdit* e : {Edit_lat1, Edit_long1, Edit_lat2, Edit_long2})
         e->installEventFilter(this);
-    QLineEdit* const boites[] = {Edit_NOM,      Edit_callsign,  Edit_ICAO,    Edit_latctrl, Edit_longctrl,
-                                 Edit_mnparlat, Edit_mnparlong, Edit_decline, Edit_scale};
+    const auto boites = boites_info();
     for (std::size_t k = 0; k < std::size(boites); ++k) {
         boites[k]->installEventFilter(this);
         // Typed or set by the program, the value goes straight into its line.
         connect(boites[k], &QLineEdit::textChanged, this, [this, k](const QString& texte) {
             t_secteur& s = programme_.secteur;
+            const std::optional<t_portee> portee = portee_info(s, k);
+            if (!portee)
+                return;
+            std::optional<t_avant> avant;
+            if (!sans_pas_)
+                avant.emplace(s, *portee);
             if (const auto i = ecrire_valeur_info(s.texte_secteur, s.info_lignes, k, depuis_qt(texte)))
                 modele_texte_->ligne_changee(static_cast<int>(*i));
+            if (avant)
+                noter_pas(std::move(*avant), "modification INFO", std::nullopt, true);
         });
     }
 }
@@ -67,8 +75,7 @@ bool TForm_secteur::eventFilter(QObject* objet, QEvent* event)
     else if (objet == Edit_longctrl)
         pointer_controle(4);
     else {
-        QLineEdit* const boites[] = {Edit_NOM,      Edit_callsign,  Edit_ICAO,    Edit_latctrl, Edit_longctrl,
-                                     Edit_mnparlat, Edit_mnparlong, Edit_decline, Edit_scale};
+        const auto boites = boites_info();
         for (std::size_t k = 0; k < std::size(boites); ++k)
             if (objet == boites[k])
                 cliquer_info(k);
@@ -200,11 +207,16 @@ void TForm_secteur::valider_modification()
     t_secteur& s = programme_.secteur;
     const t_modification m = preparer_modification(s, etat, champs_edition());
     montrer_messages(m.messages);
-    appliquer_modification(s, etat, m);
     if (!m.refuse) {
+        t_avant avant(s, portee_modification(etat, m));
+        std::vector<std::string> fenetre = etat_fenetre();
+        appliquer_modification(s, etat, m);
         modele_texte_->ligne_changee(static_cast<int>(m.index_ligne));
-        if (m.relire) {
+        if (m.relire)
             relire_texte();
+        noter_pas(std::move(avant), nom_pas("modification", etat.section_courante),
+                  m.relire ? std::optional(std::move(fenetre)) : std::nullopt);
+        if (m.relire) {
             afficher_ligne(static_cast<int>(m.index_ligne));
             selectionner_ligne(static_cast<std::ptrdiff_t>(m.index_ligne));
         }
@@ -218,8 +230,11 @@ void TForm_secteur::valider_ajout()
     const t_ajout a = preparer_ajout(s, etat, champs_edition(), fenetres_.form1->etat.segments_saisis);
     montrer_messages(a.messages);
     if (!a.refuse) {
+        t_avant avant(s, portee_ajout(s.texte_secteur, a));
+        std::vector<std::string> fenetre = etat_fenetre();
         appliquer_ajout(s.texte_secteur, a);
         relire_texte();
+        noter_pas(std::move(avant), nom_pas("ajout", etat.section_courante), std::move(fenetre));
         afficher_ligne(static_cast<int>(a.point_insertion));
         selectionner_ligne(static_cast<std::ptrdiff_t>(a.point_insertion));
     }
@@ -244,8 +259,11 @@ void TForm_secteur::valider_suppression()
         }
         const t_suppression r = preparer_suppression(s.texte_secteur, code, ligne, route_entiere);
         if (r.nombre > 0) {
+            t_avant avant(s, portee_suppression(r));
+            std::vector<std::string> fenetre = etat_fenetre();
             appliquer_suppression(s.texte_secteur, r);
             relire_texte();
+            noter_pas(std::move(avant), nom_pas("suppression", code), std::move(fenetre));
             selectionner_ligne(static_cast<std::ptrdiff_t>(ligne));
             remplir_liste(code);
         }
@@ -288,6 +306,15 @@ void TForm_secteur::pointer_controle(std::size_t k)
     if (!oui)
         return;
     const t_texte_coord c = ecrire_coord(projeter_inverse(programme_.vue, fenetres_.form1->etat.point_clic));
+    // Both lines undo as one.
+    const std::optional<t_portee> portee = portee_controleur(programme_.secteur);
+    std::optional<t_avant> avant;
+    if (portee)
+        avant.emplace(programme_.secteur, *portee);
+    sans_pas_ = true;
     Edit_latctrl->setText(vers_qt(c.lat));
     Edit_longctrl->setText(vers_qt(c.lon));
+    sans_pas_ = false;
+    if (avant)
+        noter_pas(std::move(*avant), "position du contr\xF4le");
 }

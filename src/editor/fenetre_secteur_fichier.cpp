@@ -186,8 +186,7 @@ void TForm_secteur::montrer_erreurs_lecture()
 
 void TForm_secteur::montrer_infos()
 {
-    QLineEdit* const boites[] = {Edit_NOM,      Edit_callsign,  Edit_ICAO,    Edit_latctrl, Edit_longctrl,
-                                 Edit_mnparlat, Edit_mnparlong, Edit_decline, Edit_scale};
+    const auto boites = boites_info();
     for (std::size_t k = 0; k < std::size(boites); ++k)
         boites[k]->setText(vers_qt(programme_.secteur.info[k]));
 }

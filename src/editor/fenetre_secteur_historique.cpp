@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
@@ -37,11 +38,12 @@ void TForm_secteur::montrer_menu_edition()
     retablir1->setText(texte("rétablir", historique.nom_retablissement()));
 }
 
-void TForm_secteur::noter_pas(t_avant avant, std::string nom, std::optional<std::vector<std::string>> fenetre)
+void TForm_secteur::noter_pas(t_avant avant, std::string nom, std::optional<std::vector<std::string>> fenetre,
+                              bool fondre)
 {
     t_pas pas = std::move(avant).pas(programme_.secteur, std::move(nom));
     pas.fenetre = std::move(fenetre);
-    historique.ajouter(std::move(pas));
+    historique.ajouter(std::move(pas), fondre);
     montrer_menu_edition();
 }
 
@@ -60,6 +62,20 @@ void TForm_secteur::poser_etat_fenetre(const std::vector<std::string>& etat)
     ListBox4->clear();
     for (std::size_t i = 2; i < etat.size(); ++i)
         ListBox4->addItem(vers_qt(etat[i]));
+}
+
+void TForm_secteur::montrer_infos_du_texte()
+{
+    const t_secteur& s = programme_.secteur;
+    const auto boites = boites_info();
+    for (std::size_t k = 0; k < std::size(boites); ++k) {
+        const std::int32_t ligne = s.info_lignes[k];
+        const QSignalBlocker bloque(boites[k]);
+        if (ligne > 0 && static_cast<std::size_t>(ligne) <= s.texte_secteur.size())
+            boites[k]->setText(vers_qt(s.texte_secteur[static_cast<std::size_t>(ligne - 1)]));
+        else
+            boites[k]->setText(vers_qt(s.info[k]));
+    }
 }
 
 void TForm_secteur::annuler()
@@ -83,7 +99,7 @@ void TForm_secteur::montrer_pas(t_pas* pas)
     }
     modele_texte_->recharger();
     montrer_lignes_erreur();
-    montrer_infos();
+    montrer_infos_du_texte();
     montrer_menu_edition();
     const std::optional<std::size_t> ligne = pas->premiere_ligne();
     // The element is shown as a click on its line shows it, the view aside.

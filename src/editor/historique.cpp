@@ -284,10 +284,18 @@ t_pas t_avant::pas(const t_secteur& s, std::string nom) &&
     return pas;
 }
 
-void t_historique::ajouter(t_pas pas)
+void t_historique::ajouter(t_pas pas, bool fondre)
 {
     if (pas.vide())
         return;
+    if (fondre && courant_ > 0 && courant_ == pas_.size() && enregistre_ != courant_) {
+        t_pas& dernier = pas_.back();
+        if (dernier.nom == pas.nom && dernier.premiere_ligne() == pas.premiere_ligne()) {
+            taille_ += pas.taille();
+            dernier.regrouper(std::move(pas));
+            return;
+        }
+    }
     while (pas_.size() > courant_) {
         taille_ -= pas_.back().taille();
         pas_.pop_back();

@@ -127,7 +127,10 @@ class t_historique {
     // A step just made: the steps that could have been redone go, then the
     // oldest while the history holds more than its limit. The newest step
     // always stays. An empty step is dropped.
-    void ajouter(t_pas pas);
+    // `fondre`: typing goes on. The step joins the last one when that one
+    // has the same name and first line, nothing was undone since, and the
+    // sector was not saved after it, so that a word typed undoes at once.
+    void ajouter(t_pas pas, bool fondre = false);
     // The step just undone or redone, nullptr when there was none.
     t_pas* annuler(t_secteur& s);
     t_pas* retablir(t_secteur& s);
