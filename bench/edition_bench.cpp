@@ -2,6 +2,7 @@
 // patches its record; an addition or a deletion changes the text and reads
 // it all again. The file comes from fichier_secteur_de_mesure.
 
+#include "choix_editeur.h"
 #include "generer_secteur.h"
 
 #include "editor/ajout.h"
@@ -32,15 +33,6 @@ t_secteur& secteur()
         return s;
     }();
     return *s;
-}
-
-t_etat_editeur choisir(int code, std::size_t element)
-{
-    t_etat_editeur etat;
-    etat.section_courante = code;
-    etat.element_courant = static_cast<std::int32_t>(element);
-    etat.element_choisi = true;
-    return etat;
 }
 
 // Two positions taken in turn, so that every run moves the element.

@@ -4,9 +4,12 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -19,6 +22,20 @@ QStringList entrees(const QListWidget* liste)
     return textes;
 }
 
+// Section `code` chosen in the "éléments" menu and its entry `entree`
+// clicked, then VALIDER in the mode of `bouton` with the boxes as `remplir`
+// leaves them.
+template <typename F>
+void valider(t_environnement& env, int code, const QString& entree, QToolButton* bouton, F remplir)
+{
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    e.choisir_section(code);
+    cliquer_rang(e.ListBox1, rang_de(e.ListBox1, entree));
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    remplir(e);
+    QTest::mouseClick(e.Button_valid, Qt::LeftButton);
+}
+
 } // namespace
 
 class t_historique_test : public QObject {
@@ -28,6 +45,8 @@ class t_historique_test : public QObject {
     void annuler_une_fusion_rend_le_secteur_et_la_fenetre();
     void annuler_montre_la_premiere_ligne_sans_bouger_la_vue();
     void charger_sur_un_secteur_modifie_demande_et_vide_l_historique();
+    void chaque_commande_d_edition_s_annule_et_se_retablit();
+    void les_touches_d_une_boite_info_s_annulent_ensemble();
 };
 
 void t_historique_test::le_menu_nomme_les_pas_et_s_eteint_sans_rien_a_faire()
@@ -138,6 +157,91 @@ void t_historique_test::charger_sur_un_secteur_modifie_demande_et_vide_l_histori
     QVERIFY(!e.historique.peut_annuler());
     QVERIFY(!e.annuler1->isEnabled());
     QVERIFY(env.interactions.imprevus.isEmpty());
+}
+
+void t_historique_test::chaque_commande_d_edition_s_annule_et_se_retablit()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    const t_secteur charge = env.programme.secteur;
+    t_secteur& s = env.programme.secteur;
+
+    // A modification: the line and the record.
+    valider(env, 1, QStringLiteral("TOU "), e.SpeedButton1, [](TForm_secteur& f) {
+        f.Edit_lat1->setText(QStringLiteral("N045.11.00.000"));
+        f.Edit_long1->setText(QStringLiteral("E005.10.00.000"));
+    });
+    QCOMPARE(e.annuler1->text(), QStringLiteral("annuler modification VOR"));
+    const t_secteur modifie = s;
+    QVERIFY(s.liste_vor[0].position != charge.liste_vor[0].position);
+
+    // An addition after the NDB, with the read of the whole text.
+    valider(env, 2, QStringLiteral("NB   "), e.SpeedButton2, [](TForm_secteur& f) {
+        f.Edit_id1->setText(QStringLiteral("NN"));
+        f.Edit_id2->setText(QStringLiteral("351.000"));
+        f.Edit_lat1->setText(QStringLiteral("N045.06.00.000"));
+        f.Edit_long1->setText(QStringLiteral("E005.06.00.000"));
+    });
+    QCOMPARE(e.annuler1->text(), QStringLiteral("annuler ajout NDB"));
+    QCOMPARE(s.liste_ndb.size(), std::size_t{2});
+    const t_secteur ajoute = s;
+
+    // A deletion: the selected line of the text.
+    cliquer_rang(e.ListBox3, 19); // the new NDB
+    QTest::mouseClick(e.SpeedButton3, Qt::LeftButton);
+    QTest::mouseClick(e.Button_valid, Qt::LeftButton);
+    QCOMPARE(e.annuler1->text(), QStringLiteral("annuler suppression NDB"));
+    QCOMPARE(s.liste_ndb.size(), std::size_t{1});
+
+    e.annuler();
+    QVERIFY(s == ajoute);
+    QCOMPARE(e.ListBox3->model()->rowCount(), static_cast<int>(s.texte_secteur.size()));
+    // The undone addition's tables come back as they stood before it, the
+    // user's choice of the NDB among them; the undo then shows line 20.
+    e.annuler();
+    QVERIFY(s.texte_secteur == modifie.texte_secteur);
+    QCOMPARE(s.liste_vor[0].position, modifie.liste_vor[0].position);
+    QCOMPARE(s.liste_ndb.size(), std::size_t{1});
+    QCOMPARE(e.ListBox3->currentIndex().row(), 19);
+    QCOMPARE(e.annuler1->text(), QStringLiteral("annuler modification VOR"));
+    QCOMPARE(e.retablir1->text(), QStringLiteral("rétablir ajout NDB"));
+    e.annuler();
+    QVERIFY(s.texte_secteur == charge.texte_secteur);
+    QCOMPARE(s.liste_vor[0].position, charge.liste_vor[0].position);
+    QVERIFY(!e.secteur_modifie());
+    e.retablir();
+    e.retablir();
+    QVERIFY(s.texte_secteur == ajoute.texte_secteur);
+    QCOMPARE(s.liste_ndb.size(), std::size_t{2});
+    QVERIFY(env.interactions.imprevus.isEmpty());
+}
+
+void t_historique_test::les_touches_d_une_boite_info_s_annulent_ensemble()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    const t_texte charge = env.programme.secteur.texte_secteur;
+
+    e.Edit_NOM->setFocus();
+    e.Edit_NOM->end(false);
+    QTest::keyClicks(e.Edit_NOM, QStringLiteral(" 2"));
+    QCOMPARE(env.programme.secteur.texte_secteur[3], "SECTEUR NORD 2");
+    QCOMPARE(e.annuler1->text(), QStringLiteral("annuler modification INFO"));
+    e.Edit_ICAO->setText(QStringLiteral("LFYY"));
+
+    e.annuler();
+    QCOMPARE(env.programme.secteur.texte_secteur[5], "LFXX");
+    QCOMPARE(e.Edit_ICAO->text(), QStringLiteral("LFXX"));
+    e.annuler();
+    QVERIFY(env.programme.secteur.texte_secteur == charge);
+    QCOMPARE(e.Edit_NOM->text(), QStringLiteral("SECTEUR NORD"));
+    QVERIFY(!e.secteur_modifie());
+    e.retablir();
+    QCOMPARE(e.Edit_NOM->text(), QStringLiteral("SECTEUR NORD 2"));
+    QCOMPARE(env.programme.secteur.texte_secteur[3], "SECTEUR NORD 2");
+    QVERIFY(!e.annuler1->text().isEmpty());
 }
 
 QTEST_MAIN(t_historique_test)
