@@ -64,12 +64,24 @@ void BM_annuler_modification(benchmark::State& etat)
 {
     t_secteur& s = secteur();
     const t_etat_editeur choix = choisir(1, s.liste_vor.size() / 2);
+    // The benchmark runs several times over the same sector: each time the
+    // VOR moves, so that there is a step to undo.
+    static const char* const latitudes[] = {"N045.30.00.000", "N045.31.00.000"};
+    static std::size_t fois = 0;
     const t_modification m = preparer_modification(
-        s, choix, {.id1 = "ABC", .id2 = "113.500", .lat1 = "N045.30.00.000", .long1 = "E005.30.00.000"});
+        s, choix, {.id1 = "ABC", .id2 = "113.500", .lat1 = latitudes[fois++ % 2], .long1 = "E005.30.00.000"});
+    if (m.refuse) {
+        etat.SkipWithError(m.messages.empty() ? "modification refus\xE9" "e" : m.messages.front().c_str());
+        return;
+    }
     t_avant avant(s, portee_modification(choix, m));
     appliquer_modification(s, choix, m);
     t_historique h;
     h.ajouter(std::move(avant).pas(s, "modification VOR"));
+    if (!h.peut_annuler()) {
+        etat.SkipWithError("la modification ne change rien");
+        return;
+    }
     basculer(etat, s, h);
 }
 

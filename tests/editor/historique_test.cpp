@@ -1,5 +1,7 @@
 #include "editor/historique.h"
 
+#include "au_hasard.h"
+
 #include "model/progression.h"
 #include "sctfile/chargement.h"
 #include "sctfile/fusion.h"
@@ -265,12 +267,15 @@ TEST(Historique, StepsOfOneCommandUndoAsOne)
 // edits still in the history gives.
 TEST(Historique, RandomEditsUndosAndRedosEndWhereTheSurvivingEditsLead)
 {
-    struct t_edition {
-        int sorte;
-        std::size_t position;
-        int valeur;
+    // Keeps the sector from running out of VORs and lines.
+    const auto sorte = [](const t_secteur& s, int tiree) {
+        if (tiree == 3 && s.texte_secteur.size() < 20)
+            return 2;
+        if (tiree == 1 && s.liste_vor.empty())
+            return 0;
+        return tiree;
     };
-    const auto faire = [](t_secteur& s, const t_edition& e) {
+    const auto faire = [](t_secteur& s, const t_edition_tiree& e) {
         const std::size_t n = s.texte_secteur.size();
         switch (e.sorte) {
         case 0: return remplacer_ligne(s, e.position % n, "; ligne " + std::to_string(e.valeur));
@@ -282,44 +287,7 @@ TEST(Historique, RandomEditsUndosAndRedosEndWhereTheSurvivingEditsLead)
         default: return supprimer_et_relire(s, e.position % n);
         }
     };
-    for (unsigned graine = 1; graine <= 40; ++graine) {
-        SCOPED_TRACE(graine);
-        std::mt19937 aleatoire(graine);
-        t_secteur s = secteur_charge();
-        t_historique h;
-        std::vector<t_edition> faites;
-        std::size_t courant = 0;
-        for (int k = 0; k < 60; ++k) {
-            const unsigned tirage = aleatoire() % 10;
-            if (tirage < 3) {
-                if (h.annuler(s) != nullptr)
-                    --courant;
-            } else if (tirage < 5) {
-                if (h.retablir(s) != nullptr)
-                    ++courant;
-            } else {
-                // Keeps the sector from running out of VORs and lines.
-                int sorte = static_cast<int>(aleatoire() % 4);
-                if (sorte == 3 && s.texte_secteur.size() < 20)
-                    sorte = 2;
-                if (sorte == 1 && s.liste_vor.empty())
-                    sorte = 0;
-                const t_edition e{sorte, aleatoire(), static_cast<int>(aleatoire() % 1000)};
-                t_pas pas = faire(s, e);
-                if (pas.vide())
-                    continue;
-                h.ajouter(std::move(pas));
-                faites.resize(courant);
-                faites.push_back(e);
-                ++courant;
-            }
-        }
-        t_secteur rejoue = secteur_charge();
-        for (std::size_t i = 0; i < courant; ++i)
-            faire(rejoue, faites[i]);
-        attendre_egaux(s, rejoue);
-        EXPECT_EQ(h.modifie(), courant != 0);
-    }
+    verifier_au_hasard(secteur_charge, 4, sorte, faire);
 }
 
 } // namespace
