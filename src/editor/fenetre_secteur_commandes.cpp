@@ -79,7 +79,10 @@ void TForm_secteur::changer_nature()
     if (interactions_.executer(question) == resultat_ok) {
         TForm_message& progression = *fenetres_.form_message;
         progression.montrer(QStringLiteral("modification GEO en cours"));
+        // The lines of one nature may lie all over the text.
+        t_avant avant(s, {0, t_portee::tout, true, std::nullopt});
         changer_nature_geo(s, ancienne, choisie, progression);
+        noter_pas(std::move(avant), "nature GEO");
         progression.fermer();
         // The lines shown are those of the new name now: leaving the
         // section hides them again, and a VALIDER that follows writes the

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+#include <QAction>
 #include <QtTest>
 
 namespace {
@@ -105,6 +106,7 @@ void t_commandes_test::la_nature_des_geo_change_avec_sa_couleur()
 
     const t_secteur& s = env.programme.secteur;
     const std::vector<std::string> avant = s.texte_secteur.en_chaines();
+    const std::vector<GEO> geo_avant = s.liste_geo;
     QStringList etapes;
     env.interactions.dialogue = [&](QDialog& d) {
         etapes.push_back(d.objectName());
@@ -170,6 +172,24 @@ void t_commandes_test::la_nature_des_geo_change_avec_sa_couleur()
     QVERIFY(!e.etat.mode_modification);
     QVERIFY(s.texte_secteur[static_cast<std::size_t>(ligne.ligne - 1)].ends_with(" ROUTE"));
     QCOMPARE(s.liste_geo[static_cast<std::size_t>(e.etat.segment_courant)].nom_couleur, std::string("ROUTE"));
+
+    // The nature change over all its lines undoes as one step, after the
+    // modification that followed it.
+    QCOMPARE(e.annuler1->text(), QStringLiteral("annuler modification GEO"));
+    e.annuler();
+    QCOMPARE(e.annuler1->text(), QStringLiteral("annuler nature GEO"));
+    e.annuler();
+    QVERIFY(s.texte_secteur.en_chaines() == avant);
+    QCOMPARE(s.liste_geo.size(), geo_avant.size());
+    for (std::size_t i = 0; i < geo_avant.size(); ++i) {
+        QCOMPARE(s.liste_geo[i].nom_couleur, geo_avant[i].nom_couleur);
+        QCOMPARE(s.liste_geo[i].couleur, geo_avant[i].couleur);
+        QCOMPARE(s.liste_geo[i].index_detail, geo_avant[i].index_detail);
+    }
+    QVERIFY(!e.secteur_modifie());
+    e.retablir();
+    QCOMPARE(s.liste_geo[0].nom_couleur, std::string("ROUTE"));
+    QCOMPARE(e.retablir1->text(), QStringLiteral("rétablir modification GEO"));
     QVERIFY(env.interactions.imprevus.isEmpty());
 }
 
