@@ -1,5 +1,6 @@
-// The history over the editing rules themselves: random modifications,
-// additions and deletions, with undos and redos among them.
+// The history over the editing rules themselves: random modifications (a
+// define's among them), additions and deletions, with undos and redos among
+// them.
 
 #include "editor/ajout.h"
 #include "editor/historique.h"
@@ -52,6 +53,17 @@ t_pas faire(t_secteur& s, const t_edition_tiree& e)
         relire(s);
         return std::move(avant).pas(s, nom_pas("ajout", 1));
     }
+    case 3: { // the define's colour changed: the GEO lines take it at the read
+        const t_etat_editeur etat = choix(s, code_define, 0);
+        const t_modification m =
+            preparer_modification(s, etat, {.id1 = "coast", .couleur_id3 = (e.valeur % 2 == 0) ? 0x0000FF : 0x00FF00});
+        if (m.refuse)
+            return {};
+        t_avant avant(s, portee_modification(etat, m));
+        appliquer_modification(s, etat, m);
+        relire(s);
+        return std::move(avant).pas(s, nom_pas("modification", code_define));
+    }
     default: { // the line of a VOR deleted
         const auto ligne = static_cast<std::size_t>(s.liste_vor[e.position % s.liste_vor.size()].ligne - 1);
         const t_suppression r = preparer_suppression(s.texte_secteur, 1, ligne, false);
@@ -67,7 +79,7 @@ TEST(HistoriqueEdition, RandomEditsUndosAndRedosEndWhereTheSurvivingEditsLead)
 {
     // Two VORs at least stay.
     const auto sorte = [](const t_secteur& s, int tiree) { return tiree == 2 && s.liste_vor.size() < 3 ? 1 : tiree; };
-    verifier_au_hasard([] { return secteur_lu(); }, 3, sorte, faire);
+    verifier_au_hasard([] { return secteur_lu(); }, 4, sorte, faire);
 }
 
 } // namespace
