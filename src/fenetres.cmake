@@ -47,4 +47,8 @@ if(VELTARO_BENCH)
   add_executable(bench_selection ${CMAKE_CURRENT_LIST_DIR}/../bench/selection_bench.cpp
                                  ${CMAKE_CURRENT_LIST_DIR}/../bench/programme_charge.cpp)
   target_link_libraries(bench_selection PRIVATE veltaro_fenetres veltaro_generateur benchmark::benchmark)
+  # An addition undone and redone in the editor window.
+  add_executable(bench_annuler_fenetre ${CMAKE_CURRENT_LIST_DIR}/../bench/annuler_fenetre_bench.cpp
+                                       ${CMAKE_CURRENT_LIST_DIR}/../bench/programme_charge.cpp)
+  target_link_libraries(bench_annuler_fenetre PRIVATE veltaro_fenetres veltaro_generateur benchmark::benchmark)
 endif()

@@ -1,0 +1,47 @@
+// "annuler" and "rétablir" in the editor window on a generated 50 MB sector:
+// the step undone or redone, then the sector text relisted, the element of
+// its first line shown and the radar drawn again.
+
+#include "choix_editeur.h"
+#include "programme_charge.h"
+
+#include "editor/fenetre_secteur.h"
+#include "editor/portees.h"
+#include "radar/fenetre_radar.h"
+#include "sctfile/lecteur.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// One VOR added after the middle one, the text read again, its step in the
+// window's history; then undone and redone in turn.
+void BM_annuler_ajout_fenetre(benchmark::State& etat)
+{
+    // Never destroyed: the windows must go before the application object.
+    static t_programme_charge& p = *new t_programme_charge;
+    // A radar window as large as on a desktop screen.
+    p.fenetres.form1->resize(1360, 1000);
+    t_secteur& s = p.programme.secteur;
+    TForm_secteur& e = *p.fenetres.form_secteur;
+    const t_etat_editeur choix = choisir(1, s.liste_vor.size() / 2);
+    const t_ajout a = preparer_ajout(
+        s, choix, {.id1 = "NEW", .id2 = "112.000", .lat1 = "N046.10.00.000", .long1 = "E006.10.00.000"}, {});
+    t_avant avant(s, portee_ajout(s.texte_secteur, a));
+    appliquer_ajout(s.texte_secteur, a);
+    t_progression_muette progression;
+    lire_secteur(s, progression);
+    e.historique.ajouter(std::move(avant).pas(s, "ajout VOR"));
+    for (auto _ : etat) {
+        if (e.historique.peut_annuler())
+            e.annuler();
+        else
+            e.retablir();
+    }
+    if (e.historique.peut_retablir())
+        e.retablir();
+}
+
+} // namespace
+
+BENCHMARK(BM_annuler_ajout_fenetre)->Unit(benchmark::kMillisecond)->UseRealTime();
