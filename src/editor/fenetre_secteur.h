@@ -84,6 +84,9 @@ class TForm_secteur final : public QMainWindow {
     // history's current place, its first line then shown.
     void annuler();
     void retablir();
+    // After a load or an import: nothing to undo, and the sector as read is
+    // the one saved.
+    void vider_historique();
     t_textes_info textes_info() const;
     // The nine [INFO] boxes in file order.
     std::array<QLineEdit*, 9> boites_info() const;

@@ -81,8 +81,7 @@ void TForm_secteur::montrer_chargement(const t_resultat_chargement& r)
     setWindowTitle(vers_qt(r.lecture.titres.secteur));
     fenetres_.form1->setWindowTitle(vers_qt(r.lecture.titres.radar));
     montrer_infos();
-    historique.vider();
-    montrer_menu_edition();
+    vider_historique();
     redessiner_radar();
     montrer_erreurs_lecture();
 }

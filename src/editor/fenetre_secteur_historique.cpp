@@ -78,6 +78,12 @@ void TForm_secteur::montrer_infos_du_texte()
     }
 }
 
+void TForm_secteur::vider_historique()
+{
+    historique.vider();
+    montrer_menu_edition();
+}
+
 void TForm_secteur::annuler()
 {
     montrer_pas(historique.annuler(programme_.secteur));
