@@ -27,6 +27,8 @@ QString nom_veltaro(const QString& source)
 
 void TForm_secteur::importer_secteur()
 {
+    if (!peut_quitter())
+        return;
     if (const auto chemin = choisir_secteur())
         importer(*chemin);
 }

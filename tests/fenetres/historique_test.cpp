@@ -156,6 +156,17 @@ void t_historique_test::charger_sur_un_secteur_modifie_demande_et_vide_l_histori
     QVERIFY(!e.secteur_modifie());
     QVERIFY(!e.historique.peut_annuler());
     QVERIFY(!e.annuler1->isEnabled());
+
+    // An import empties it too, and its sector, in no file yet, is modified.
+    env.modifier_ligne(0, "; modifi\xE9");
+    env.interactions.reponses.push_back(t_reponse::non);
+    env.interactions.fichiers.push_back(QStringLiteral(VELTARO_FIXTURES "/import/libre_lf.sct"));
+    e.importersecteur1->trigger();
+    QCOMPARE(env.interactions.questions.back(), QStringLiteral("Le secteur a été modifié. Voulez vous l'enregistrer ?"));
+    QVERIFY(env.interactions.reponses.empty());
+    QVERIFY(!e.historique.peut_annuler());
+    QVERIFY(!e.annuler1->isEnabled());
+    QVERIFY(e.secteur_modifie());
     QVERIFY(env.interactions.imprevus.isEmpty());
 }
 

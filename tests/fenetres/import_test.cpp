@@ -67,10 +67,14 @@ void t_import_test::charger_un_fichier_libre_propose_l_import()
     QVERIFY(e.windowTitle().contains(QStringLiteral("importé de libre_lf.sct")));
 
     // NON reads the same file in the fixed columns: its names come out wrong.
+    // The imported sector is in no file yet: the load asks first whether
+    // to save it.
     env.interactions.fichiers.push_back(source_libre);
     env.interactions.reponses.push_back(t_reponse::non);
+    env.interactions.reponses.push_back(t_reponse::non);
     e.chargersecteur1->trigger();
-    QCOMPARE(env.interactions.questions.size(), 2);
+    QCOMPARE(env.interactions.questions.size(), 3);
+    QCOMPARE(env.interactions.questions[1], QStringLiteral("Le secteur a été modifié. Voulez vous l'enregistrer ?"));
     QCOMPARE(env.programme.secteur.liste_vor[0].nom, std::string("MTL\t"));
     QCOMPARE(e.windowTitle(), QStringLiteral("Secteur essai"));
 
