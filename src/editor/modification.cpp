@@ -15,6 +15,16 @@ constexpr std::string_view refus_segment = "s\xE9"
 constexpr std::string_view refus_geo = "s\xE9"
                                        "lectionnez d'abord la ligne GEO \xE0 modifier";
 
+// The boxes of one position still hold the texts the editor showed for the
+// record's position. The line's own text is then kept: written back from the
+// 32-bit position it could move by a few thousandths of a second, and a point
+// given by a name would turn into coordinates.
+bool boites_inchangees(std::string_view lat, std::string_view lon, t_coord montree)
+{
+    const t_texte_coord texte = ecrire_coord(montree);
+    return rogner(lat) == texte.lat && rogner(lon) == texte.lon;
+}
+
 // Builds the new line of the element whose line is `ancienne`.
 class t_redaction {
   public:
@@ -22,11 +32,17 @@ class t_redaction {
 
     void ajouter(std::string_view texte) { m_.ligne.append(texte); }
 
-    // A latitude and longitude pair of an element line; on refusal, a blank
-    // and the old text of the columns from `colonne`, `longueur` long.
-    std::optional<t_coord> position(std::string_view lat, std::string_view lon, std::size_t colonne,
+    // A latitude and longitude pair of an element line whose position was
+    // `montree`; on refusal, a blank and the old text of the columns from
+    // `colonne`, `longueur` long.
+    std::optional<t_coord> position(std::string_view lat, std::string_view lon, t_coord montree, std::size_t colonne,
                                     std::size_t longueur)
     {
+        if (boites_inchangees(lat, lon, montree)) {
+            ajouter(" ");
+            ajouter(colonnes(ancienne_, colonne, longueur));
+            return montree;
+        }
         const auto c = lire_coord(premiers(lat, 14), premiers(lon, 14));
         if (c)
             ajouter(position_ecrite(lat, lon));
@@ -35,10 +51,16 @@ class t_redaction {
         return c;
     }
 
-    // A point field of a route or GEO line, after `separateur`.
+    // A point field of a route or GEO line whose point was `montre`, after
+    // `separateur`.
     std::optional<t_coord> point(const t_secteur& s, std::string_view separateur, std::string_view lat,
-                                 std::string_view lon, std::size_t colonne)
+                                 std::string_view lon, t_coord montre, std::size_t colonne)
     {
+        if (boites_inchangees(lat, lon, montre)) {
+            ajouter(separateur);
+            ajouter(colonnes(ancienne_, colonne, 29));
+            return montre;
+        }
         const std::string champ = coordonnee_ecrite(lat) + " " + coordonnee_ecrite(lon);
         const auto c = resoudre_point_ecrit(s, champ);
         ajouter(separateur);
@@ -79,7 +101,7 @@ t_modification modifier_point(const T& element, const t_texte& texte, const t_ch
     if constexpr (requires { neuf.frequence; })
         neuf.frequence = premiers(champs.id2, 7);
     r.ajouter(debut_ligne_point(code, champs));
-    if (const auto c = r.position(champs.lat1, champs.long1, colonne, 29)) {
+    if (const auto c = r.position(champs.lat1, champs.long1, element.position, colonne, 29)) {
         m.position_changee = !(*c == neuf.position);
         neuf.position = *c;
         if constexpr (requires { neuf.visible; })
@@ -104,14 +126,22 @@ t_modification modifier_runway(const RUNWAY& p, const t_texte& texte, const t_ch
     neuf.cap1 = premiers(champs.id3, 3);
     neuf.cap2 = premiers(champs.id4, 3);
     m.ligne = debut_ligne_runway(champs);
+    const std::string_view ancienne = texte[m.index_ligne];
+    // An end whose boxes still show it keeps its text (see boites_inchangees).
+    auto extremite = [&](std::string_view lat, std::string_view lon, t_coord montree,
+                         std::size_t colonne) -> std::pair<std::optional<t_coord>, std::string> {
+        if (boites_inchangees(lat, lon, montree))
+            return {montree, " " + std::string(colonnes(ancienne, colonne, 29))};
+        return {lire_coord(premiers(lat, 14), premiers(lon, 14)), position_ecrite(lat, lon)};
+    };
+    const auto [e1, texte1] = extremite(champs.lat1, champs.long1, p.extremite1, 17);
+    const auto [e2, texte2] = extremite(champs.lat2, champs.long2, p.extremite2, 47);
     // Both ends convert, or neither changes.
-    const auto e1 = lire_coord(premiers(champs.lat1, 14), premiers(champs.long1, 14));
-    const auto e2 = lire_coord(premiers(champs.lat2, 14), premiers(champs.long2, 14));
     if (e1 && e2) {
         m.position_changee = !(*e1 == p.extremite1 && *e2 == p.extremite2);
         neuf.extremite1 = *e1;
         neuf.extremite2 = *e2;
-        m.ligne += position_ecrite(champs.lat1, champs.long1) + position_ecrite(champs.lat2, champs.long2);
+        m.ligne += texte1 + texte2;
     } else {
         m.ligne += " " + std::string(colonnes(texte[m.index_ligne], 17, 59));
         m.messages.emplace_back(message_erreur_coordonnees);
@@ -141,9 +171,9 @@ t_modification modifier_segment(const t_secteur& s, const t_etat_editeur& etat, 
         r.ajouter(std::string(w, ' '));
     }
     const t_segment avant = segment;
-    if (const auto c = r.point(s, " ", champs.lat1, champs.long1, w + 2))
+    if (const auto c = r.point(s, " ", champs.lat1, champs.long1, avant.point1, w + 2))
         segment.point1 = *c;
-    if (const auto c = r.point(s, " ", champs.lat2, champs.long2, w + 32))
+    if (const auto c = r.point(s, " ", champs.lat2, champs.long2, avant.point2, w + 32))
         segment.point2 = *c;
     m.position_changee = !(segment == avant);
     m.element = std::move(route);
@@ -159,9 +189,9 @@ t_modification modifier_geo(const t_secteur& s, const t_etat_editeur& etat, cons
     t_modification m;
     m.index_ligne = static_cast<std::size_t>(g->ligne - 1);
     t_redaction r(m, s.texte_secteur[m.index_ligne]);
-    if (const auto c = r.point(s, "", champs.lat1, champs.long1, 1))
+    if (const auto c = r.point(s, "", champs.lat1, champs.long1, g->point1, 1))
         neuf.point1 = *c;
-    if (const auto c = r.point(s, " ", champs.lat2, champs.long2, 31))
+    if (const auto c = r.point(s, " ", champs.lat2, champs.long2, g->point2, 31))
         neuf.point2 = *c;
     m.position_changee = !(neuf.point1 == g->point1 && neuf.point2 == g->point2);
     // The colour stays until the nature is changed with its colour.

@@ -1,6 +1,10 @@
 #include "editor/modification.h"
 
+#include "model/coord.h"
 #include "secteur_edition.h"
+
+#include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -359,4 +363,104 @@ TEST_P(ModificationRefusee, ChangesNothingAndSaysWhy)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, ModificationRefusee, testing::ValuesIn(cas_refus),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+namespace {
+
+// The position boxes as the editor fills them when the element is chosen.
+void montrer(t_champs_edition& champs, t_coord premiere, std::optional<t_coord> seconde = std::nullopt)
+{
+    const t_texte_coord a = ecrire_coord(premiere);
+    champs.lat1 = a.lat;
+    champs.long1 = a.lon;
+    if (seconde) {
+        const t_texte_coord b = ecrire_coord(*seconde);
+        champs.lat2 = b.lat;
+        champs.long2 = b.lon;
+    }
+}
+
+struct t_cas_inchange {
+    const char* nom;
+    int code;
+    int element;
+    int segment;
+    std::function<t_champs_edition(const t_secteur&)> champs;
+    std::size_t ligne; // 1-based
+    std::string attendue;
+};
+
+const t_cas_inchange cas_inchanges[] = {
+    // W001.10.00.000 read into 32 bits and written back gives W001.09.59.999.
+    {"vor_renomme_garde_sa_position_ecrite", 1, 1, -1,
+     [](const t_secteur& s) {
+         t_champs_edition c{.id1 = "DEG", .id2 = "114.100"};
+         montrer(c, s.liste_vor[1].position);
+         return c;
+     },
+     14, "DEG  114.100 N045.40.00.000 W001.10.00.000"},
+    {"fixe_renomme", 3, 0, -1,
+     [](const t_secteur& s) {
+         t_champs_edition c{.id1 = "ALPHB"};
+         montrer(c, s.liste_fixes[0].position);
+         return c;
+     },
+     19, "ALPHB N045.10.00.000 E005.10.00.000"},
+    {"piste_renommee_garde_ses_deux_extremites", code_runway, 0, -1,
+     [](const t_secteur& s) {
+         t_champs_edition c{.id1 = "18C", .id2 = "36C", .id3 = "176", .id4 = "356"};
+         montrer(c, s.liste_runway[0].extremite1, s.liste_runway[0].extremite2);
+         return c;
+     },
+     24, "18C 36C 176 356 N045.44.00.000 E005.05.00.000 N045.42.00.000 E005.05.30.000"},
+    {"piste_une_extremite_deplacee_garde_l_autre", code_runway, 0, -1,
+     [](const t_secteur& s) {
+         t_champs_edition c{.id1 = "18L", .id2 = "36R", .id3 = "176", .id4 = "356"};
+         montrer(c, s.liste_runway[0].extremite1, s.liste_runway[0].extremite2);
+         c.lat2 = "N045.41.00.000";
+         return c;
+     },
+     24, "18L 36R 176 356 N045.44.00.000 E005.05.00.000 N045.41.00.000 E005.05.30.000"},
+    // The first point is the fix ALPHA given by its name: it stays a name.
+    {"segment_garde_le_nom_de_son_point", 6, 0, 2,
+     [](const t_secteur& s) {
+         t_champs_edition c{.id1 = "XYZ"};
+         const t_segment& g = s.liste_sid[0].points[2];
+         montrer(c, g.point1, g.point2);
+         return c;
+     },
+     28, "                          ALPHA                         N045.30.00.000 E005.30.00.000"},
+    {"ligne_geo_inchangee", code_geo, 0, -1,
+     [](const t_secteur& s) {
+         t_champs_edition c{.id1 = "coast"};
+         montrer(c, s.liste_geo[0].point1, s.liste_geo[0].point2);
+         return c;
+     },
+     34, "N045.00.00.000 E005.00.00.000 N045.01.00.000 E005.01.00.000 coast"},
+};
+
+class ModificationPositionMontree : public testing::TestWithParam<t_cas_inchange> {};
+
+} // namespace
+
+TEST_P(ModificationPositionMontree, KeepsTheLinesOwnCoordinateTextAndTheRecord)
+{
+    const t_cas_inchange& c = GetParam();
+    t_secteur s = secteur_lu();
+    const t_etat_editeur etat = choix(s, c.code, c.element, c.segment);
+
+    const t_modification m = preparer_modification(s, etat, c.champs(s));
+    ASSERT_FALSE(m.refuse);
+    EXPECT_TRUE(m.messages.empty());
+    EXPECT_EQ(m.ligne, c.attendue);
+    appliquer_modification(s, etat, m);
+    EXPECT_EQ(s.texte_secteur[c.ligne - 1], c.attendue);
+
+    // The record holds what the kept text reads back to, not the rounded one.
+    t_secteur relu = s;
+    relire(relu);
+    EXPECT_EQ(positions(s, c.code, c.element, c.segment), positions(relu, c.code, c.element, c.segment));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, ModificationPositionMontree, testing::ValuesIn(cas_inchanges),
                          [](const auto& info) { return std::string(info.param.nom); });

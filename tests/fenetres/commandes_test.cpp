@@ -173,10 +173,8 @@ void t_commandes_test::la_nature_des_geo_change_avec_sa_couleur()
     QVERIFY(s.texte_secteur[static_cast<std::size_t>(ligne.ligne - 1)].ends_with(" ROUTE"));
     QCOMPARE(s.liste_geo[static_cast<std::size_t>(e.etat.segment_courant)].nom_couleur, std::string("ROUTE"));
 
-    // The nature change over all its lines undoes as one step, after the
-    // modification that followed it.
-    QCOMPARE(e.annuler1->text(), QStringLiteral("annuler modification GEO"));
-    e.annuler();
+    // That VALIDER wrote the line back as it stood, which makes no step; the
+    // nature change over all its lines undoes as one step.
     QCOMPARE(e.annuler1->text(), QStringLiteral("annuler nature GEO"));
     e.annuler();
     QVERIFY(s.texte_secteur.en_chaines() == avant);
@@ -189,7 +187,7 @@ void t_commandes_test::la_nature_des_geo_change_avec_sa_couleur()
     QVERIFY(!e.secteur_modifie());
     e.retablir();
     QCOMPARE(s.liste_geo[0].nom_couleur, std::string("ROUTE"));
-    QCOMPARE(e.retablir1->text(), QStringLiteral("rétablir modification GEO"));
+    QVERIFY(!e.retablir1->isEnabled());
     QVERIFY(env.interactions.imprevus.isEmpty());
 }
 
