@@ -15,14 +15,32 @@ constexpr std::string_view refus_segment = "s\xE9"
 constexpr std::string_view refus_geo = "s\xE9"
                                        "lectionnez d'abord la ligne GEO \xE0 modifier";
 
-// The boxes of one position still hold the texts the editor showed for the
-// record's position. The line's own text is then kept: written back from the
-// 32-bit position it could move by a few thousandths of a second, and a point
-// given by a name would turn into coordinates.
+// The boxes of a position show the record's 32-bit position, which written
+// back could differ from the line's own text by a few thousandths of a
+// second. So both boxes still holding what the editor showed keep the line's
+// whole field (a point given by a name stays a name), and one box still
+// holding it keeps that half of the old text, when the old texts convert.
 bool boites_inchangees(std::string_view lat, std::string_view lon, t_coord montree)
 {
     const t_texte_coord texte = ecrire_coord(montree);
     return rogner(lat) == texte.lat && rogner(lon) == texte.lon;
+}
+
+// The latitude and longitude texts to write from the boxes; `ancienne` is
+// the line's old field, latitude then longitude, 29 characters.
+t_texte_coord textes_a_ecrire(std::string_view lat, std::string_view lon, t_coord montree, std::string_view ancienne)
+{
+    const std::string_view ancienne_lat = premiers(ancienne, 14);
+    const std::string_view ancienne_lon = colonnes(ancienne, 16, 14);
+    t_texte_coord t{std::string(lat), std::string(lon)};
+    if (!lire_coord(ancienne_lat, ancienne_lon))
+        return t;
+    const t_texte_coord montre = ecrire_coord(montree);
+    if (rogner(lat) == montre.lat)
+        t.lat = ancienne_lat;
+    if (rogner(lon) == montre.lon)
+        t.lon = ancienne_lon;
+    return t;
 }
 
 // Builds the new line of the element whose line is `ancienne`.
@@ -43,9 +61,10 @@ class t_redaction {
             ajouter(colonnes(ancienne_, colonne, longueur));
             return montree;
         }
-        const auto c = lire_coord(premiers(lat, 14), premiers(lon, 14));
+        const t_texte_coord t = textes_a_ecrire(lat, lon, montree, colonnes(ancienne_, colonne, 29));
+        const auto c = lire_coord(premiers(t.lat, 14), premiers(t.lon, 14));
         if (c)
-            ajouter(position_ecrite(lat, lon));
+            ajouter(position_ecrite(t.lat, t.lon));
         else
             garder(colonne, longueur);
         return c;
@@ -61,7 +80,8 @@ class t_redaction {
             ajouter(colonnes(ancienne_, colonne, 29));
             return montre;
         }
-        const std::string champ = coordonnee_ecrite(lat) + " " + coordonnee_ecrite(lon);
+        const t_texte_coord t = textes_a_ecrire(lat, lon, montre, colonnes(ancienne_, colonne, 29));
+        const std::string champ = coordonnee_ecrite(t.lat) + " " + coordonnee_ecrite(t.lon);
         const auto c = resoudre_point_ecrit(s, champ);
         ajouter(separateur);
         if (c)
@@ -132,7 +152,8 @@ t_modification modifier_runway(const RUNWAY& p, const t_texte& texte, const t_ch
                          std::size_t colonne) -> std::pair<std::optional<t_coord>, std::string> {
         if (boites_inchangees(lat, lon, montree))
             return {montree, " " + std::string(colonnes(ancienne, colonne, 29))};
-        return {lire_coord(premiers(lat, 14), premiers(lon, 14)), position_ecrite(lat, lon)};
+        const t_texte_coord t = textes_a_ecrire(lat, lon, montree, colonnes(ancienne, colonne, 29));
+        return {lire_coord(premiers(t.lat, 14), premiers(t.lon, 14)), position_ecrite(t.lat, t.lon)};
     };
     const auto [e1, texte1] = extremite(champs.lat1, champs.long1, p.extremite1, 17);
     const auto [e2, texte2] = extremite(champs.lat2, champs.long2, p.extremite2, 47);

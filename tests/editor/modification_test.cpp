@@ -399,6 +399,14 @@ const t_cas_inchange cas_inchanges[] = {
          return c;
      },
      14, "DEG  114.100 N045.40.00.000 W001.10.00.000"},
+    {"vor_latitude_seule_changee_garde_sa_longitude_ecrite", 1, 1, -1,
+     [](const t_secteur& s) {
+         t_champs_edition c{.id1 = "DEF", .id2 = "114.100"};
+         montrer(c, s.liste_vor[1].position);
+         c.lat1 = "N045.41.00.000";
+         return c;
+     },
+     14, "DEF  114.100 N045.41.00.000 W001.10.00.000"},
     {"fixe_renomme", 3, 0, -1,
      [](const t_secteur& s) {
          t_champs_edition c{.id1 = "ALPHB"};
@@ -421,6 +429,15 @@ const t_cas_inchange cas_inchanges[] = {
          return c;
      },
      24, "18L 36R 176 356 N045.44.00.000 E005.05.00.000 N045.41.00.000 E005.05.30.000"},
+    {"segment_latitude_seule_changee", 6, 0, 0,
+     [](const t_secteur& s) {
+         t_champs_edition c{.id1 = "XYZ"};
+         const t_segment& g = s.liste_sid[0].points[0];
+         montrer(c, g.point1, g.point2);
+         c.lat2 = "N045.11.00.000";
+         return c;
+     },
+     26, "XYZ                       N045.00.00.000 E005.00.00.000 N045.11.00.000 E005.10.00.000"},
     // The first point is the fix ALPHA given by its name: it stays a name.
     {"segment_garde_le_nom_de_son_point", 6, 0, 2,
      [](const t_secteur& s) {
