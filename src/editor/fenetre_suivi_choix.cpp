@@ -8,6 +8,7 @@ t_suivi_choix::t_suivi_choix(QAbstractItemView* vue, std::function<void()> comma
     : QObject(vue), vue_(vue), commande_(std::move(commande))
 {
     vue_->viewport()->installEventFilter(this);
+    vue_->installEventFilter(this);
     connect(vue_->selectionModel(), &QItemSelectionModel::currentChanged, this, &t_suivi_choix::courant_change);
 }
 
@@ -29,13 +30,22 @@ void t_suivi_choix::courant_change()
 {
     // A click runs the command once, when the button is released; emptying
     // the list leaves no entry to choose.
-    if (souris_ || par_programme_ || !vue_->currentIndex().isValid())
+    if (souris_ || par_programme_ || prise_de_focus_ || !vue_->currentIndex().isValid())
         return;
     commande_();
 }
 
 bool t_suivi_choix::eventFilter(QObject* objet, QEvent* evenement)
 {
+    if (objet == vue_) {
+        // A list without a current entry makes its first one current as it
+        // takes the focus: the user chose nothing.
+        if (evenement->type() == QEvent::FocusIn) {
+            prise_de_focus_ = true;
+            QMetaObject::invokeMethod(this, [this] { prise_de_focus_ = false; }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(objet, evenement);
+    }
     if (evenement->type() == QEvent::MouseButtonPress) {
         if (static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton) {
             souris_ = true;

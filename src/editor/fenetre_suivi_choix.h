@@ -9,7 +9,8 @@ class QAbstractItemView;
 
 // Runs a list's command when the user chooses an entry: a left click on an
 // entry (the current one included) or a move of the current entry with the
-// keyboard. An entry chosen by the program through `choisir` runs nothing.
+// keyboard. An entry chosen by the program through `choisir`, or made
+// current by Qt when the list takes the focus, runs nothing.
 class t_suivi_choix final : public QObject {
   public:
     t_suivi_choix(QAbstractItemView* vue, std::function<void()> commande);
@@ -28,5 +29,6 @@ class t_suivi_choix final : public QObject {
     std::function<void()> commande_;
     bool souris_ = false;
     bool par_programme_ = false;
+    bool prise_de_focus_ = false;
     QPersistentModelIndex avant_pression_;
 };

@@ -1,5 +1,6 @@
 #include "editor/fenetre_verification.h"
 
+#include "editor/fenetre_suivi_choix.h"
 #include "reglages/texte_qt.h"
 
 #include <QFont>
@@ -41,9 +42,7 @@ TForm_verification::TForm_verification(QWidget* parent) : QWidget(parent, Qt::Wi
     modele_ = new QStringListModel(this);
     ListBox_constats->setModel(modele_);
     // A click, or a change of the selected entry with the keyboard.
-    connect(ListBox_constats->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& i) { choisir(i.row()); });
-    connect(ListBox_constats, &QListView::clicked, this, [this](const QModelIndex& i) { choisir(i.row()); });
+    new t_suivi_choix(ListBox_constats, [this] { choisir(ListBox_constats->currentIndex().row()); });
 
     // The chosen finding in full, however long its message.
     Label_detail = new QLabel(this);

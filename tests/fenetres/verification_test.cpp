@@ -57,6 +57,14 @@ void t_verification_test::les_constats_par_ligne_et_un_clic_montre_la_ligne()
 
     v.show();
     QVERIFY(QTest::qWaitForWindowExposed(&v));
+    // Nor does the list taking the focus, though Qt then makes its first
+    // entry the current one.
+    v.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&v));
+    liste->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QVERIFY(liste->hasFocus());
+    QVERIFY(!e.ListBox3->currentIndex().isValid());
     const QRect rect = liste->visualRect(liste->model()->index(2, 0));
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, rect.center());
     QCOMPARE(e.ListBox3->currentIndex().row(), 28);
