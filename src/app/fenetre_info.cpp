@@ -1,5 +1,7 @@
 #include "app/fenetre_info.h"
 
+#include "model/version.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -25,7 +27,7 @@ TForm_info::TForm_info(QWidget* parent) : QWidget(parent, Qt::Window)
 
     auto* produit = new QHBoxLayout;
     produit->addWidget(etiquette(this, QStringLiteral("Veltaro"), 28, true));
-    produit->addWidget(etiquette(this, QStringLiteral("version1.6"), 12, false), 0, Qt::AlignBottom);
+    produit->addWidget(etiquette(this, QStringLiteral("version") + QLatin1String(version_veltaro), 12, false), 0, Qt::AlignBottom);
     produit->addStretch();
 
     auto* disposition = new QVBoxLayout(this);

@@ -6,6 +6,7 @@
 #include "app/placement.h"
 #include "app/programme.h"
 #include "editor/modele_texte.h"
+#include "model/version.h"
 #include "radar/fenetre_radar.h"
 #include "reglages/texte_qt.h"
 
@@ -66,7 +67,7 @@ TForm_secteur::TForm_secteur(t_programme& programme, t_fenetres& fenetres, t_int
     : programme_(programme), fenetres_(fenetres), interactions_(interactions)
 {
     setObjectName(QStringLiteral("TForm_secteur"));
-    setWindowTitle(QStringLiteral("Veltaro V1.6"));
+    setWindowTitle(QStringLiteral("Veltaro V") + QLatin1String(version_veltaro));
     resize(largeur_conception, hauteur_conception);
     setCentralWidget(new QWidget(this));
     construire_menus();
