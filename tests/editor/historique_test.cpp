@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -287,7 +289,20 @@ TEST(Historique, RandomEditsUndosAndRedosEndWhereTheSurvivingEditsLead)
         default: return supprimer_et_relire(s, e.position % n);
         }
     };
-    verifier_au_hasard(secteur_charge, 4, sorte, faire);
+    verifier_au_hasard(
+        [] {
+            auto depart = std::make_unique<t_secteur_historique>();
+            depart->s = secteur_charge();
+            return depart;
+        },
+        4, sorte,
+        [&](t_secteur_historique& x, const t_edition_tiree& e) {
+            t_pas pas = faire(x.s, e);
+            if (pas.vide())
+                return false;
+            x.h.ajouter(std::move(pas));
+            return true;
+        });
 }
 
 } // namespace
