@@ -2,6 +2,7 @@
 
 #include "model/chaines.h"
 #include "model/coord.h"
+#include "sctfile/colonnes_sct.h"
 #include "sctfile/couleurs_geo.h"
 #include "sctfile/decodage.h"
 #include "sctfile/format_sct.h"
@@ -117,8 +118,8 @@ struct t_point_lu {
     // columns, which Veltaro's rules resolve.
     enum { absent, hors_limites, coordonnees, nom, nom_veltaro } genre = absent;
     std::string_view nom_ou_jeton; // the name, or the token out of range
-    std::array<char, 14> lat{};
-    std::array<char, 14> lon{};
+    std::array<char, largeur_coordonnee> lat{};
+    std::array<char, largeur_coordonnee> lon{};
 
     std::string_view vue_lat() const { return {lat.data(), lat.size()}; }
     std::string_view vue_lon() const { return {lon.data(), lon.size()}; }
@@ -548,10 +549,10 @@ class t_importateur {
             const auto coord = coordonnees(i, 2);
             if (!coord)
                 return std::nullopt;
-            const std::size_t largeur = s == t_section::vor ? 4 : 5;
+            const t_colonnes_balise& colonnes_ligne = s == t_section::vor ? colonnes_vor : colonnes_ndb;
             VOR v;
-            v.nom = couper(j[0].texte, largeur, "nom", c, &b);
-            v.frequence = couper(j[1].texte, 7, "fr\xE9quence", c, nullptr);
+            v.nom = couper(j[0].texte, colonnes_ligne.nom.largeur(), "nom", c, &b);
+            v.frequence = couper(j[1].texte, colonnes_ligne.frequence.largeur(), "fr\xE9quence", c, nullptr);
             suite(4, c, ligne);
             l = v.nom + " " + v.frequence + " ";
             ajouter_coordonnees(l, *coord);
@@ -570,7 +571,7 @@ class t_importateur {
             if (!coord)
                 return std::nullopt;
             FIXE f;
-            f.nom = couper(j[0].texte, 5, "nom", c, &b);
+            f.nom = couper(j[0].texte, colonnes_fixes.nom.largeur(), "nom", c, &b);
             f.visible = true;
             suite(3, c, ligne);
             l = f.nom + " ";
@@ -589,10 +590,11 @@ class t_importateur {
             if (!coord)
                 return std::nullopt;
             Airport a;
-            a.nom = couper(j[0].texte, 4, "nom", c, &b);
-            a.frequence = couper(j[1].texte, 7, "fr\xE9quence", c, nullptr);
-            const bool classe = j.size() > 4 && j[4].texte.size() == 1;
-            a.classe = colonne(classe ? j[4].texte : std::string_view(), 1);
+            a.nom = couper(j[0].texte, colonnes_airport.nom.largeur(), "nom", c, &b);
+            a.frequence = couper(j[1].texte, colonnes_airport.frequence.largeur(), "fr\xE9quence", c, nullptr);
+            const std::size_t largeur_classe = colonnes_airport.classe.largeur();
+            const bool classe = j.size() > 4 && j[4].texte.size() == largeur_classe;
+            a.classe = colonne(classe ? j[4].texte : std::string_view(), largeur_classe);
             suite(classe ? 5 : 4, c, ligne);
             l = a.nom + " " + a.frequence + " ";
             ajouter_coordonnees(l, *coord);
@@ -614,10 +616,11 @@ class t_importateur {
             if (!bout2)
                 return std::nullopt;
             RUNWAY p;
-            p.numero1 = couper(j[0].texte, 3, "piste", c, nullptr);
-            p.numero2 = couper(j[1].texte, 3, "piste", c, nullptr);
-            p.cap1 = couper(j[2].texte, 3, "cap", c, nullptr);
-            p.cap2 = couper(j[3].texte, 3, "cap", c, nullptr);
+            const t_colonnes_runway& colonnes_ligne = colonnes_runway;
+            p.numero1 = couper(j[0].texte, colonnes_ligne.designation1.largeur(), "piste", c, nullptr);
+            p.numero2 = couper(j[1].texte, colonnes_ligne.designation2.largeur(), "piste", c, nullptr);
+            p.cap1 = couper(j[2].texte, colonnes_ligne.cap1.largeur(), "cap", c, nullptr);
+            p.cap2 = couper(j[3].texte, colonnes_ligne.cap2.largeur(), "cap", c, nullptr);
             suite(8, c, ligne);
             l = p.numero1 + " " + p.numero2 + " " + p.cap1 + " " + p.cap2 + " ";
             ajouter_coordonnees(l, *bout1);
@@ -654,15 +657,15 @@ class t_importateur {
         case t_point_lu::nom_veltaro:
             if (const auto trouve = index_veltaro_.chercher(p.nom_ou_jeton)) {
                 position = *trouve;
-                completer(l, p.nom_ou_jeton, 29);
+                completer(l, p.nom_ou_jeton, largeur_point);
                 return true;
             }
             break;
         case t_point_lu::nom:
             if (const t_point_connu* connu = chercher_nom(p.nom_ou_jeton)) {
                 position = connu->position;
-                const std::string champ = colonne(p.nom_ou_jeton, 29);
-                if (p.nom_ou_jeton.size() < 29 && lire_point(champ, index_veltaro_) == connu->position) {
+                const std::string champ = colonne(p.nom_ou_jeton, largeur_point);
+                if (p.nom_ou_jeton.size() < largeur_point && lire_point(champ, index_veltaro_) == connu->position) {
                     l += champ;
                 } else {
                     l += connu->lat;
@@ -705,27 +708,27 @@ class t_importateur {
     // tab. Files written by Veltaro name points once. After the second field
     // a route line holds nothing but a comment; a [GEO] line its colour,
     // without comment.
-    std::optional<t_decoupe> lire_colonnes(std::string_view ligne, std::size_t debut_p1, bool geo)
+    std::optional<t_decoupe> lire_colonnes(std::string_view ligne, const t_champ& p1, const t_champ& p2, bool geo)
     {
-        const std::size_t debut_p2 = debut_p1 + 30;
-        if (ligne.find('\t') != std::string_view::npos || ligne.size() < debut_p2)
+        if (ligne.find('\t') != std::string_view::npos || ligne.size() < p2.premiere)
             return std::nullopt;
-        if ((debut_p1 > 1 && ligne[debut_p1 - 2] != ' ') || ligne[debut_p2 - 2] != ' ')
+        if ((p1.premiere > 1 && ligne[p1.premiere - 2] != ' ') || ligne[p2.premiere - 2] != ' ')
             return std::nullopt;
-        const std::string_view reste = rogner(colonnes_jusqu_a_la_fin(ligne, debut_p2 + 29));
+        const std::string_view reste = rogner(colonnes_jusqu_a_la_fin(ligne, p2.derniere + 1));
         if (geo ? reste.find(';') != std::string_view::npos : !reste.empty() && reste.front() != ';')
             return std::nullopt;
         t_decoupe d;
-        for (auto [debut, p] : {std::pair{debut_p1, &d.p1}, std::pair{debut_p2, &d.p2}}) {
-            const std::string_view champ = colonnes(ligne, debut, 29);
+        for (auto [colonnes_champ, p] : {std::pair{p1, &d.p1}, std::pair{p2, &d.p2}}) {
+            const std::string_view champ = colonnes_champ.dans(ligne);
             const std::string_view rogne = rogner(champ);
             if (rogne.empty())
                 return std::nullopt;
-            if (rogne.size() >= 29) {
-                if (champ[14] != ' ')
+            if (rogne.size() >= largeur_point) {
+                // The blank between the latitude and the longitude.
+                if (champ[colonnes_point.latitude.derniere] != ' ')
                     return std::nullopt;
-                t_coord_libre lat = lire_coord_libre(rogner(champ.substr(0, 14)), true);
-                t_coord_libre lon = lire_coord_libre(rogner(champ.substr(15, 14)), false);
+                t_coord_libre lat = lire_coord_libre(rogner(colonnes_point.latitude.dans(champ)), true);
+                t_coord_libre lon = lire_coord_libre(rogner(colonnes_point.longitude.dans(champ)), false);
                 if (lat.etat != t_etat_coord::valide || lon.etat != t_etat_coord::valide)
                     return std::nullopt;
                 p->genre = t_point_lu::coordonnees;
@@ -746,12 +749,13 @@ class t_importateur {
     {
         const std::string_view ligne = source_[i];
         const t_section s = sections_[i];
-        const std::size_t largeur = largeur_nom_route(s);
+        const t_colonnes_route& colonnes_ligne = colonnes_de_route(s);
+        const std::size_t largeur = colonnes_ligne.nom.largeur();
         t_bilan_section& b = bilan(i);
-        std::optional<t_decoupe> d = lire_colonnes(ligne, largeur + 2, false);
+        std::optional<t_decoupe> d = lire_colonnes(ligne, colonnes_ligne.point1, colonnes_ligne.point2, false);
         std::string& nom = nom_;
         if (d) {
-            nom = rogner(colonnes(ligne, 1, largeur));
+            nom = rogner(colonnes_ligne.nom.dans(ligne));
         } else if ((d = decouper_points(libre_.jetons, false))) {
             texte_des_jetons(nom, ligne, libre_.jetons, 0, d->fin_nom);
             nom = rogner(nom);
@@ -825,11 +829,11 @@ class t_importateur {
     {
         const std::string_view ligne = source_[i];
         t_bilan_section& b = bilan(i);
-        std::optional<t_decoupe> d = lire_colonnes(ligne, 1, true);
+        std::optional<t_decoupe> d = lire_colonnes(ligne, colonnes_geo.point1, colonnes_geo.point2, true);
         std::string description;
         std::string_view couleur;
         if (d) {
-            couleur = rogner(colonnes_jusqu_a_la_fin(ligne, 61));
+            couleur = rogner(colonnes_jusqu_a_la_fin(ligne, colonnes_geo.couleur));
         } else if ((d = decouper_points(libre_.jetons, true))) {
             texte_des_jetons(description, ligne, libre_.jetons, 0, d->fin_nom);
             if (d->couleur)

@@ -1,5 +1,6 @@
 #include "model/chaines.h"
 #include "model/coord.h"
+#include "sctfile/colonnes_sct.h"
 #include "sctfile/regles.h"
 
 #include <array>
@@ -30,7 +31,7 @@ struct t_analyse {
 // Nearly every text has the exact form N045.30.00.000.
 bool analyser_forme_fichier(std::string_view t, t_analyse& a)
 {
-    if (t.size() != 14 || est_separateur(t[0]) || t[4] != '.' || t[7] != '.' || t[10] != '.')
+    if (t.size() != largeur_coordonnee || est_separateur(t[0]) || t[4] != '.' || t[7] != '.' || t[10] != '.')
         return false;
     auto nombre = [t](std::size_t debut, std::size_t n, bool& chiffres) {
         int v = 0;

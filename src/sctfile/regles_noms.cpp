@@ -1,4 +1,5 @@
 #include "model/chaines.h"
+#include "sctfile/colonnes_sct.h"
 #include "sctfile/regles.h"
 
 #include <array>
@@ -126,7 +127,8 @@ void verifier_couleurs(const t_secteur& s, t_constats& c)
     for (const GEO& g : s.liste_geo) {
         if (!g.nom_couleur.empty() || g.ligne < 1 || static_cast<std::size_t>(g.ligne) > texte.size())
             continue;
-        const std::string_view nom = rogner(colonnes_jusqu_a_la_fin(texte[static_cast<std::size_t>(g.ligne - 1)], 61));
+        const std::string_view nom =
+            rogner(colonnes_jusqu_a_la_fin(texte[static_cast<std::size_t>(g.ligne - 1)], colonnes_geo.couleur));
         c.ajouter(g.ligne, t_id_regle::couleur_inconnue,
                   nom.empty() ? std::string("couleur absente : la ligne est trac\xE9"
                                             "e en noir")

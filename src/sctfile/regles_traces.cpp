@@ -1,4 +1,5 @@
 #include "model/chaines.h"
+#include "sctfile/colonnes_sct.h"
 #include "sctfile/regles.h"
 
 #include <algorithm>
@@ -135,11 +136,6 @@ void verifier_piste(const RUNWAY& p, double declinaison, t_constats& c)
                       " du rel\xE8vement de la piste (" + degres(std::fmod(attendu + 360, 360)) +
                       ", d\xE9"
                       "clinaison comprise)");
-}
-
-bool est_section_artcc(t_section s)
-{
-    return s == t_section::artcc || s == t_section::artcc_low || s == t_section::artcc_high;
 }
 
 // A segment or [GEO] line as the same whichever way it is drawn.
