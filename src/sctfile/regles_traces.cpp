@@ -1,10 +1,9 @@
 #include "model/chaines.h"
 #include "sctfile/colonnes_sct.h"
+#include "sctfile/extremites.h"
 #include "sctfile/regles.h"
 
 #include <algorithm>
-#include <bit>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -138,64 +137,46 @@ void verifier_piste(const RUNWAY& p, double declinaison, t_constats& c)
                       "clinaison comprise)");
 }
 
-// A segment or [GEO] line as the same whichever way it is drawn.
-struct t_cle {
-    std::uint64_t a;
-    std::uint64_t b;
-    std::uint64_t groupe; // the route, or the colour of a [GEO] line
-    std::int32_t ligne;
+// The lines of a family (route segments, [GEO] lines), then the report of
+// every one whose ends, whichever way it is drawn, an earlier line of the
+// same group (a route, a colour) already has.
+class t_doubles {
+  public:
+    void ajouter(t_coord p1, t_coord p2, std::uint64_t groupe, std::int32_t ligne)
+    {
+        lignes_.push_back({sans_sens(extremites(p1, p2)), groupe, ligne});
+    }
+
+    void signaler(std::string_view quoi, t_constats& c) const
+    {
+        t_ensemble_extremites ensemble;
+        ensemble.reserver(lignes_.size());
+        std::vector<std::int32_t> premieres; // the line of each ends added, in the order added
+        for (const t_ligne& l : lignes_) {
+            if (const auto premier = ensemble.inserer(l.bouts, l.groupe))
+                c.ajouter(l.ligne, t_id_regle::ligne_double, std::string(quoi) + " " + ligne_de(premieres[*premier]));
+            else
+                premieres.push_back(l.ligne);
+        }
+    }
+
+  private:
+    struct t_ligne {
+        t_extremites bouts;
+        std::uint64_t groupe;
+        std::int32_t ligne;
+    };
+    std::vector<t_ligne> lignes_;
 };
 
-std::uint64_t bits(t_coord p)
-{
-    return std::uint64_t{std::bit_cast<std::uint32_t>(p.lat)} << 32 | std::bit_cast<std::uint32_t>(p.lon);
-}
-
-t_cle cle(t_coord p1, t_coord p2, std::uint64_t groupe, std::int32_t ligne)
-{
-    const std::uint64_t a = bits(p1);
-    const std::uint64_t b = bits(p2);
-    return {std::min(a, b), std::max(a, b), groupe, ligne};
-}
-
-std::uint64_t hacher(const t_cle& k)
-{
-    std::uint64_t h = k.a * 0x9E3779B97F4A7C15ULL ^ k.b;
-    h = (h ^ (h >> 29)) * 0xBF58476D1CE4E5B9ULL ^ k.groupe;
-    h = (h ^ (h >> 32)) * 0x94D049BB133111EBULL;
-    return h ^ (h >> 31);
-}
-
-// Reports every key that an earlier one of the list already holds. One open
-// addressing table of indexes: a whole map's lines are checked in one pass.
-void signaler_doubles(const std::vector<t_cle>& cles, std::string_view quoi, t_constats& c)
-{
-    constexpr std::uint32_t vide = UINT32_MAX;
-    const std::size_t taille = std::bit_ceil(cles.size() * 2 + 2);
-    std::vector<std::uint32_t> cases(taille, vide);
-    for (std::uint32_t i = 0; i < cles.size(); ++i) {
-        const t_cle& x = cles[i];
-        std::size_t h = hacher(x) & (taille - 1);
-        for (; cases[h] != vide; h = (h + 1) & (taille - 1)) {
-            const t_cle& premier = cles[cases[h]];
-            if (premier.a == x.a && premier.b == x.b && premier.groupe == x.groupe) {
-                c.ajouter(x.ligne, t_id_regle::ligne_double, std::string(quoi) + " " + ligne_de(premier.ligne));
-                break;
-            }
-        }
-        if (cases[h] == vide)
-            cases[h] = i;
-    }
-}
-
-void verifier_route(const ROUTE& r, bool limite, std::uint64_t groupe, std::vector<t_cle>& cles, t_constats& c)
+void verifier_route(const ROUTE& r, bool limite, std::uint64_t groupe, t_doubles& doubles, t_constats& c)
 {
     const std::vector<t_segment>& segments = r.points;
     for (std::size_t k = 0; k < segments.size(); ++k) {
         const t_segment& g = segments[k];
         if (g.point1 == g.point2 && !est_nulle(g.point1))
             c.ajouter(g.ligne, t_id_regle::segment_nul, "segment de longueur nulle");
-        cles.push_back(cle(g.point1, g.point2, groupe, g.ligne));
+        doubles.ajouter(g.point1, g.point2, groupe, g.ligne);
         if (k == 0)
             continue;
         const t_segment& avant = segments[k - 1];
@@ -240,25 +221,23 @@ void verifier_balises_et_pistes(const t_secteur& s, t_constats& c)
 
 void verifier_traces(const t_secteur& s, t_constats& c)
 {
-    std::vector<t_cle> cles;
+    t_doubles segments;
     std::uint64_t groupe = 0;
     for (t_section section : sections_dans_l_ordre)
         if (const std::vector<ROUTE>* routes = table_routes(s, section))
             for (const ROUTE& r : *routes)
-                verifier_route(r, est_section_artcc(section), groupe++, cles, c);
-    signaler_doubles(cles, "segment d\xE9j\xE0 donn\xE9", c);
+                verifier_route(r, est_section_artcc(section), groupe++, segments, c);
+    segments.signaler("segment d\xE9j\xE0 donn\xE9", c);
 
-    cles.clear();
-    cles.reserve(s.liste_geo.size());
+    t_doubles lignes_geo;
     for (const GEO& g : s.liste_geo) {
         if (g.point1 == g.point2 && !est_nulle(g.point1))
             c.ajouter(g.ligne, t_id_regle::segment_nul, "ligne [GEO] de longueur nulle");
         const std::uint64_t couleur =
             std::uint64_t{static_cast<std::uint32_t>(g.couleur)} << 32 | static_cast<std::uint32_t>(g.index_detail);
-        cles.push_back(cle(g.point1, g.point2, couleur, g.ligne));
+        lignes_geo.ajouter(g.point1, g.point2, couleur, g.ligne);
     }
-    signaler_doubles(cles,
-                     "ligne [GEO] de m\xEAme couleur d\xE9j\xE0 donn\xE9"
-                     "e",
-                     c);
+    lignes_geo.signaler("ligne [GEO] de m\xEAme couleur d\xE9j\xE0 donn\xE9"
+                        "e",
+                        c);
 }
