@@ -1,19 +1,14 @@
 #include "editor/ajout.h"
 
 #include "model/coord.h"
+#include "model/cp1252.h"
 #include "reglages/texte_couleur.h"
 #include "sctfile/format_sct.h"
 
 namespace {
 
-constexpr std::string_view refus_element = "s\xE9"
-                                           "lectionnez d'abord l'\xE9"
-                                           "l\xE9"
-                                           "ment apr\xE8"
-                                           "s lequel ajouter";
-constexpr std::string_view refus_segment = "s\xE9"
-                                           "lectionnez d'abord le segment apr\xE8"
-                                           "s lequel continuer la route";
+constexpr std::string_view refus_element = "sélectionnez d'abord l'élément après lequel ajouter"_cp1252;
+constexpr std::string_view refus_segment = "sélectionnez d'abord le segment après lequel continuer la route"_cp1252;
 
 std::string message_nom(int code)
 {

@@ -1,5 +1,7 @@
 #include "editor/historique.h"
 
+#include "model/cp1252.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <type_traits>
@@ -251,8 +253,7 @@ t_pas t_avant::pas(const t_secteur& s, std::string nom) &&
     const t_texte& texte = s.texte_secteur;
     const std::size_t avant = lignes_.size();
     if (texte.size() + avant < lignes_texte_)
-        throw std::logic_error("la commande a retir\xE9 des lignes hors de sa port\xE9"
-                               "e");
+        throw std::logic_error("la commande a retiré des lignes hors de sa portée"_cp1252);
     const std::size_t apres = texte.size() + avant - lignes_texte_;
     std::size_t debut = 0;
     while (debut < avant && debut < apres && lignes_[debut] == texte[premiere_ + debut])

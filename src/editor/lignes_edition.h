@@ -5,6 +5,7 @@
 // and which element the edit may act on.
 
 #include "editor/etat_editeur.h"
+#include "model/cp1252.h"
 #include "model/secteur.h"
 #include "sctfile/colonnes_sct.h"
 
@@ -21,9 +22,7 @@ struct t_champs_edition {
     std::int32_t couleur_id3 = 0; // Edit_id3's background, 0x00BBGGRR
 };
 
-// Windows-1252 texts: 0xE9 is "é".
-inline constexpr std::string_view message_erreur_coordonnees = "erreur de coordonn\xE9"
-                                                               "es";
+inline constexpr std::string_view message_erreur_coordonnees = "erreur de coordonnées"_cp1252;
 
 // A refused edit of type T (a modification, an addition): nothing changes,
 // and `message`, when there is one, says why.

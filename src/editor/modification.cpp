@@ -2,19 +2,15 @@
 
 #include "model/chaines.h"
 #include "model/coord.h"
+#include "model/cp1252.h"
 #include "reglages/texte_couleur.h"
 #include "sctfile/colonnes_sct.h"
 
 namespace {
 
-constexpr std::string_view refus_element = "s\xE9"
-                                           "lectionnez d'abord l'\xE9"
-                                           "l\xE9"
-                                           "ment \xE0 modifier";
-constexpr std::string_view refus_segment = "s\xE9"
-                                           "lectionnez d'abord le segment \xE0 modifier";
-constexpr std::string_view refus_geo = "s\xE9"
-                                       "lectionnez d'abord la ligne GEO \xE0 modifier";
+constexpr std::string_view refus_element = "sélectionnez d'abord l'élément à modifier"_cp1252;
+constexpr std::string_view refus_segment = "sélectionnez d'abord le segment à modifier"_cp1252;
+constexpr std::string_view refus_geo = "sélectionnez d'abord la ligne GEO à modifier"_cp1252;
 
 // The boxes of a position show the record's 32-bit position, which written
 // back could differ from the line's own text by a few thousandths of a

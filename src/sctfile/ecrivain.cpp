@@ -1,6 +1,7 @@
 #include "sctfile/ecrivain.h"
 
 #include "model/coord.h"
+#include "model/cp1252.h"
 #include "reglages/texte_qt.h"
 #include "sctfile/colonnes_sct.h"
 
@@ -194,14 +195,12 @@ void ecrire_secteur(t_secteur& s, const t_textes_info& boites_info, t_progressio
     s.texte_secteur.reserve(prevues, prevues * 64);
     s.lignes_secteur.reserve(prevues);
 
-    // Windows-1252: 0xE9 is "é".
-    r.ajouter("; Ce fichier secteur a \xE9t\xE9 \xE9"
-              "crit par le logiciel Veltaro");
-    r.ajouter("; par r\xE9union des fichiers secteurs");
+    r.ajouter("; Ce fichier secteur a été écrit par le logiciel Veltaro"_cp1252);
+    r.ajouter("; par réunion des fichiers secteurs"_cp1252);
     // Paths are held as the platform names files; the text is Windows-1252.
     for (const std::string& chemin : s.fichiers_sources)
         r.ajouter(";  " + chemin_en_cp1252(chemin));
-    r.ajouter("; r\xE9union des secteurs");
+    r.ajouter("; réunion des secteurs"_cp1252);
     for (const std::string& nom : s.noms_secteurs)
         r.ajouter(";  " + nom);
     r.ajouter_entete("[INFO]");

@@ -1,6 +1,7 @@
 #include "sctfile/import_classement.h"
 
 #include "model/chaines.h"
+#include "model/cp1252.h"
 #include "sctfile/format_sct.h"
 
 #include <array>
@@ -35,9 +36,9 @@ void classer_lignes(t_contexte_import& x)
                 b.gardee_telle_quelle = true;
             if (section == t_section::aucune || repetee) {
                 if (repetee)
-                    x.signaler(i, "section " + b.entete +
-                                      " d\xE9j\xE0 lue plus haut : ses lignes sont gard\xE9"
-                                      "es telles quelles, sans \xEAtre lues");
+                    x.signaler(
+                        i, "section " + b.entete +
+                               " déjà lue plus haut : ses lignes sont gardées telles quelles, sans être lues"_cp1252);
                 section = t_section::aucune;
                 courante = egal_sans_casse(entete, "[LABELS]") ? t_categorie::etiquette : t_categorie::gardee;
             } else {

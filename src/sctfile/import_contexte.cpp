@@ -1,6 +1,7 @@
 #include "sctfile/import_contexte.h"
 
 #include "model/chaines.h"
+#include "model/cp1252.h"
 
 void t_contexte_import::signaler(std::size_t i, std::string raison)
 {
@@ -22,7 +23,7 @@ bool t_contexte_import::verifier_nom(std::size_t i, std::string_view nom)
 {
     if (nom.size() <= longueur_maximale_nom)
         return true;
-    signaler(i, "nom trop long (" + std::to_string(nom.size()) + " caract\xE8res)");
+    signaler(i, "nom trop long (" + std::to_string(nom.size()) + " caractères)"_cp1252);
     return false;
 }
 
@@ -30,7 +31,7 @@ std::optional<std::string> t_contexte_import::texte_sans_element(std::size_t i)
 {
     const std::string_view ligne = source[i];
     if (ligne.size() > longueur_maximale_ligne) {
-        signaler(i, "ligne trop longue (" + std::to_string(ligne.size()) + " caract\xE8res)");
+        signaler(i, "ligne trop longue (" + std::to_string(ligne.size()) + " caractères)"_cp1252);
         return ";" + std::string(ligne);
     }
     decouper_libre(ligne, libre);
@@ -43,10 +44,9 @@ std::optional<std::string> t_contexte_import::texte_sans_element(std::size_t i)
     return std::nullopt;
 }
 
-// Windows-1252: 0xAB and 0xBB are the French quotes.
 std::string cite_source(std::string_view texte)
 {
-    return "\xAB " + std::string(texte.substr(0, 60)) + (texte.size() > 60 ? "..." : "") + " \xBB";
+    return "« "_cp1252 + std::string(texte.substr(0, 60)) + (texte.size() > 60 ? "..." : "") + " »"_cp1252;
 }
 
 void completer(std::string& ligne, std::string_view texte, std::size_t largeur)

@@ -1,6 +1,7 @@
 #include "sctfile/import_points.h"
 
 #include "model/chaines.h"
+#include "model/cp1252.h"
 #include "sctfile/colonnes_sct.h"
 
 namespace {
@@ -112,15 +113,11 @@ std::optional<std::array<std::string, 2>> t_import_points::coordonnees(std::size
     t_coord_libre lon = lire_coord_libre(j[k + 1].texte, false);
     for (const auto& [c, jeton] : {std::pair{&lat, j[k].texte}, std::pair{&lon, j[k + 1].texte}}) {
         if (c->etat == t_etat_coord::hors_limites) {
-            x_.signaler(i, "coordonn\xE9"
-                           "e hors limites " +
-                               cite_source(jeton));
+            x_.signaler(i, "coordonnée hors limites "_cp1252 + cite_source(jeton));
             return std::nullopt;
         }
         if (c->etat == t_etat_coord::pas_une_coord) {
-            x_.signaler(i, "coordonn\xE9"
-                           "e illisible " +
-                               cite_source(jeton));
+            x_.signaler(i, "coordonnée illisible "_cp1252 + cite_source(jeton));
             return std::nullopt;
         }
     }
@@ -154,14 +151,14 @@ std::optional<std::string> t_import_points::lire_ligne(std::size_t i, std::strin
     case t_section::vor:
     case t_section::ndb: {
         if (j.size() < 4)
-            return attendu("NOM FR\xC9QUENCE LATITUDE LONGITUDE");
+            return attendu("NOM FRÉQUENCE LATITUDE LONGITUDE"_cp1252);
         const auto coord = coordonnees(i, 2);
         if (!coord)
             return std::nullopt;
         const t_colonnes_balise& colonnes_ligne = s == t_section::vor ? colonnes_vor : colonnes_ndb;
         VOR v;
         v.nom = couper(j[0].texte, colonnes_ligne.nom.largeur(), "nom", c, &b);
-        v.frequence = couper(j[1].texte, colonnes_ligne.frequence.largeur(), "fr\xE9quence", c, nullptr);
+        v.frequence = couper(j[1].texte, colonnes_ligne.frequence.largeur(), "fréquence"_cp1252, c, nullptr);
         suite(4, c, ligne);
         l = v.nom + " " + v.frequence + " ";
         ajouter_coordonnees(l, *coord);
@@ -194,13 +191,13 @@ std::optional<std::string> t_import_points::lire_ligne(std::size_t i, std::strin
     }
     case t_section::airport: {
         if (j.size() < 4)
-            return attendu("NOM FR\xC9QUENCE LATITUDE LONGITUDE [CLASSE]");
+            return attendu("NOM FRÉQUENCE LATITUDE LONGITUDE [CLASSE]"_cp1252);
         const auto coord = coordonnees(i, 2);
         if (!coord)
             return std::nullopt;
         Airport a;
         a.nom = couper(j[0].texte, colonnes_airport.nom.largeur(), "nom", c, &b);
-        a.frequence = couper(j[1].texte, colonnes_airport.frequence.largeur(), "fr\xE9quence", c, nullptr);
+        a.frequence = couper(j[1].texte, colonnes_airport.frequence.largeur(), "fréquence"_cp1252, c, nullptr);
         const std::size_t largeur_classe = colonnes_airport.classe.largeur();
         const bool classe = j.size() > 4 && j[4].texte.size() == largeur_classe;
         a.classe = colonne(classe ? j[4].texte : std::string_view(), largeur_classe);

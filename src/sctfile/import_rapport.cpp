@@ -1,5 +1,7 @@
 #include "sctfile/import_rapport.h"
 
+#include "model/cp1252.h"
+
 std::string texte_rapport_import(const t_rapport_import& rapport)
 {
     std::vector<std::string> lignes;
@@ -9,20 +11,17 @@ std::string texte_rapport_import(const t_rapport_import& rapport)
             lignes.push_back(std::to_string(l.numero) + ": " + l.raison);
     }
     if (rapport.sans_section)
-        lignes.emplace_back("aucune section : le secteur import\xE9 est vide");
+        lignes.emplace_back("aucune section : le secteur importé est vide"_cp1252);
     if (rapport.caracteres_remplaces > 0)
         lignes.push_back(std::to_string(rapport.caracteres_remplaces) +
-                         " caract\xE8re(s) absent(s) de Windows-1252 remplac\xE9(s) par \xAB ? \xBB");
+                         " caractère(s) absent(s) de Windows-1252 remplacé(s) par « ? »"_cp1252);
     for (const t_bilan_section& b : rapport.sections) {
         std::string l = b.entete + " : " + std::to_string(b.lignes_lues) + " ligne(s) lue(s), ";
         if (b.gardee_telle_quelle)
-            l += "gard\xE9"
-                 "e(s) telle(s) quelle(s)";
+            l += "gardée(s) telle(s) quelle(s)"_cp1252;
         else
-            l += std::to_string(b.elements_ecrits) +
-                 " \xE9l\xE9ment(s) \xE9"
-                 "crit(s), " +
-                 std::to_string(b.noms_coupes) + " nom(s) coup\xE9(s), " + std::to_string(b.couleurs_deplacees) +
+            l += std::to_string(b.elements_ecrits) + " élément(s) écrit(s), "_cp1252 + std::to_string(b.noms_coupes) +
+                 " nom(s) coupé(s), "_cp1252 + std::to_string(b.couleurs_deplacees) +
                  " couleur(s) mise(s) en commentaire";
         lignes.push_back(std::move(l));
     }

@@ -1,6 +1,7 @@
 #include "sctfile/import_secteur.h"
 
 #include "model/chaines.h"
+#include "model/cp1252.h"
 #include "sctfile/format_sct.h"
 #include "sctfile/import_classement.h"
 #include "sctfile/import_contexte.h"
@@ -89,8 +90,7 @@ class t_importateur {
         if (j.empty() || j.front().texte.front() == '#')
             return;
         if (x_.libre.guillemet_ouvert) {
-            x_.signaler(i, "guillemet non ferm\xE9 : l'\xE9tiquette est gard\xE9"
-                           "e telle quelle");
+            x_.signaler(i, "guillemet non fermé : l'étiquette est gardée telle quelle"_cp1252);
             return;
         }
         if (j.size() < 3 || j[0].texte.front() != '"') {
@@ -100,10 +100,8 @@ class t_importateur {
         for (auto [k, latitude] : {std::pair{std::size_t{1}, true}, std::pair{std::size_t{2}, false}}) {
             const t_etat_coord etat = lire_coord_libre(j[k].texte, latitude).etat;
             if (etat != t_etat_coord::valide) {
-                x_.signaler(i, std::string(etat == t_etat_coord::hors_limites ? "coordonn\xE9"
-                                                                                "e hors limites "
-                                                                              : "coordonn\xE9"
-                                                                                "e illisible ") +
+                x_.signaler(i, std::string(etat == t_etat_coord::hors_limites ? "coordonnée hors limites "_cp1252
+                                                                              : "coordonnée illisible "_cp1252) +
                                    cite_source(j[k].texte));
                 return;
             }

@@ -1,6 +1,7 @@
 #include "sctfile/import_traces.h"
 
 #include "model/chaines.h"
+#include "model/cp1252.h"
 #include "sctfile/couleurs_geo.h"
 #include "sctfile/format_sct.h"
 
@@ -129,11 +130,7 @@ bool t_import_traces::ajouter_point(std::size_t i, const t_point_lu& p, t_coord&
             return true;
         }
         break;
-    default:
-        x_.signaler(i, "coordonn\xE9"
-                       "e hors limites " +
-                           cite_source(p.nom_ou_jeton));
-        return false;
+    default: x_.signaler(i, "coordonnée hors limites "_cp1252 + cite_source(p.nom_ou_jeton)); return false;
     }
     x_.signaler(i, "point inconnu " + cite_source(p.nom_ou_jeton));
     return false;
@@ -325,8 +322,7 @@ void t_import_traces::definir_couleurs_en_nombre()
             couleurs_en_nombre_.erase(lire_define(x_.r.texte[i], 0).nom);
     if (couleurs_en_nombre_.empty())
         return;
-    x_.sortir("; couleurs des lignes [GEO] donn\xE9"
-              "es par leur valeur");
+    x_.sortir("; couleurs des lignes [GEO] données par leur valeur"_cp1252);
     for (const std::string& n : couleurs_en_nombre_)
         x_.sortir("#define " + n + " " + n);
 }

@@ -1,5 +1,6 @@
 #include "model/chaines.h"
 #include "model/coord.h"
+#include "model/cp1252.h"
 #include "sctfile/colonnes_sct.h"
 #include "sctfile/regles.h"
 
@@ -114,7 +115,7 @@ void verifier_une(const t_analyse& a, std::string_view texte, const t_sorte& sor
         c.ajouter(numero, t_id_regle::coord_illisible, debut() + " : un nombre illisible y est lu 0");
     else if (a.degres_tronques)
         c.ajouter(numero, t_id_regle::coord_illisible,
-                  debut() + " : seuls les trois premiers chiffres des degr\xE9s sont lus");
+                  debut() + " : seuls les trois premiers chiffres des degrés sont lus"_cp1252);
     if (a.hemisphere != sorte.positive && a.hemisphere != sorte.negative) {
         constexpr char vers_minuscule = 'a' - 'A';
         const bool minuscule =
@@ -128,11 +129,11 @@ void verifier_une(const t_analyse& a, std::string_view texte, const t_sorte& sor
     const double total = valeur(a);
     std::string_view faute;
     if (a.minutes < 0 || a.minutes >= 60)
-        faute = " : minutes hors de 0 \xE0 59";
+        faute = " : minutes hors de 0 à 59"_cp1252;
     else if (a.secondes < 0 || a.secondes >= 60 || a.millisecondes < 0)
-        faute = " : secondes hors de 0 \xE0 59";
+        faute = " : secondes hors de 0 à 59"_cp1252;
     else if (a.degres < 0 || total > sorte.limite)
-        faute = sorte.limite == 90 ? " : au-del\xE0 de 90\xB0" : " : au-del\xE0 de 180\xB0";
+        faute = sorte.limite == 90 ? " : au-delà de 90°"_cp1252 : " : au-delà de 180°"_cp1252;
     if (!faute.empty())
         c.ajouter(numero, t_id_regle::coord_hors_limites, debut() + std::string(faute));
 }

@@ -1,5 +1,6 @@
 #include "model/chaines.h"
 #include "model/coord.h"
+#include "model/cp1252.h"
 #include "reglages/texte_couleur.h"
 #include "sctfile/colonnes_sct.h"
 #include "sctfile/format_sct.h"
@@ -33,9 +34,7 @@ void verifier_colonnes(std::string_view ligne, std::int32_t n, t_section section
         c.ajouter(n, t_id_regle::colonnes,
                   "colonne " + std::to_string(colonne) + " : " + cite(std::string_view(&x, 1)) +
                       " au lieu d'un blanc, le champ " + std::string(champ.nom) + " (colonnes " +
-                      std::to_string(champ.premiere) + "-" + std::to_string(champ.derniere) +
-                      ") d\xE9"
-                      "borde");
+                      std::to_string(champ.premiere) + "-" + std::to_string(champ.derniere) + ") déborde"_cp1252);
         return;
     }
 }
@@ -61,7 +60,7 @@ void verifier_point(std::string_view champ, std::int32_t n, std::string_view quo
     if (points.chercher(rogne))
         return;
     std::string message =
-        std::string(quoi) + " " + cite(rogne) + " ne nomme aucun fixe, NDB, VOR ou a\xE9roport : lu 0, 0";
+        std::string(quoi) + " " + cite(rogne) + " ne nomme aucun fixe, NDB, VOR ou aéroport : lu 0, 0"_cp1252;
     if (ressemble_a_des_coordonnees(rogne))
         message += " (des coordonnées remplissent "_cp1252 + std::to_string(largeur_point) + " colonnes)";
     c.ajouter(n, t_id_regle::point_inconnu, std::move(message));
@@ -101,15 +100,13 @@ void verifier_une_ligne(std::string_view ligne, std::int32_t n, t_section sectio
 constexpr std::string_view noms_info[] = {
     "nom du secteur",
     "indicatif",
-    "a\xE9roport",
-    "latitude du contr\xF4leur",
-    "longitude du contr\xF4leur",
-    "NM par degr\xE9 de latitude",
-    "NM par degr\xE9 de longitude",
-    "d\xE9"
-    "clinaison magn\xE9tique",
-    "\xE9"
-    "chelle",
+    "aéroport"_cp1252,
+    "latitude du contrôleur"_cp1252,
+    "longitude du contrôleur"_cp1252,
+    "NM par degré de latitude"_cp1252,
+    "NM par degré de longitude"_cp1252,
+    "déclinaison magnétique"_cp1252,
+    "échelle"_cp1252,
 };
 
 // A definition whose value is no colour. The text is read rather than the
@@ -140,26 +137,20 @@ void verifier_texte(const t_secteur& s, t_constats& c)
             std::int32_t& premier = premiers[static_cast<std::size_t>(section)];
             if (section == t_section::aucune)
                 c.ajouter(numero(i), t_id_regle::section_inconnue,
-                          "en-t\xEAte " + cite(rogner(ligne)) +
-                              " inconnu : ses lignes sont ignor\xE9"
-                              "es");
+                          "en-tête "_cp1252 + cite(rogner(ligne)) + " inconnu : ses lignes sont ignorées"_cp1252);
             else if (premier != 0)
                 c.ajouter(numero(i), t_id_regle::section_ignoree,
-                          "second en-t\xEAte " + std::string(entete_section(section)) +
-                              " : ses lignes sont ignor\xE9"
-                              "es (le premier est ligne " +
-                              std::to_string(premier) + ")");
+                          "second en-tête "_cp1252 + std::string(entete_section(section)) +
+                              " : ses lignes sont ignorées (le premier est ligne "_cp1252 + std::to_string(premier) +
+                              ")");
             else
                 premier = numero(i);
         } else if (est_blanc(ligne.front())) {
             const std::string_view rogne = rogner(ligne);
             if (section_de_l_entete(rogne) != t_section::aucune)
                 c.ajouter(numero(i), t_id_regle::section_ignoree,
-                          "en-t\xEAte " + cite(rogne) +
-                              " pr\xE9"
-                              "c\xE9"
-                              "d\xE9 d'un blanc : non reconnu, la ligne est lue comme une donn\xE9"
-                              "e");
+                          "en-tête "_cp1252 + cite(rogne) +
+                              " précédé d'un blanc : non reconnu, la ligne est lue comme une donnée"_cp1252);
         }
     }
 }
@@ -167,7 +158,7 @@ void verifier_texte(const t_secteur& s, t_constats& c)
 void verifier_info(const t_secteur& s, t_constats& c)
 {
     if (s.liste_info.empty()) {
-        c.ajouter(1, t_id_regle::info, "pas de section [INFO] : ni nom de secteur ni position du contr\xF4leur");
+        c.ajouter(1, t_id_regle::info, "pas de section [INFO] : ni nom de secteur ni position du contrôleur"_cp1252);
         return;
     }
     const t_texte& texte = s.texte_secteur;
@@ -181,20 +172,20 @@ void verifier_info(const t_secteur& s, t_constats& c)
         const std::int32_t l = s.info_lignes[k];
         if (l == 0) {
             c.ajouter(derniere, t_id_regle::info,
-                      "la section [INFO] s'arr\xEAte apr\xE8s " + std::to_string(k) + " valeurs sur 9");
+                      "la section [INFO] s'arrête après "_cp1252 + std::to_string(k) + " valeurs sur 9");
             return;
         }
         derniere = l;
         const std::string_view v = valeur(k);
         if (commence_une_section(v))
             c.ajouter(l, t_id_regle::info,
-                      "l'en-t\xEAte " + cite(rogner(v)) + " est pris pour la valeur [INFO] " +
+                      "l'en-tête "_cp1252 + cite(rogner(v)) + " est pris pour la valeur [INFO] " +
                           std::string(noms_info[k]) + " : il manque des valeurs");
         else if (k >= 5 && !lire_nombre(rogner(v)))
             c.ajouter(l, t_id_regle::info,
                       "la valeur [INFO] " + std::string(noms_info[k]) + " " + cite(v) + " n'est pas un nombre : lue 0");
     }
-    verifier_coordonnees(valeur(3), valeur(4), s.info_lignes[3], "position du contr\xF4leur", c);
+    verifier_coordonnees(valeur(3), valeur(4), s.info_lignes[3], "position du contrôleur"_cp1252, c);
 }
 
 void verifier_lignes(const t_secteur& s, t_constats& c)

@@ -1,4 +1,5 @@
 #include "model/chaines.h"
+#include "model/cp1252.h"
 #include "sctfile/colonnes_sct.h"
 #include "sctfile/extremites.h"
 #include "sctfile/regles.h"
@@ -24,7 +25,7 @@ std::string nm(double distance)
 std::string degres(double valeur)
 {
     char t[64];
-    std::snprintf(t, sizeof t, "%.0f\xB0", valeur);
+    std::snprintf(t, sizeof t, "%.0f°"_cp1252, valeur);
     return t;
 }
 
@@ -66,11 +67,11 @@ void verifier_frequences(const std::vector<VOR>& balises, std::string_view sorte
         const std::string quoi = std::string(sorte) + " " + cite(rogner(b.nom)) + " : ";
         if (!valeur)
             c.ajouter(b.ligne, t_id_regle::frequence,
-                      quoi +
-                          (f.empty() ? std::string("fr\xE9quence absente") : "fr\xE9quence " + cite(f) + " illisible"));
+                      quoi + (f.empty() ? std::string("fréquence absente"_cp1252)
+                                        : "fréquence "_cp1252 + cite(f) + " illisible"));
         else if (*valeur < minimum || *valeur > maximum + 1e-9)
             c.ajouter(b.ligne, t_id_regle::frequence,
-                      quoi + "fr\xE9quence " + std::string(f) + " hors de " + std::string(plage));
+                      quoi + "fréquence "_cp1252 + std::string(f) + " hors de " + std::string(plage));
     }
 }
 
@@ -95,11 +96,11 @@ void verifier_designation(const RUNWAY& p, std::string_view designation, std::st
     const auto n = numero_de_piste(d);
     const auto cap = lire_entier(rogner(texte_cap));
     if (!n)
-        c.ajouter(p.ligne, t_id_regle::piste, "d\xE9signation " + cite(d) + " illisible");
+        c.ajouter(p.ligne, t_id_regle::piste, "désignation "_cp1252 + cite(d) + " illisible");
     else if (cap && ecart_angles(*n * 10, *cap) > tolerance_designation)
         c.ajouter(p.ligne, t_id_regle::piste,
-                  "d\xE9signation " + std::string(d) + " \xE0 plus de " + degres(tolerance_designation) + " du cap " +
-                      std::string(rogner(texte_cap)));
+                  "désignation "_cp1252 + std::string(d) + " à plus de "_cp1252 + degres(tolerance_designation) +
+                      " du cap " + std::string(rogner(texte_cap)));
 }
 
 void verifier_piste(const RUNWAY& p, double declinaison, t_constats& c)
@@ -116,14 +117,12 @@ void verifier_piste(const RUNWAY& p, double declinaison, t_constats& c)
         if (std::fabs(ecart - 180) > tolerance_caps_opposes)
             c.ajouter(p.ligne, t_id_regle::piste,
                       "caps " + std::string(rogner(p.cap1)) + " et " + std::string(rogner(p.cap2)) +
-                          " non oppos\xE9s (\xE9"
-                          "cart de " +
-                          degres(ecart) + ")");
+                          " non opposés (écart de "_cp1252 + degres(ecart) + ")");
     }
     if (p.extremite1 == p.extremite2) {
         if (!est_nulle(p.extremite1))
             c.ajouter(p.ligne, t_id_regle::segment_nul,
-                      "piste de longueur nulle : ses deux extr\xE9mit\xE9s se confondent");
+                      "piste de longueur nulle : ses deux extrémités se confondent"_cp1252);
         return;
     }
     if (!cap1 || est_nulle(p.extremite1) || est_nulle(p.extremite2))
@@ -131,10 +130,9 @@ void verifier_piste(const RUNWAY& p, double declinaison, t_constats& c)
     const double attendu = relevement(p.extremite1, p.extremite2) + declinaison;
     if (ecart_angles(*cap1, attendu) > tolerance_cap_piste)
         c.ajouter(p.ligne, t_id_regle::piste,
-                  "cap " + std::string(rogner(p.cap1)) + " \xE0 " + degres(ecart_angles(*cap1, attendu)) +
-                      " du rel\xE8vement de la piste (" + degres(std::fmod(attendu + 360, 360)) +
-                      ", d\xE9"
-                      "clinaison comprise)");
+                  "cap " + std::string(rogner(p.cap1)) + " à "_cp1252 + degres(ecart_angles(*cap1, attendu)) +
+                      " du relèvement de la piste ("_cp1252 + degres(std::fmod(attendu + 360, 360)) +
+                      ", déclinaison comprise)"_cp1252);
 }
 
 // The lines of a family (route segments, [GEO] lines), then the report of
@@ -185,13 +183,8 @@ void verifier_route(const ROUTE& r, bool limite, std::uint64_t groupe, t_doubles
         const double ecart = distance_nm(avant.point2, g.point1);
         if (ecart >= ecart_points_nm)
             c.ajouter(g.ligne, t_id_regle::trou,
-                      "le segment ne part pas de la fin du pr\xE9"
-                      "c\xE9"
-                      "dent (" +
-                          ligne_de(avant.ligne) +
-                          ") : \xE9"
-                          "cart de " +
-                          nm(ecart));
+                      "le segment ne part pas de la fin du précédent ("_cp1252 + ligne_de(avant.ligne) +
+                          ") : écart de "_cp1252 + nm(ecart));
     }
     if (!limite || segments.empty())
         return;
@@ -200,12 +193,8 @@ void verifier_route(const ROUTE& r, bool limite, std::uint64_t groupe, t_doubles
     const double ecart = distance_nm(fin, debut);
     if (ecart >= ecart_points_nm && !est_nulle(debut) && !est_nulle(fin))
         c.ajouter(r.ligne, t_id_regle::non_ferme,
-                  "limite " + cite(rogner(r.nom)) +
-                      " non ferm\xE9"
-                      "e : sa fin (" +
-                      ligne_de(segments.back().ligne) + ") est \xE0 " + nm(ecart) +
-                      " de son d\xE9"
-                      "but");
+                  "limite " + cite(rogner(r.nom)) + " non fermée : sa fin ("_cp1252 + ligne_de(segments.back().ligne) +
+                      ") est à "_cp1252 + nm(ecart) + " de son début"_cp1252);
 }
 
 } // namespace
@@ -227,7 +216,7 @@ void verifier_traces(const t_secteur& s, t_constats& c)
         if (const std::vector<ROUTE>* routes = table_routes(s, section))
             for (const ROUTE& r : *routes)
                 verifier_route(r, est_section_artcc(section), groupe++, segments, c);
-    segments.signaler("segment d\xE9j\xE0 donn\xE9", c);
+    segments.signaler("segment déjà donné"_cp1252, c);
 
     t_doubles lignes_geo;
     for (const GEO& g : s.liste_geo) {
@@ -237,7 +226,5 @@ void verifier_traces(const t_secteur& s, t_constats& c)
             std::uint64_t{static_cast<std::uint32_t>(g.couleur)} << 32 | static_cast<std::uint32_t>(g.index_detail);
         lignes_geo.ajouter(g.point1, g.point2, couleur, g.ligne);
     }
-    lignes_geo.signaler("ligne [GEO] de m\xEAme couleur d\xE9j\xE0 donn\xE9"
-                        "e",
-                        c);
+    lignes_geo.signaler("ligne [GEO] de même couleur déjà donnée"_cp1252, c);
 }

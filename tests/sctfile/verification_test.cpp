@@ -1,5 +1,6 @@
 #include "sctfile/verification.h"
 
+#include "model/cp1252.h"
 #include "model/fichier.h"
 #include "placer.h"
 #include "sctfile/chargement.h"
@@ -216,8 +217,8 @@ TEST(verification, les_messages_nomment_ce_qui_est_faux)
     ASSERT_EQ(constats.size(), 2u);
     EXPECT_EQ(constats[0].gravite, t_gravite::erreur);
     EXPECT_EQ(constats[0].message,
-              "position : latitude \xAB s045.30.00.000 \xBB : la lettre \xAB s \xBB en minuscule, lue N (nord)");
-    EXPECT_EQ(constats[1].message, "point 2 \xAB XYZ \xBB ne nomme aucun fixe, NDB, VOR ou a\xE9roport : lu 0, 0");
+              "position : latitude « s045.30.00.000 » : la lettre « s » en minuscule, lue N (nord)"_cp1252);
+    EXPECT_EQ(constats[1].message, "point 2 « XYZ » ne nomme aucun fixe, NDB, VOR ou aéroport : lu 0, 0"_cp1252);
 }
 
 TEST(verification, les_constats_sont_dans_l_ordre_des_lignes)
