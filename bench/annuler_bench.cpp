@@ -5,7 +5,6 @@
 
 #include "choix_editeur.h"
 #include "generer_secteur.h"
-#include "model/cp1252.h"
 
 #include "editor/document.h"
 
@@ -59,7 +58,7 @@ void BM_annuler_modification(benchmark::State& etat)
     const t_modification modification = preparer_modification(
         d.secteur(), choix, {.id1 = "ABC", .id2 = "113.500", .lat1 = "N045.30.00.000", .long1 = "E005.30.00.000"});
     if (modification.refuse) {
-        etat.SkipWithError(modification.messages.empty() ? "modification refusée"_cp1252
+        etat.SkipWithError(modification.messages.empty() ? "modification refusée"
                                                          : modification.messages.front().c_str());
         return;
     }
