@@ -1,4 +1,5 @@
 // Runs the built veltaro-cli on the fixtures of tests/fixtures/cli.
+#include "execution_cli.h"
 #include "model/coord.h"
 
 #include <QDir>
@@ -6,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,26 +16,13 @@
 
 namespace {
 
-struct t_execution {
-    int statut = -1;
-    std::string sortie;
-    std::string erreurs;
-};
-
 t_execution lancer(const QStringList& arguments, const QString& fichier_sortie = {})
 {
     QProcess processus;
     processus.setWorkingDirectory(VELTARO_FIXTURES "/cli");
     if (!fichier_sortie.isEmpty())
         processus.setStandardOutputFile(fichier_sortie);
-    processus.start(VELTARO_CLI, arguments);
-    t_execution e;
-    if (!processus.waitForFinished(60000) || processus.exitStatus() != QProcess::NormalExit)
-        return e;
-    e.statut = processus.exitCode();
-    e.sortie = processus.readAllStandardOutput().toStdString();
-    e.erreurs = processus.readAllStandardError().toStdString();
-    return e;
+    return executer_veltaro_cli(processus, arguments);
 }
 
 QJsonObject dump(const QStringList& arguments)
@@ -203,7 +190,8 @@ TEST(VeltaroCli, MergeWritesTheRewrittenTextAndReportsEachFileInError)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray octets = f.readAll();
     // Windows-1252 with CR LF, the writer's header first, two ";" lines last.
-    EXPECT_TRUE(octets.startsWith("; Ce fichier secteur a \xE9t\xE9 \xE9" "crit par le logiciel Veltaro\r\n"));
+    EXPECT_TRUE(octets.startsWith("; Ce fichier secteur a \xE9t\xE9 \xE9"
+                                  "crit par le logiciel Veltaro\r\n"));
     EXPECT_TRUE(octets.endsWith("\r\n;\r\n;\r\n"));
     EXPECT_TRUE(octets.contains("\r\n;  erreurs.sct\r\n"));
     f.close();
