@@ -40,15 +40,16 @@ struct t_cadre {
     }
 };
 
-// Sets the pen colour only when it changes: a sector holds hundreds of
-// thousands of lines in a handful of colours.
-class t_stylo_colore {
+// Sets a colour of the canvas only when it changes: a sector holds hundreds
+// of thousands of lines, and thousands of ground polygons, in a handful of
+// colours.
+template <void (canevas::*regler)(std::int32_t)> class t_couleur_suivie {
   public:
-    explicit t_stylo_colore(canevas& c) : c_(c) {}
+    explicit t_couleur_suivie(canevas& c) : c_(c) {}
     void operator()(std::int32_t couleur)
     {
         if (!choisie_ || couleur_ != couleur) {
-            c_.couleur_stylo(couleur);
+            (c_.*regler)(couleur);
             couleur_ = couleur;
             choisie_ = true;
         }
@@ -59,9 +60,13 @@ class t_stylo_colore {
     std::int32_t couleur_ = 0;
     bool choisie_ = false;
 };
+using t_stylo_colore = t_couleur_suivie<&canevas::couleur_stylo>;
+using t_brosse_coloree = t_couleur_suivie<&canevas::couleur_brosse>;
 
 void peindre_fond(const t_cadre& cadre);
+void peindre_regions(const t_cadre& cadre, const t_regions& regions);
 void peindre_geo(const t_cadre& cadre);
+void peindre_labels(const t_cadre& cadre, const t_regions& regions);
 void peindre_cercles(const t_cadre& cadre);
 // A route section: airways, boundaries, SIDs and STARs.
 void peindre_routes(const t_cadre& cadre, t_section section);

@@ -2,10 +2,12 @@
 
 #include "radar/division.h"
 #include "radar/parcours.h"
+#include "radar/polygone.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -221,6 +223,51 @@ void tracer_ellipse(t_surface s, t_rect r, std::uint32_t contour, const std::uin
         }
         dessus = ligne;
         ligne = dessous;
+    }
+}
+
+namespace {
+
+// An edge walked down the rows it crosses among those being filled.
+struct t_arete_parcourue {
+    entier premiere;
+    entier fin;
+    t_passage passage;
+};
+
+} // namespace
+
+void remplir_polygone(t_surface s, std::span<const t_pixel> sommets, std::uint32_t pixel, entier premiere, entier fin)
+{
+    // Bands of the picture are filled on two threads at once.
+    thread_local std::vector<t_arete> aretes;
+    thread_local std::vector<t_arete_parcourue> parcourues;
+    thread_local std::vector<entier> colonnes;
+    aretes_du_polygone(sommets, aretes);
+    premiere = std::max<entier>(premiere, 0);
+    fin = std::min<entier>(fin, s.hauteur);
+    entier haut = fin;
+    entier bas = premiere;
+    parcourues.clear();
+    for (const t_arete& a : aretes) {
+        const entier debut = std::max(a.haut, premiere);
+        const entier arret = std::min(a.bas, fin);
+        if (debut >= arret)
+            continue;
+        parcourues.push_back({debut, arret, t_passage(a, debut)});
+        haut = std::min(haut, debut);
+        bas = std::max(bas, arret);
+    }
+    for (entier y = haut; y < bas; ++y) {
+        colonnes.clear();
+        for (t_arete_parcourue& a : parcourues)
+            if (a.premiere <= y && y < a.fin) {
+                colonnes.push_back(a.passage.colonne());
+                a.passage.ligne_suivante();
+            }
+        std::sort(colonnes.begin(), colonnes.end());
+        for (std::size_t k = 0; k + 1 < colonnes.size(); k += 2)
+            remplir_ligne(s, y, colonnes[k], colonnes[k + 1] - 1, pixel);
     }
 }
 
