@@ -33,11 +33,9 @@ void peindre_regions(const t_cadre& cadre, const t_regions& regions)
     for (const t_polygone_region& polygone : regions.polygones) {
         if (cadre.bords.hors_de_la_vue(polygone.sud_ouest, polygone.nord_est))
             continue;
-        coins.clear();
-        const auto premier = regions.sommets.begin() + polygone.premier_sommet;
-        for (auto s = premier; s != premier + polygone.nombre_sommets; ++s)
-            coins.push_back(cadre.projecteur.arrondi(*s));
-        if (!sommets_sur_le_canevas(coins, cadre.largeur, cadre.hauteur, pixels))
+        const std::span<const t_coord> sommets(regions.sommets.data() + polygone.premier_sommet,
+                                               polygone.nombre_sommets);
+        if (!projeter_polygone(cadre.projecteur, sommets, cadre.largeur, cadre.hauteur, coins, pixels))
             continue;
         brosse(polygone.couleur);
         cadre.c.remplir_polygone(pixels);

@@ -12,11 +12,9 @@ std::optional<std::size_t> region_touchee(const t_regions& regions, const t_clic
     for (auto p = regions.polygones.rbegin(); p != regions.polygones.rend(); ++p) {
         if (c.bords.hors_de_la_vue(p->sud_ouest, p->nord_est))
             continue;
-        coins.clear();
-        const auto premier = regions.sommets.begin() + p->premier_sommet;
-        for (auto s = premier; s != premier + p->nombre_sommets; ++s)
-            coins.push_back(c.projecteur.arrondi(*s));
-        if (sommets_sur_le_canevas(coins, c.largeur, c.hauteur, pixels) && pixel_dans_polygone(pixels, c.clic))
+        const std::span<const t_coord> sommets(regions.sommets.data() + p->premier_sommet, p->nombre_sommets);
+        if (projeter_polygone(c.projecteur, sommets, c.largeur, c.hauteur, coins, pixels) &&
+            pixel_dans_polygone(pixels, c.clic))
             return p->ligne;
     }
     return std::nullopt;

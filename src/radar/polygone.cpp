@@ -2,19 +2,43 @@
 
 #include "radar/division.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <tuple>
+#include <utility>
 
 namespace {
 
 using entier = std::int64_t;
 using large = t_large;
 
+// Below this the products of `numerateur` stay far inside 64 bits.
+constexpr entier petit = entier{1} << 28;
+
 // Twice the crossing of row y's centre line less one half, times 2 dy:
 // 2 x_haut dy - dy + (2 (y - haut) + 1) dx. Corners are 32-bit, so the
-// products need more than 64 bits.
+// products may need more than 64 bits; on the picture they do not, and a
+// division of 64 bits costs a fraction of one of 128.
 large numerateur(const t_arete& a, entier y)
 {
-    return large{2} * a.x_haut * a.dy - a.dy + (large{2} * (y - a.haut) + 1) * a.dx;
+    const entier h = y - a.haut;
+    if (std::abs(a.x_haut) < petit && std::abs(a.dx) < petit && a.dy < petit && std::abs(h) < petit)
+        return 2 * a.x_haut * a.dy - a.dy + (2 * h + 1) * a.dx;
+    return large{2} * a.x_haut * a.dy - a.dy + (large{2} * h + 1) * a.dx;
+}
+
+// n / d rounded down, and what remains, with d > 0.
+std::pair<entier, entier> division_avec_reste(large n, entier d)
+{
+    if (n >= std::numeric_limits<entier>::min() && n <= std::numeric_limits<entier>::max()) {
+        const auto petit_n = static_cast<entier>(n);
+        const entier q = division_basse(petit_n, d);
+        return {q, petit_n - q * d};
+    }
+    const large q = division_basse(n, large{d});
+    return {static_cast<entier>(q), static_cast<entier>(n - q * d)};
 }
 
 // Far enough that a cut corner moves what shows of its edges by no more
@@ -84,16 +108,14 @@ void aretes_du_polygone(std::span<const t_pixel> sommets, std::vector<t_arete>& 
 
 std::int64_t colonne_de_passage(const t_arete& a, std::int64_t y)
 {
-    return static_cast<entier>(division_haute(numerateur(a, y), large{2} * a.dy));
+    const auto [quotient, reste] = division_avec_reste(numerateur(a, y), 2 * a.dy);
+    return quotient + (reste > 0);
 }
 
 t_passage::t_passage(const t_arete& a, std::int64_t y) : diviseur_(2 * a.dy)
 {
-    const large n = numerateur(a, y);
-    quotient_ = static_cast<entier>(division_basse(n, large{diviseur_}));
-    reste_ = static_cast<entier>(n - large{quotient_} * diviseur_);
-    pas_quotient_ = division_basse(2 * a.dx, diviseur_);
-    pas_reste_ = 2 * a.dx - pas_quotient_ * diviseur_;
+    std::tie(quotient_, reste_) = division_avec_reste(numerateur(a, y), diviseur_);
+    std::tie(pas_quotient_, pas_reste_) = division_avec_reste(2 * a.dx, diviseur_);
 }
 
 bool pixel_dans_polygone(std::span<const t_pixel> sommets, t_pixel p)
@@ -105,6 +127,25 @@ bool pixel_dans_polygone(std::span<const t_pixel> sommets, t_pixel p)
         if (a.haut <= p.y && p.y < a.bas && colonne_de_passage(a, p.y) <= p.x)
             dedans = !dedans;
     return dedans;
+}
+
+bool projeter_polygone(const t_projecteur& projecteur, std::span<const t_coord> sommets, std::int32_t largeur,
+                       std::int32_t hauteur, std::vector<t_point_ecran>& coins, std::vector<t_pixel>& sortie)
+{
+    // Two corners at a time, on the road of nearly every polygon.
+    const std::size_t n = sommets.size();
+    sortie.resize(n);
+    bool rapide = true;
+    for (std::size_t k = 0; rapide && k < n; k += 2) {
+        const std::size_t suivant = std::min(k + 1, n - 1);
+        rapide = projecteur.pixels(sommets[k], sommets[suivant], sortie[k], sortie[suivant]);
+    }
+    if (rapide)
+        return true;
+    coins.clear();
+    for (const t_coord c : sommets)
+        coins.push_back(projecteur.arrondi(c));
+    return sommets_sur_le_canevas(coins, largeur, hauteur, sortie);
 }
 
 bool sommets_sur_le_canevas(std::span<const t_point_ecran> coins, long double largeur, long double hauteur,

@@ -61,6 +61,12 @@ class t_passage {
 // Whether the pixel is inside the polygon, as a fill draws it.
 bool pixel_dans_polygone(std::span<const t_pixel> sommets, t_pixel p);
 
+// The rounded projections of the corners, through `sommets_sur_le_canevas`
+// when one lies far off the picture; `coins` holds them then. False when
+// one is not a finite number.
+bool projeter_polygone(const t_projecteur& projecteur, std::span<const t_coord> sommets, std::int32_t largeur,
+                       std::int32_t hauteur, std::vector<t_point_ecran>& coins, std::vector<t_pixel>& sortie);
+
 // The rounded projections of a polygon's corners as pixels, into `sortie`.
 // A polygon with a corner farther than 2^24 pixels from a picture of
 // `largeur` x `hauteur` is first cut to a frame 2^24 pixels around it,

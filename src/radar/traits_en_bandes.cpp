@@ -177,7 +177,9 @@ bool t_traits_en_bandes::ajouter_polygone(std::span<const t_pixel> sommets, std:
         boite.x2 = std::max(boite.x2, p.x);
         boite.y2 = std::max(boite.y2, p.y);
     }
-    if (boite.x2 <= 0 || boite.x1 >= surface_.largeur)
+    // No pixel centre inside, or none on the picture.
+    if (boite.x1 == boite.x2 || boite.y1 == boite.y2 || boite.x2 <= 0 || boite.x1 >= surface_.largeur ||
+        boite.y2 <= 0 || boite.y1 >= surface_.hauteur)
         return true;
     const auto debut = static_cast<std::uint32_t>(sommets_.size());
     sommets_.insert(sommets_.end(), sommets.begin(), sommets.end());

@@ -151,4 +151,36 @@ TEST(Polygone, FarCornersAreCutToAFrameAroundThePicture)
     EXPECT_TRUE(pixels.empty());
 }
 
+// The corners of a polygon on the picture are the rounded projections,
+// near or far, those of a far polygon cut as `sommets_sur_le_canevas` cuts.
+TEST(Polygone, ProjectedCornersAreTheRoundedProjectionsCutWhenFar)
+{
+    t_vue vue;
+    vue.echelle = 4;
+    calculer_bords(vue, 400, 300);
+    const t_projecteur projecteur(vue);
+    std::vector<t_point_ecran> coins;
+    std::vector<t_pixel> pixels;
+    const std::vector<t_coord> proche{{0, 0}, {0.1f, 0.0503f}, {-0.2f, 0.3f}};
+    ASSERT_TRUE(projeter_polygone(projecteur, proche, 400, 300, coins, pixels));
+    ASSERT_EQ(pixels.size(), proche.size());
+    for (std::size_t k = 0; k < proche.size(); ++k) {
+        const t_point_ecran p = projecteur.arrondi(proche[k]);
+        EXPECT_EQ(pixels[k], (t_pixel{static_cast<std::int32_t>(p.x), static_cast<std::int32_t>(p.y)})) << k;
+    }
+
+    vue.echelle = 1e6f;
+    calculer_bords(vue, 400, 300);
+    const t_projecteur loin(vue);
+    const std::vector<t_coord> grand{{0, 0}, {0, 170}, {-80, 0}};
+    ASSERT_TRUE(projeter_polygone(loin, grand, 400, 300, coins, pixels));
+    std::vector<t_point_ecran> arrondis;
+    for (const t_coord c : grand)
+        arrondis.push_back(loin.arrondi(c));
+    std::vector<t_pixel> coupes;
+    ASSERT_TRUE(sommets_sur_le_canevas(arrondis, 400, 300, coupes));
+    EXPECT_EQ(pixels, coupes);
+    EXPECT_GT(pixels.size(), grand.size());
+}
+
 } // namespace
