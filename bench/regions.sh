@@ -10,14 +10,19 @@ set -euo pipefail
 source "$(dirname "$0")/construire.sh" bench_regions
 
 sortie=$("$construction"/bench/bench_regions --benchmark_report_aggregates_only=true)
-grep -E '^(Benchmark|-|BM_.*_median )' <<< "$sortie"
-mediane() { grep "^$1/.*_median" <<< "$sortie" | awk '{print $2}'; }
+grep -E '^(Benchmark|-|BM_.*_(median|min) )' <<< "$sortie"
+# Column 2 is the time on the clock, column 4 the time of the processor
+# summed over the threads.
+valeur() { grep "^$1/.*_$2 " <<< "$sortie" | awk -v c="$3" '{print $c}'; }
 for vue in vue_complete vue_3nm; do
     for lignes in 22000 220000; do
-        awk -v sans="$(mediane "BM_sol_$vue/lignes:$lignes/affichees:0")" \
-            -v avec="$(mediane "BM_sol_$vue/lignes:$lignes/affichees:1")" -v vue="$vue" -v lignes="$lignes" 'BEGIN {
-            printf "%s, %d lignes [REGIONS] : %.2f ms sans, %.2f ms avec, +%.2f ms, rapport %.3f\n",
-                vue, lignes, sans, avec, avec - sans, avec / sans
-        }'
+        for mesure in "median 2 horloge" "min 2 horloge" "median 4 processeur"; do
+            set -- $mesure
+            awk -v sans="$(valeur "BM_sol_$vue/lignes:$lignes/affichees:0" "$1" "$2")" \
+                -v avec="$(valeur "BM_sol_$vue/lignes:$lignes/affichees:1" "$1" "$2")" \
+                -v titre="$vue, $lignes lignes [REGIONS], $1 ($3)" 'BEGIN {
+                printf "%s : %.2f ms sans, %.2f ms avec, %+.2f ms, rapport %.3f\n", titre, sans, avec, avec - sans, avec / sans
+            }'
+        done
     done
 done

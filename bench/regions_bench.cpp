@@ -20,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -149,6 +150,8 @@ void par_image(benchmark::internal::Benchmark* b)
     // of every thread, which a machine busy with other work inflates less
     // than the time on the clock.
     b->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(25)->MeasureProcessCPUTime()->UseRealTime();
+    // The minimum shows the cost without the other work of the machine.
+    b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::ranges::min_element(v); });
 }
 
 } // namespace
