@@ -40,16 +40,15 @@ struct t_cadre {
     }
 };
 
-// Sets a colour of the canvas only when it changes: a sector holds hundreds
-// of thousands of lines, and thousands of ground polygons, in a handful of
-// colours.
-template <void (canevas::*regler)(std::int32_t)> class t_couleur_suivie {
+// Sets the brush colour only when it changes: thousands of ground polygons
+// come in a handful of colours.
+class t_brosse_coloree {
   public:
-    explicit t_couleur_suivie(canevas& c) : c_(c) {}
+    explicit t_brosse_coloree(canevas& c) : c_(c) {}
     void operator()(std::int32_t couleur)
     {
         if (!choisie_ || couleur_ != couleur) {
-            (c_.*regler)(couleur);
+            c_.couleur_brosse(couleur);
             couleur_ = couleur;
             choisie_ = true;
         }
@@ -60,8 +59,6 @@ template <void (canevas::*regler)(std::int32_t)> class t_couleur_suivie {
     std::int32_t couleur_ = 0;
     bool choisie_ = false;
 };
-using t_stylo_colore = t_couleur_suivie<&canevas::couleur_stylo>;
-using t_brosse_coloree = t_couleur_suivie<&canevas::couleur_brosse>;
 
 void peindre_fond(const t_cadre& cadre);
 void peindre_regions(const t_cadre& cadre, const t_regions& regions);
