@@ -133,6 +133,7 @@ class t_releve final : public canevas {
     void taille_police(std::int32_t) override {}
     void couleur_police(std::int32_t) override {}
     void remplir(t_rect) override {}
+    void remplir_polygone(std::span<const t_pixel>) override {}
     void deplacer_vers(t_pixel p) override { position_ = {p.x, p.y}; }
     void tracer_vers(t_pixel p) override
     {
