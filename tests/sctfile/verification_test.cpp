@@ -41,10 +41,6 @@ std::string piste(std::string_view d1, std::string_view d2, std::string_view cap
                    {47, "N045.00.00.000"},
                    {62, fin_lon}});
 }
-std::string route(std::string_view nom, std::string_view p1, std::string_view p2)
-{
-    return placer({{1, nom}, {27, p1}, {57, p2}});
-}
 std::string artcc(std::string_view nom, std::string_view p1, std::string_view p2)
 {
     return placer({{1, nom}, {12, p1}, {42, p2}});
