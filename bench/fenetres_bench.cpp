@@ -58,4 +58,3 @@ void BM_deplacement_bouton_droit(benchmark::State& etat)
 BENCHMARK(BM_deplacement_bouton_droit)->Unit(benchmark::kMillisecond);
 
 } // namespace
-

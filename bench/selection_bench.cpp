@@ -126,4 +126,3 @@ void BM_clic_complet(benchmark::State& etat)
 BENCHMARK(BM_clic_complet)->Unit(benchmark::kMillisecond);
 
 } // namespace
-

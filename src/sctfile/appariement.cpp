@@ -7,6 +7,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <unordered_set>
 
 namespace {
 
@@ -191,7 +192,12 @@ namespace {
 // `f(j)` for each element of `b` identical to `o`, until it returns true.
 class t_index_exact {
   public:
-    t_index_exact(std::span<const t_objet_apparie> b, t_sens sens) : b_(b), sens_(sens), index_(entrees(b, sens)) {}
+    // Only the elements of `b` that `retenu` keeps.
+    template <class P>
+    t_index_exact(std::span<const t_objet_apparie> b, t_sens sens, P&& retenu)
+        : b_(b), sens_(sens), index_(entrees(b, sens, retenu))
+    {
+    }
 
     template <class F> void pour_chaque(const t_objet_apparie& o, F&& f) const
     {
@@ -199,12 +205,13 @@ class t_index_exact {
     }
 
   private:
-    static std::vector<t_index_cles::t_entree> entrees(std::span<const t_objet_apparie> b, t_sens sens)
+    template <class P>
+    static std::vector<t_index_cles::t_entree> entrees(std::span<const t_objet_apparie> b, t_sens sens, P& retenu)
     {
         std::vector<t_index_cles::t_entree> r;
-        r.reserve(b.size());
         for (std::size_t j = 0; j < b.size(); ++j)
-            r.push_back({cle_exacte(b[j], sens), static_cast<std::uint32_t>(j)});
+            if (retenu(j))
+                r.push_back({cle_exacte(b[j], sens), static_cast<std::uint32_t>(j)});
         return r;
     }
 
@@ -261,6 +268,96 @@ class t_index_proche {
     std::optional<t_index_cles> index_;
 };
 
+// Coarse cells of latitude and longitude, a hundredth of a degree or more,
+// marked around a few positions: whether a position may lie within the
+// tolerance of one of them then costs two roundings and a look-up, where
+// the grid needs sines and cosines. Near a pole, near the date line or
+// with a tolerance of a degree or more, every position counts as near.
+class t_alentours {
+  public:
+    explicit t_alentours(double tolerance)
+        : marge_lat_(tolerance / rayon_terre_m / radians_par_degre * 1.001 + 1e-9),
+          cote_(std::max(0.01, 2 * marge_lat_))
+    {
+    }
+
+    void ajouter(t_coord p)
+    {
+        vide_ = false;
+        if (partout_ || !std::isfinite(p.lat) || !std::isfinite(p.lon)) // near nothing
+            return;
+        const double lat = p.lat, lon = longitude(p.lon);
+        const double lat_loin = std::abs(lat) + marge_lat_;
+        const double marge_lon = lat_loin < 89 ? marge_lat_ / std::cos(lat_loin * radians_par_degre) : 360;
+        if (marge_lon >= 1 || lon - marge_lon < -180 || lon + marge_lon >= 180) {
+            partout_ = true;
+            return;
+        }
+        for (auto i = rang(lat - marge_lat_); i <= rang(lat + marge_lat_); ++i)
+            for (auto j = rang(lon - marge_lon); j <= rang(lon + marge_lon); ++j)
+                cellules_.insert(cle(i, j));
+    }
+
+    bool vide() const { return vide_; }
+
+    bool pres(t_coord p) const
+    {
+        if (partout_)
+            return true;
+        if (!std::isfinite(p.lat) || !std::isfinite(p.lon))
+            return false;
+        return cellules_.contains(cle(rang(p.lat), rang(longitude(p.lon))));
+    }
+
+  private:
+    // Into -180 to 180, as the distance sees it.
+    static double longitude(double lon) { return lon - 360 * std::floor((lon + 180) / 360); }
+    std::int64_t rang(double degres) const { return static_cast<std::int64_t>(std::floor(degres / cote_)); }
+    static std::uint64_t cle(std::int64_t i, std::int64_t j)
+    {
+        return melanger(melanger(0, static_cast<std::uint64_t>(i)), static_cast<std::uint64_t>(j));
+    }
+
+    double marge_lat_;
+    double cote_;
+    bool vide_ = true;
+    bool partout_ = false;
+    std::unordered_set<std::uint64_t> cellules_;
+};
+
+// An update leaves most of a file as it was, in the same order: both sides
+// are walked together, and an element that is not the next one of the other
+// side is looked for a few places ahead on either side, as a line added or
+// removed shifts what follows. What the walk passes over stays unknown.
+void suivre_en_parallele(std::span<const t_objet_apparie> a, std::span<const t_objet_apparie> b, t_sens sens,
+                         t_presences& r)
+{
+    constexpr std::size_t portee = 8;
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (identiques(a[i], b[j], sens)) {
+            r.a_dans_b[i++] = true;
+            r.b_dans_a[j++] = true;
+            continue;
+        }
+        std::size_t d = 1;
+        for (; d <= portee; ++d) {
+            if (j + d < b.size() && identiques(a[i], b[j + d], sens)) {
+                j += d;
+                break;
+            }
+            if (i + d < a.size() && identiques(a[i + d], b[j], sens)) {
+                i += d;
+                break;
+            }
+        }
+        if (d > portee) {
+            ++i;
+            ++j;
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::int32_t> apparier(std::span<const t_objet_apparie> a, std::span<const t_objet_apparie> b,
@@ -270,7 +367,7 @@ std::vector<std::int32_t> apparier(std::span<const t_objet_apparie> a, std::span
     std::vector<bool> pris(b.size(), false);
     // The elements that did not change at all, nearly all of them.
     {
-        const t_index_exact exactes(b, sens);
+        const t_index_exact exactes(b, sens, [](std::size_t) { return true; });
         for (std::size_t i = 0; i < a.size(); ++i)
             exactes.pour_chaque(a[i], [&](std::uint32_t j) {
                 if (pris[j])
@@ -304,20 +401,48 @@ std::vector<std::int32_t> apparier(std::span<const t_objet_apparie> a, std::span
     return partenaires;
 }
 
-std::vector<bool> contenus(std::span<const t_objet_apparie> a, std::span<const t_objet_apparie> b, double tolerance,
-                           t_sens sens)
+t_presences presences(std::span<const t_objet_apparie> a, std::span<const t_objet_apparie> b, double tolerance,
+                      t_sens sens)
 {
-    std::vector<bool> dedans(a.size(), false);
+    t_presences r{std::vector<bool>(a.size(), false), std::vector<bool>(b.size(), false)};
+    suivre_en_parallele(a, b, sens, r);
+    // The elements the walk passed over, through a hash index of the
+    // identical ones.
     {
-        const t_index_exact exactes(b, sens);
+        const t_index_exact exactes(b, sens, [&](std::size_t j) { return !r.b_dans_a[j]; });
         for (std::size_t i = 0; i < a.size(); ++i)
-            exactes.pour_chaque(a[i], [&](std::uint32_t) { return dedans[i] = true; });
+            if (!r.a_dans_b[i])
+                exactes.pour_chaque(a[i], [&](std::uint32_t j) {
+                    r.a_dans_b[i] = true;
+                    r.b_dans_a[j] = true;
+                    return false;
+                });
     }
-    if (std::ranges::find(dedans, false) == dedans.end())
-        return dedans;
-    const t_index_proche proches(b, tolerance, sens, [](std::size_t) { return true; });
+    // What is left on either side is looked for among everything the other
+    // side holds within the tolerance; the elements present on both sides
+    // go into the grid only when they lie around one of those.
+    t_alentours alentours(tolerance);
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (!dedans[i])
-            proches.pour_chaque(a[i], [&](std::uint32_t, double) { return dedans[i] = true; });
-    return dedans;
+        if (!r.a_dans_b[i])
+            alentours.ajouter(a[i].point1);
+    for (std::size_t j = 0; j < b.size(); ++j)
+        if (!r.b_dans_a[j])
+            alentours.ajouter(b[j].point1);
+    if (alentours.vide())
+        return r;
+    const auto retenu = [&](const t_objet_apparie& o, bool reste) {
+        return reste || alentours.pres(o.point1) || (sens == t_sens::indifferent && alentours.pres(o.point2));
+    };
+    const t_index_proche proches_dans_b(b, tolerance, sens,
+                                        [&](std::size_t j) { return retenu(b[j], !r.b_dans_a[j]); });
+    const t_index_proche proches_dans_a(a, tolerance, sens,
+                                        [&](std::size_t i) { return retenu(a[i], !r.a_dans_b[i]); });
+    const std::vector<bool> restes_a = r.a_dans_b, restes_b = r.b_dans_a;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!restes_a[i])
+            proches_dans_b.pour_chaque(a[i], [&](std::uint32_t, double) { return r.a_dans_b[i] = true; });
+    for (std::size_t j = 0; j < b.size(); ++j)
+        if (!restes_b[j])
+            proches_dans_a.pour_chaque(b[j], [&](std::uint32_t, double) { return r.b_dans_a[j] = true; });
+    return r;
 }

@@ -47,8 +47,12 @@ constexpr std::int32_t sans_partenaire = -1;
 std::vector<std::int32_t> apparier(std::span<const t_objet_apparie> a, std::span<const t_objet_apparie> b,
                                    double tolerance, t_sens sens);
 
-// For each element of `a`, whether `b` holds an element of the same family
-// within `tolerance` of it: `a` and `b` as sets, where an element held
-// twice counts once.
-std::vector<bool> contenus(std::span<const t_objet_apparie> a, std::span<const t_objet_apparie> b, double tolerance,
-                           t_sens sens);
+// Whether each element of one side has an element of the same family
+// within `tolerance` of it on the other side: `a` and `b` as sets, where an
+// element held twice counts once.
+struct t_presences {
+    std::vector<bool> a_dans_b;
+    std::vector<bool> b_dans_a;
+};
+t_presences presences(std::span<const t_objet_apparie> a, std::span<const t_objet_apparie> b, double tolerance,
+                      t_sens sens);

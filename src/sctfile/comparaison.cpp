@@ -332,13 +332,12 @@ void comparer_routes(t_section section, const std::vector<ROUTE>& a, const std::
     std::vector<t_groupe_routes> groupes;
     const std::vector<t_objet_apparie> objets_a = segments(a, true, noms, groupes);
     const std::vector<t_objet_apparie> objets_b = segments(b, false, noms, groupes);
-    const std::vector<bool> restes_a = contenus(objets_a, objets_b, tolerance, t_sens::indifferent);
-    const std::vector<bool> venus_de_a = contenus(objets_b, objets_a, tolerance, t_sens::indifferent);
+    const t_presences p = presences(objets_a, objets_b, tolerance, t_sens::indifferent);
     for (std::size_t i = 0; i < objets_a.size(); ++i)
-        if (!restes_a[i])
+        if (!p.a_dans_b[i])
             groupes[objets_a[i].famille].supprimes.push_back({objets_a[i].point1, objets_a[i].point2});
     for (std::size_t j = 0; j < objets_b.size(); ++j)
-        if (!venus_de_a[j])
+        if (!p.b_dans_a[j])
             groupes[objets_b[j].famille].ajoutes.push_back({objets_b[j].point1, objets_b[j].point2});
 
     for (t_groupe_routes& g : groupes) {
@@ -409,18 +408,17 @@ void comparer_geo(const t_secteur& a, const t_secteur& b, double tolerance, std:
         t_couleurs_geo couleurs(noms);
         objets_b = lignes_geo(b, couleurs);
     }
-    const std::vector<bool> restes_a = contenus(objets_a, objets_b, tolerance, t_sens::indifferent);
-    const std::vector<bool> venus_de_a = contenus(objets_b, objets_a, tolerance, t_sens::indifferent);
+    const t_presences p = presences(objets_a, objets_b, tolerance, t_sens::indifferent);
     const auto ajouter = [&](const t_objet_apparie& o, t_changement c, std::int32_t ligne_a, std::int32_t ligne_b) {
         t_difference d = difference(t_section::geo, noms.nom(o.famille), c, ligne_a, ligne_b);
         (c == t_changement::ajoute ? d.trace_b : d.trace_a).traits.push_back({o.point1, o.point2});
         sortie.push_back(std::move(d));
     };
     for (std::size_t i = 0; i < objets_a.size(); ++i)
-        if (!restes_a[i])
+        if (!p.a_dans_b[i])
             ajouter(objets_a[i], t_changement::supprime, a.liste_geo[i].ligne, 0);
     for (std::size_t j = 0; j < objets_b.size(); ++j)
-        if (!venus_de_a[j])
+        if (!p.b_dans_a[j])
             ajouter(objets_b[j], t_changement::ajoute, 0, b.liste_geo[j].ligne);
 }
 

@@ -415,12 +415,17 @@ TEST(Distance, OnTheSphereOfTheEarth)
     EXPECT_TRUE(std::isnan(distance_metres({NAN, 0.0f}, {0.0f, 0.0f})));
 }
 
-// Random elements crowded around a few places, near a pole and across the
-// date line among them: the grid finds what a look at every pair finds.
+// Random elements crowded around a few places (near a pole and across the
+// date line among them in the second set), a third of the second side
+// copied from the first: the grid finds what a look at every pair finds.
 TEST(Appariement, TheGridFindsWhatEveryPairWouldFind)
 {
     std::mt19937 hasard(7);
-    const t_coord centres[] = {{45.0f, 5.0f}, {89.99999f, 0.0f}, {-12.0f, 179.99999f}, {0.0f, 0.0f}};
+    const std::vector<std::vector<t_coord>> ensembles = {
+        {{45.0f, 5.0f}, {45.00002f, 5.0f}, {-33.0f, -70.0f}, {0.0f, 0.0f}},
+        {{45.0f, 5.0f}, {89.99999f, 0.0f}, {-12.0f, 179.99999f}, {0.0f, 0.0f}},
+    };
+    std::vector<t_coord> centres;
     const auto tirer = [&](std::size_t n) {
         std::vector<t_objet_apparie> r;
         std::uniform_real_distribution<float> ecart(-2e-5f, 2e-5f); // some 2 m
@@ -435,41 +440,49 @@ TEST(Appariement, TheGridFindsWhatEveryPairWouldFind)
         return r;
     };
     for (const double tolerance : {0.0, 0.5, 1.0, 3.0})
-        for (const t_sens sens : {t_sens::ordonne, t_sens::indifferent}) {
-            const std::vector<t_objet_apparie> a = tirer(300), b = tirer(300);
-            const std::vector<bool> dedans = contenus(a, b, tolerance, sens);
-            std::size_t trouves = 0;
-            for (std::size_t i = 0; i < a.size(); ++i) {
-                const bool attendu = std::ranges::any_of(b, [&](const t_objet_apparie& o) {
-                    return o.famille == a[i].famille && ecart_metres(a[i], o, sens) <= tolerance;
-                });
-                EXPECT_EQ(dedans[i], attendu) << "tolerance " << tolerance << ", element " << i;
-                trouves += attendu;
-            }
-            if (tolerance >= 1.0) {
-                EXPECT_GT(trouves, 0u) << "the case must hold elements within the tolerance";
-            }
-
-            // Pairs: within the tolerance, each element of b at most once,
-            // and no element left alone that could still pair.
-            const std::vector<std::int32_t> p = apparier(a, b, tolerance, sens);
-            std::vector<bool> pris(b.size(), false);
-            for (std::size_t i = 0; i < a.size(); ++i) {
-                if (p[i] == sans_partenaire)
-                    continue;
-                const auto j = static_cast<std::size_t>(p[i]);
-                EXPECT_FALSE(pris[j]);
-                pris[j] = true;
-                EXPECT_EQ(a[i].famille, b[j].famille);
-                EXPECT_LE(ecart_metres(a[i], b[j], sens), tolerance);
-            }
-            for (std::size_t i = 0; i < a.size(); ++i)
-                for (std::size_t j = 0; j < b.size() && p[i] == sans_partenaire; ++j) {
-                    EXPECT_FALSE(!pris[j] && a[i].famille == b[j].famille &&
-                                 ecart_metres(a[i], b[j], sens) <= tolerance)
-                        << i << " and " << j << " were left alone";
+        for (const t_sens sens : {t_sens::ordonne, t_sens::indifferent})
+            for (const auto& ensemble : ensembles) {
+                centres = ensemble;
+                const std::vector<t_objet_apparie> a = tirer(300);
+                std::vector<t_objet_apparie> b = tirer(200);
+                b.insert(b.end(), a.begin(), a.begin() + 100);
+                const t_presences dedans = presences(a, b, tolerance, sens);
+                const auto present = [&](const t_objet_apparie& x, const std::vector<t_objet_apparie>& autres) {
+                    return std::ranges::any_of(autres, [&](const t_objet_apparie& o) {
+                        return o.famille == x.famille && ecart_metres(x, o, sens) <= tolerance;
+                    });
+                };
+                std::size_t trouves = 0;
+                for (std::size_t i = 0; i < a.size(); ++i) {
+                    EXPECT_EQ(dedans.a_dans_b[i], present(a[i], b)) << "tolerance " << tolerance << ", element " << i;
+                    trouves += dedans.a_dans_b[i];
                 }
-        }
+                for (std::size_t j = 0; j < b.size(); ++j)
+                    EXPECT_EQ(dedans.b_dans_a[j], present(b[j], a)) << "tolerance " << tolerance << ", element " << j;
+                if (tolerance >= 1.0) {
+                    EXPECT_GT(trouves, 0u) << "the case must hold elements within the tolerance";
+                }
+
+                // Pairs: within the tolerance, each element of b at most once,
+                // and no element left alone that could still pair.
+                const std::vector<std::int32_t> p = apparier(a, b, tolerance, sens);
+                std::vector<bool> pris(b.size(), false);
+                for (std::size_t i = 0; i < a.size(); ++i) {
+                    if (p[i] == sans_partenaire)
+                        continue;
+                    const auto j = static_cast<std::size_t>(p[i]);
+                    EXPECT_FALSE(pris[j]);
+                    pris[j] = true;
+                    EXPECT_EQ(a[i].famille, b[j].famille);
+                    EXPECT_LE(ecart_metres(a[i], b[j], sens), tolerance);
+                }
+                for (std::size_t i = 0; i < a.size(); ++i)
+                    for (std::size_t j = 0; j < b.size() && p[i] == sans_partenaire; ++j) {
+                        EXPECT_FALSE(!pris[j] && a[i].famille == b[j].famille &&
+                                     ecart_metres(a[i], b[j], sens) <= tolerance)
+                            << i << " and " << j << " were left alone";
+                    }
+            }
 }
 
 TEST(Appariement, IdenticalElementsPairFirstAndEachOnce)
@@ -481,8 +494,9 @@ TEST(Appariement, IdenticalElementsPairFirstAndEachOnce)
     const std::vector<t_objet_apparie> b = {autre_famille, x_inverse, x};
     EXPECT_EQ(apparier(a, b, 1.0, t_sens::indifferent), (std::vector<std::int32_t>{1, 2, sans_partenaire}));
     EXPECT_EQ(apparier(a, b, 1.0, t_sens::ordonne), (std::vector<std::int32_t>{2, sans_partenaire, sans_partenaire}));
-    EXPECT_EQ(contenus(a, b, 0.0, t_sens::ordonne), (std::vector<bool>{true, true, true}));
-    EXPECT_EQ(contenus(b, a, 0.0, t_sens::ordonne), (std::vector<bool>{false, false, true}));
+    const t_presences p = presences(a, b, 0.0, t_sens::ordonne);
+    EXPECT_EQ(p.a_dans_b, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(p.b_dans_a, (std::vector<bool>{false, false, true}));
 }
 
 } // namespace
