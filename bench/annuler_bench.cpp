@@ -71,9 +71,7 @@ void BM_annuler_modification(benchmark::State& etat)
     const t_modification m = preparer_modification(
         s, choix, {.id1 = "ABC", .id2 = "113.500", .lat1 = latitudes[fois++ % 2], .long1 = "E005.30.00.000"});
     if (m.refuse) {
-        etat.SkipWithError(m.messages.empty() ? "modification refus\xE9"
-                                                "e"
-                                              : m.messages.front().c_str());
+        etat.SkipWithError(m.messages.empty() ? "modification refus\xE9" "e" : m.messages.front().c_str());
         return;
     }
     t_avant avant(s, portee_modification(choix, m));

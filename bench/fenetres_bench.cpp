@@ -58,3 +58,4 @@ void BM_deplacement_bouton_droit(benchmark::State& etat)
 BENCHMARK(BM_deplacement_bouton_droit)->Unit(benchmark::kMillisecond);
 
 } // namespace
+

@@ -126,3 +126,4 @@ void BM_clic_complet(benchmark::State& etat)
 BENCHMARK(BM_clic_complet)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
