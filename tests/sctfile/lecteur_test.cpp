@@ -16,14 +16,6 @@ std::string fixe(std::string_view nom, std::string_view lat, std::string_view lo
 {
     return placer({{1, nom}, {7, lat}, {22, lon}});
 }
-std::string route(std::string_view nom, std::string_view p1, std::string_view p2)
-{
-    return placer({{1, nom}, {27, p1}, {57, p2}});
-}
-std::string geo(std::string_view p1, std::string_view p2, std::string_view couleur)
-{
-    return placer({{1, p1}, {31, p2}, {61, couleur}});
-}
 
 constexpr std::string_view p45_5 = "N045.30.00.000 E005.30.00.000";
 constexpr std::string_view p46_1 = "N046.00.00.000 E001.00.00.000";
