@@ -91,7 +91,8 @@ void dessiner_session(t_session& session, canevas& c)
                        .tout_afficher = true,
                        .carte = nullptr,
                        .decalage_carte = {},
-                       .diagnostic = nullptr});
+                       .diagnostic = nullptr,
+                       .regions = &session.regions});
 }
 
 std::optional<std::string> enregistrer_png(const QImage& image, const std::string& chemin)
