@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/secteur.h"
+#include "radar/cache_regions.h"
 #include "radar/carte.h"
 #include "radar/etat_radar.h"
 #include "radar/index_geo.h"
@@ -135,4 +136,6 @@ class TForm1 final : public QMainWindow {
     t_zone_radar* zone_;
     // Every render of a small view searches it instead of the GEO table.
     t_index_geo index_geo_;
+    // The ground maps, read again only when the text changed.
+    t_cache_regions regions_;
 };
