@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMainWindow>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,6 +99,9 @@ class TForm1 final : public QMainWindow {
     // The element under a left click in select mode; nothing when there is
     // none.
     void touche_trouvee(const std::optional<t_touche>& touche);
+    // The 0-based text line of the label or region shown under a left click
+    // in select mode that hits no element.
+    void ligne_touchee(std::size_t ligne);
     // The fix, VOR or NDB a left click picked in an edit mode (empty when
     // none).
     void nom_pointe(const std::string& nom);
@@ -125,6 +129,8 @@ class TForm1 final : public QMainWindow {
     // A left click: in an edit mode it picks a named point, otherwise it
     // selects the element under the cursor in the editor.
     void cliquer(t_pixel clic);
+    // The label, or else the region, shown under a click: its 0-based line.
+    std::optional<std::size_t> ligne_de_carte_sol(const t_clic_radar& c);
     void survoler(t_pixel curseur);
     void mesurer(t_pixel curseur);
 
