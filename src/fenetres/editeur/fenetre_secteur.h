@@ -73,6 +73,8 @@ class TForm_secteur final : public QMainWindow {
     void noter_point_clic(t_pixel point);
     void choisir_touche(const std::optional<t_touche>& touche);
     void noter_nom_pointe(const std::string& nom);
+    // Selects 0-based line `ligne` of the text list and scrolls to it.
+    void montrer_ligne_touchee(std::size_t ligne);
     void noter_segments_saisis(const std::vector<t_segment>& segments);
     // The fix, VOR or NDB the last left click on the radar picked.
     const std::string& nom_pointe() const { return nom_pointe_; }

@@ -284,7 +284,8 @@ void TForm1::dessiner_radar()
                                     .carte = &carte.carte,
                                     .decalage_carte = carte.decalage_carte,
                                     .diagnostic = &diagnostic,
-                                    .index_geo = &index_geo_};
+                                    .index_geo = &index_geo_,
+                                    .regions = &regions_};
     canevas_qt canevas(tampon_radar);
     ::dessiner_radar(canevas, contexte);
     canevas.terminer();
