@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -439,8 +440,10 @@ TEST(Appariement, TheGridFindsWhatEveryPairWouldFind)
         }
         return r;
     };
-    for (const double tolerance : {0.0, 0.5, 1.0, 3.0})
-        for (const t_sens sens : {t_sens::ordonne, t_sens::indifferent})
+    constexpr std::array tolerances{0.0, 0.5, 1.0, 3.0};
+    constexpr std::array sens_possibles{t_sens::ordonne, t_sens::indifferent};
+    for (const double tolerance : tolerances)
+        for (const t_sens sens : sens_possibles)
             for (const auto& ensemble : ensembles) {
                 centres = ensemble;
                 const std::vector<t_objet_apparie> a = tirer(300);
