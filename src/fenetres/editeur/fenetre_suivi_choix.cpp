@@ -42,8 +42,7 @@ bool t_suivi_choix::eventFilter(QObject* objet, QEvent* evenement)
         // takes the focus: the user chose nothing.
         if (evenement->type() == QEvent::FocusIn) {
             prise_de_focus_ = true;
-            QMetaObject::invokeMethod(
-                this, [this] { prise_de_focus_ = false; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { prise_de_focus_ = false; }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(objet, evenement);
     }
