@@ -3,24 +3,20 @@
 #include "cli/image_radar.h"
 #include "cli/session.h"
 #include "cli/texte_utf8.h"
+#include "dessin_qt/canevas_qt.h"
 #include "model/chaines.h"
 #include "model/coord.h"
 #include "radar/cadrage.h"
-#include "dessin_qt/canevas_qt.h"
 #include "radar/surimpression.h"
 #include "sctfile/comparaison.h"
+#include "sctfile/texte_difference.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace {
 
 // Like diff: 1 when the two files differ.
 constexpr int sortie_differences = 1;
-// What was added or moved, in B; what was removed, from A (0x00BBGGRR).
-// Neither is a colour of the built-in table, where the SIDs are pure green.
-constexpr std::int32_t couleur_ajouts = 0x0000FF80;       // chartreuse
-constexpr std::int32_t couleur_suppressions = 0x000000FF; // red
 // Framed on the changes, the picture is at least this many nautical miles
 // high, so that a single moved fix is seen among its neighbours.
 constexpr std::int32_t distance_minimale_cadrage = 10;
@@ -48,82 +44,13 @@ std::optional<std::string> lire_options(const t_arguments& arguments, t_options_
     return lire_options_image(arguments, options.image);
 }
 
-std::string en_texte(double valeur, int decimales)
-{
-    char chiffres[400];
-    const auto r = std::to_chars(chiffres, chiffres + sizeof chiffres, valeur, std::chars_format::fixed, decimales);
-    return std::string(chiffres, r.ptr);
-}
-
-bool est_une_route(t_section section)
-{
-    return section >= t_section::sid && section <= t_section::artcc_high;
-}
-
-std::string section_en_texte(t_section section)
-{
-    return section == t_section::define ? "#define" : "[" + std::string(texte_section(section)) + "]";
-}
-
-std::string position_en_texte(t_coord c)
-{
-    const t_texte_coord t = ecrire_coord_dm(c);
-    return t.lat + " " + t.lon;
-}
-
-std::string segments_en_texte(std::size_t nombre, const char* genre)
-{
-    return std::to_string(nombre) + (nombre > 1 ? " segments " : " segment ") + genre + (nombre > 1 ? "s" : "");
-}
-
-// What the change is, in a few French words.
-std::string changement_en_texte(const t_difference& d)
-{
-    switch (d.changement) {
-    case t_changement::ajoute:
-    case t_changement::supprime: {
-        std::string r = d.changement == t_changement::ajoute ? "ajouté" : "supprimé";
-        const t_trace& trace = d.changement == t_changement::ajoute ? d.trace_b : d.trace_a;
-        if (d.section == t_section::geo && !trace.traits.empty())
-            r +=
-                ", de " + position_en_texte(trace.traits[0].point1) + " à " + position_en_texte(trace.traits[0].point2);
-        return r;
-    }
-    case t_changement::deplace: return "déplacé de " + en_texte(d.distance_m, 2) + " m";
-    case t_changement::renomme: return "renommé en " + cp1252_vers_utf8(d.nouveau_nom);
-    case t_changement::modifie:
-        if (est_une_route(d.section))
-            return "modifié, " + segments_en_texte(d.trace_b.traits.size(), "ajouté") + ", " +
-                   segments_en_texte(d.trace_a.traits.size(), "supprimé");
-        return "modifié, " + cp1252_vers_utf8(d.champ) + " « " + cp1252_vers_utf8(d.avant) + " » devient « " +
-               cp1252_vers_utf8(d.apres) + " »";
-    }
-    return "";
-}
-
-std::string lignes_en_texte(const t_difference& d)
-{
-    std::string r;
-    if (d.ligne_a != 0)
-        r = "ligne " + std::to_string(d.ligne_a) + " de A";
-    if (d.ligne_b != 0)
-        r += (r.empty() ? "" : ", ") + ("ligne " + std::to_string(d.ligne_b) + " de B");
-    return r;
-}
-
 // [FIXES] ABCDE : déplacé de 152.30 m (ligne 20 de A, ligne 21 de B)
 void ecrire_lignes(std::ostream& sortie, const std::vector<t_difference>& differences)
 {
     std::string texte;
     for (const t_difference& d : differences) {
-        texte += section_en_texte(d.section);
-        texte += ' ';
-        texte += cp1252_vers_utf8(d.nom);
-        texte += " : ";
-        texte += changement_en_texte(d);
-        texte += " (";
-        texte += lignes_en_texte(d);
-        texte += ")\n";
+        texte += cp1252_vers_utf8(texte_difference(d));
+        texte += '\n';
     }
     sortie << texte;
 }
@@ -218,10 +145,7 @@ std::optional<std::string> dessiner_differences(t_session& b, const std::vector<
     {
         canevas_qt c(image);
         dessiner_session(b, c);
-        for (const t_difference& d : differences) {
-            peindre_surimpression(c, vue, d.trace_a, couleur_suppressions);
-            peindre_surimpression(c, vue, d.trace_b, couleur_ajouts);
-        }
+        peindre_differences(c, vue, differences);
     }
     return enregistrer_png(image, *options.png);
 }

@@ -38,3 +38,11 @@ void peindre_surimpression(canevas& c, const t_vue& vue, const t_trace& trace, s
                    centre.y + rayon_cercle + 1});
     }
 }
+
+void peindre_differences(canevas& c, const t_vue& vue, const std::vector<t_difference>& differences)
+{
+    for (const t_difference& d : differences) {
+        peindre_surimpression(c, vue, d.trace_a, couleur_suppressions);
+        peindre_surimpression(c, vue, d.trace_b, couleur_ajouts);
+    }
+}

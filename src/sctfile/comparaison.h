@@ -49,6 +49,12 @@ struct t_difference {
     t_trace trace_b;
 };
 
+// The sections whose differences are routes that lost or gained segments.
+constexpr bool est_une_route(t_section section)
+{
+    return section >= t_section::sid && section <= t_section::artcc_high;
+}
+
 constexpr double tolerance_par_defaut_m = 1.0;
 
 // The differences from `a` to `b`, section by section ([INFO], "#define",
