@@ -7,6 +7,9 @@ cd "$racine"
 
 bash scripts/installer.sh
 export QT_QPA_PLATFORM=offscreen
+# Paths inside the repository count as relative for the compiler cache, so that
+# a fresh clone in another folder finds the objects of the last build.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$racine}"
 jobs=$(nproc)
 
 cmake -S . -B build -G Ninja -DVELTARO_WERROR=ON
