@@ -305,14 +305,33 @@ void t_menus_radar_test::une_image_illisible_garde_la_precedente_data()
 {
     QTest::addColumn<QByteArray>("octets");
     QTest::addColumn<QString>("raison");
+    QTest::addColumn<QString>("nom");
     QByteArray bmp;
     QBuffer tampon(&bmp);
     tampon.open(QIODevice::WriteOnly);
     image_essai(50, 50).save(&tampon, "BMP");
-    QTest::newRow("vide") << QByteArray() << QStringLiteral("Impossible de lire");
-    QTest::newRow("tronquee") << bmp.left(40) << QStringLiteral("Impossible de lire");
-    QTest::newRow("en-tete seul") << bmp.left(54) << QStringLiteral("Impossible de lire");
-    QTest::newRow("texte") << QByteArray("pas une image") << QStringLiteral("Impossible de lire");
+    const QString bmp_nom = QStringLiteral("mauvaise.bmp");
+    QTest::newRow("vide") << QByteArray() << QStringLiteral("Impossible de lire") << bmp_nom;
+    QTest::newRow("tronquee") << bmp.left(40) << QStringLiteral("Impossible de lire") << bmp_nom;
+    QTest::newRow("en-tete seul") << bmp.left(54) << QStringLiteral("Impossible de lire") << bmp_nom;
+    QTest::newRow("texte") << QByteArray("pas une image") << QStringLiteral("Impossible de lire") << bmp_nom;
+    // Qt reads these as whole pictures, the missing rows black or grey.
+    QTest::newRow("bmp sans son dernier octet")
+        << bmp.chopped(1) << QStringLiteral("Impossible de lire l'image « mauvaise.bmp » : le fichier est tronqué")
+        << bmp_nom;
+    // Cut three quarters of the way through, well past the JPEG's tables.
+    const auto trois_quarts = [](const char* format) {
+        QByteArray octets;
+        QBuffer t(&octets);
+        t.open(QIODevice::WriteOnly);
+        image_essai(200, 200).save(&t, format);
+        return octets.left(octets.size() * 3 / 4);
+    };
+    QTest::newRow("jpeg aux trois quarts")
+        << trois_quarts("JPEG") << QStringLiteral("le fichier est tronqué ou abîmé") << QStringLiteral("mauvaise.jpg");
+    QTest::newRow("png aux trois quarts")
+        << trois_quarts("PNG") << QStringLiteral("Impossible de lire l'image « mauvaise.png »")
+        << QStringLiteral("mauvaise.png");
     // Headers announcing huge pictures, with no pixels behind them. Qt
     // itself refuses a bitmap side beyond 16384 pixels.
     const auto en_tete = [&](qint32 cote) {
@@ -322,24 +341,24 @@ void t_menus_radar_test::une_image_illisible_garde_la_precedente_data()
                 e[decalage + i] = char(cote >> (8 * i) & 0xFF);
         return e;
     };
-    QTest::newRow("16000 x 16000") << en_tete(16000) << QStringLiteral("trop grande (16000 x 16000 pixels)");
-    QTest::newRow("20000 x 20000") << en_tete(20000) << QStringLiteral("trop grand ");
+    QTest::newRow("16000 x 16000") << en_tete(16000) << QStringLiteral("trop grande (16000 x 16000 pixels)") << bmp_nom;
+    QTest::newRow("20000 x 20000") << en_tete(20000) << QStringLiteral("trop grand ") << bmp_nom;
 }
 
 void t_menus_radar_test::une_image_illisible_garde_la_precedente()
 {
     QFETCH(QByteArray, octets);
     QFETCH(QString, raison);
+    QFETCH(QString, nom);
     t_environnement env;
     TForm1& radar = *env.fenetres.form1;
     charger_image(env, enregistrer(env, QStringLiteral("bonne.bmp"), image_essai(7, 5)));
     const std::vector<std::uint32_t> avant = radar.carte.carte.pixels;
     QCOMPARE(avant.size(), std::size_t(35));
     radar.afficher(); // hidden by the user
-    charger_image(env, fichier_brut(env, QStringLiteral("mauvaise.bmp"), octets));
+    charger_image(env, fichier_brut(env, nom, octets));
     QCOMPARE(env.interactions.messages.size(), 1);
-    QVERIFY2(env.interactions.messages[0].contains(QStringLiteral("mauvaise.bmp")) &&
-                 env.interactions.messages[0].contains(raison),
+    QVERIFY2(env.interactions.messages[0].contains(nom) && env.interactions.messages[0].contains(raison),
              qPrintable(env.interactions.messages[0]));
     QCOMPARE(radar.carte.carte.pixels, avant);
     QCOMPARE(radar.carte.carte_origine.pixels, avant);
