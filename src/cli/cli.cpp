@@ -3,6 +3,7 @@
 #include "cli/arguments.h"
 #include "cli/commandes.h"
 #include "cli/sorties.h"
+#include "model/version.h"
 
 #include <algorithm>
 
@@ -12,7 +13,8 @@ void ecrire_aide(std::ostream& sortie)
 {
     sortie << "veltaro-cli : l'éditeur de secteurs radar Veltaro, sans fenêtre.\n\n"
               "Usage :\n"
-              "  veltaro-cli --help\n";
+              "  veltaro-cli --help\n"
+              "  veltaro-cli --version\n";
     for (const t_commande* commande : commandes())
         sortie << "  veltaro-cli " << commande->usage << "\n      " << commande->description << "\n";
     sortie << "\nOptions communes :\n"
@@ -45,6 +47,10 @@ int executer_cli(std::span<const std::string> mots, std::ostream& sortie, std::o
     t_contexte contexte{sortie, erreurs, {}};
     if (std::ranges::find(mots, "--help") != mots.end()) {
         ecrire_aide(sortie);
+        return sortie_succes;
+    }
+    if (mots.size() == 1 && mots.front() == "--version") {
+        sortie << "veltaro-cli " << version_veltaro << '\n';
         return sortie_succes;
     }
     if (mots.empty())

@@ -224,6 +224,16 @@ TEST(VeltaroCli, HelpAndTimings)
     EXPECT_TRUE(QRegularExpression("^read: \\d+\\.\\d ms\\n$").match(erreurs).hasMatch()) << chrono.erreurs;
 }
 
+TEST(VeltaroCli, VersionIsTheBuildsOwn)
+{
+    const t_execution version = lancer({"--version"});
+    EXPECT_EQ(version.statut, 0);
+    EXPECT_EQ(version.sortie, std::string("veltaro-cli ") + VELTARO_VERSION + "\n");
+    EXPECT_EQ(version.erreurs, "");
+    // Only alone: with a sub-command it is an unknown option.
+    EXPECT_EQ(lancer({"check", "secteur.sct", "--version"}).statut, 2);
+}
+
 TEST(VeltaroCli, LintPrintsOneLinePerFindingAsCompilersDo)
 {
     const t_execution e = lancer({"lint", "erreurs.sct"});
