@@ -86,14 +86,14 @@ QString message_illisible(const QString& nom, const QString& raison)
     return QStringLiteral("Impossible de lire l'image « %1 » : %2").arg(nom, raison);
 }
 
-// The picture of the opened file at `chemin`, or a null one with `erreur`
-// set. The reader's warnings reach `ecoute`.
+// The picture of the opened file at `chemin` in 32-bit pixels, or a null one
+// with `erreur` set. The reader's warnings reach `ecoute`.
 QImage image_lue(QFile& fichier, const QString& chemin, const t_avertissements_lecteur& ecoute, QString& erreur)
 {
     const QString nom = QFileInfo(chemin).fileName();
     const QByteArray en_tete = fichier.peek(64); // before the reader moves on
-    // The name's suffix is tried first, then the file's first bytes.
-    QImageReader lecteur(&fichier, QFileInfo(chemin).suffix().toLatin1());
+    // The format is the file's, whatever its name says.
+    QImageReader lecteur(&fichier);
     const QSize taille = lecteur.size();
     if (taille.isValid() && static_cast<long long>(taille.width()) * taille.height() > pixels_carte_maximum) {
         erreur = QStringLiteral("L'image « %1 » est trop grande (%2 x %3 pixels) : elle ne doit pas dépasser %4 "
@@ -116,7 +116,7 @@ QImage image_lue(QFile& fichier, const QString& chemin, const t_avertissements_l
     // The limit is ours, checked above from the header; Qt's own would
     // refuse pictures below it once converted to 32 bits.
     lecteur.setAllocationLimit(0);
-    QImage image = lecteur.read();
+    QImage image = lecteur.read().convertToFormat(QImage::Format_RGB32);
     if (image.isNull()) {
         erreur = message_illisible(nom, texte_illisible);
         return {};
@@ -128,9 +128,8 @@ QImage image_lue(QFile& fichier, const QString& chemin, const t_avertissements_l
     return image;
 }
 
-t_image en_lignes_32_bits(const QImage& lue)
+t_image en_lignes(const QImage& image)
 {
-    const QImage image = lue.convertToFormat(QImage::Format_RGB32);
     t_image resultat{image.width(), image.height(), {}};
     resultat.pixels.resize(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
     const auto largeur = static_cast<std::size_t>(image.width());
@@ -153,5 +152,5 @@ std::optional<t_image> lire_image(const QString& chemin, QString& erreur)
     const QImage image = image_lue(fichier, chemin, ecoute, erreur);
     if (image.isNull())
         return std::nullopt;
-    return en_lignes_32_bits(image);
+    return en_lignes(image);
 }

@@ -58,9 +58,9 @@ QByteArray encoder(const t_format& format, const QImage& image)
 
 class t_lecture_image : public testing::TestWithParam<t_format> {
   protected:
-    QString ecrire(const QByteArray& octets) const
+    QString ecrire(const QByteArray& octets, const char* suffixe = GetParam().suffixe) const
     {
-        const QString chemin = dossier_.filePath(QStringLiteral("carte.") + QLatin1String(GetParam().suffixe));
+        const QString chemin = dossier_.filePath(QStringLiteral("carte.") + QLatin1String(suffixe));
         QFile fichier(chemin);
         EXPECT_TRUE(fichier.open(QIODevice::WriteOnly));
         fichier.write(octets);
@@ -88,6 +88,17 @@ TEST_P(t_lecture_image, le_fichier_entier_se_lit)
         for (int x = 0; x < attendu.width(); ++x)
             ASSERT_EQ(image->pixels[static_cast<std::size_t>(y * attendu.width() + x)], attendu.pixel(x, y))
                 << x << ", " << y;
+}
+
+// A picture named as another format, or as none, is read all the same.
+TEST_P(t_lecture_image, le_nom_ne_decide_pas_du_format)
+{
+    for (const char* suffixe : {"bmp", "png", "jpg", "JPG", "dat"}) {
+        QString erreur;
+        const std::optional<t_image> image = lire_image(ecrire(entier_, suffixe), erreur);
+        ASSERT_TRUE(image) << suffixe << " : " << qPrintable(erreur);
+        EXPECT_EQ(image->largeur, original_.width()) << suffixe;
+    }
 }
 
 // Cut inside the header, at a third, a half and nine tenths of the file, and
