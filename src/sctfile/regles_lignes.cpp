@@ -4,6 +4,7 @@
 #include "reglages/texte_couleur.h"
 #include "sctfile/colonnes_sct.h"
 #include "sctfile/format_sct.h"
+#include "sctfile/regions.h"
 #include "sctfile/regles.h"
 
 #include <array>
@@ -61,9 +62,13 @@ void verifier_point(std::string_view champ, std::int32_t n, std::string_view quo
         return;
     std::string message =
         std::string(quoi) + " " + cite(rogne) + " ne nomme aucun fixe, NDB, VOR ou aéroport : lu 0, 0"_cp1252;
-    if (ressemble_a_des_coordonnees(rogne))
+    if (ressemble_a_des_coordonnees(rogne)) {
         message += " (des coordonnées remplissent "_cp1252 + std::to_string(largeur_point) + " colonnes)";
-    c.ajouter(n, t_id_regle::point_inconnu, std::move(message));
+        c.ajouter(n, t_id_regle::point_inconnu, std::move(message));
+        return;
+    }
+    // Every line naming it is one finding: the rename or deletion is one.
+    c.ajouter(n, t_id_regle::point_non_defini, std::move(message), "le nom " + cite(rogne));
 }
 
 void verifier_une_ligne(std::string_view ligne, std::int32_t n, t_section section, const t_index_points& points,
@@ -135,10 +140,11 @@ void verifier_texte(const t_secteur& s, t_constats& c)
         if (commence_une_section(ligne)) {
             const t_section section = section_de_l_entete(ligne);
             std::int32_t& premier = premiers[static_cast<std::size_t>(section)];
-            if (section == t_section::aucune)
-                c.ajouter(numero(i), t_id_regle::section_inconnue,
-                          "en-tête "_cp1252 + cite(rogner(ligne)) + " inconnu : ses lignes sont ignorées"_cp1252);
-            else if (premier != 0)
+            if (section == t_section::aucune) {
+                if (!est_entete_sol(ligne))
+                    c.ajouter(numero(i), t_id_regle::section_inconnue,
+                              "en-tête "_cp1252 + cite(rogner(ligne)) + " inconnu : ses lignes sont ignorées"_cp1252);
+            } else if (premier != 0)
                 c.ajouter(numero(i), t_id_regle::section_ignoree,
                           "second en-tête "_cp1252 + std::string(entete_section(section)) +
                               " : ses lignes sont ignorées (le premier est ligne "_cp1252 + std::to_string(premier) +
