@@ -146,9 +146,10 @@ void verifier_piste(const RUNWAY& p, double declinaison, t_constats& c)
                       ", déclinaison comprise)"_cp1252);
 }
 
-// Every line of a family (route segments, [GEO] lines) whose ends, whichever
-// way it is drawn, an earlier line of the same group (a route, a colour in a
-// diagram) already has, told after the other findings of the family.
+// Every line of a family (route segments, [GEO] lines) of some length whose
+// ends, whichever way it is drawn, an earlier line of the same group (a
+// route, a colour in a diagram) already has, told after the other findings
+// of the family.
 class t_doubles {
   public:
     t_doubles(std::string_view quoi, std::size_t n) : quoi_(quoi), ensemble_(t_sens::indifferent)
@@ -162,6 +163,10 @@ class t_doubles {
     // findings' group.
     void ajouter(t_coord p1, t_coord p2, std::uint64_t groupe, std::int32_t ligne, std::uint32_t libelle)
     {
+        // A line of no length draws nothing, however often: its own rule
+        // tells it.
+        if (p1 == p2)
+            return;
         ensemble_.ajouter(extremites(p1, p2), groupe);
         lignes_.push_back(ligne);
         libelles_.push_back(libelle);
@@ -261,7 +266,8 @@ t_diagrammes diagrammes_geo(const t_secteur& s)
     std::unordered_map<std::string_view, std::uint32_t> decrits;
     const t_texte& texte = s.texte_secteur;
     std::size_t suivante = 0; // the text line after the previous [GEO] line
-    std::optional<std::uint32_t> suite;
+    constexpr std::uint32_t aucune = UINT32_MAX;
+    std::uint32_t suite = aucune; // the diagram of the run going on
     auto nouveau = [&](std::string nom) {
         d.noms.push_back(std::move(nom));
         return static_cast<std::uint32_t>(d.noms.size() - 1);
@@ -270,9 +276,9 @@ t_diagrammes diagrammes_geo(const t_secteur& s)
         const std::size_t i = static_cast<std::size_t>(std::max(g.ligne, 1) - 1);
         if (i >= texte.size() || i < suivante) {
             // Numbers out of order (a merge rewrote the text): the run goes on.
-            if (!suite)
+            if (suite == aucune)
                 suite = nouveau("les lignes [GEO]");
-            d.de_la_ligne.push_back(*suite);
+            d.de_la_ligne.push_back(suite);
             continue;
         }
         const std::string_view avant = i > 0 ? texte[i - 1] : std::string_view{};
@@ -284,14 +290,15 @@ t_diagrammes diagrammes_geo(const t_secteur& s)
                 j->second = nouveau("le diagramme "_cp1252 + cite(description));
             d.de_la_ligne.push_back(j->second);
             suivante = i + 1;
+            suite = aucune; // a line without description after it starts a run
             continue;
         }
-        bool coupe = !suite;
+        bool coupe = suite == aucune;
         for (std::size_t k = suivante; k < i && !coupe; ++k)
             coupe = !porte_un_element(texte[k]);
         if (coupe)
             suite = nouveau("le diagramme [GEO] de la "_cp1252 + ligne_de(g.ligne));
-        d.de_la_ligne.push_back(*suite);
+        d.de_la_ligne.push_back(suite);
         suivante = i + 1;
     }
     return d;
