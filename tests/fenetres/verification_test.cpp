@@ -7,8 +7,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
-#include <QSignalSpy>
 #include <QListView>
+#include <QSignalSpy>
 #include <QtTest>
 
 class t_verification_test : public QObject {
@@ -146,8 +146,9 @@ void t_verification_test::cent_mille_constats_remplissent_la_liste()
     QListView* liste = e.form_verification->ListBox_constats;
     QCOMPARE(liste->model()->rowCount(), 3 + 100000 + 1);
     QVERIFY(entree(liste, 100001).startsWith(QStringLiteral("ligne 100029  erreur [couleur-inconnue]")));
-    QVERIFY(entree(liste, 100003).startsWith(
-        QStringLiteral("ligne 31  avertissement [ligne-double] : le diagramme [GEO] de la ligne 27, 99999 lignes")));
+    QVERIFY(entree(liste, 100003)
+                .startsWith(QStringLiteral(
+                    "ligne 31  avertissement [ligne-double] : le diagramme [GEO] de la ligne 27, 99999 lignes")));
 }
 
 void t_verification_test::filtrer_par_gravite_et_par_regle()

@@ -30,7 +30,7 @@ class TForm_verification final : public QWidget {
 
     QLabel* Label_resume;
     QListView* ListBox_constats;
-    QLabel* Label_detail; // the chosen finding, whole
+    QLabel* Label_detail;        // the chosen finding, whole
     QComboBox* ComboBox_gravite; // the levels shown
     QComboBox* ComboBox_regle;   // one rule, or all of them
     QComboBox* ComboBox_tri;     // the order of the list

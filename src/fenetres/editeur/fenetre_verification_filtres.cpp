@@ -102,9 +102,7 @@ std::vector<std::size_t> TForm_verification::constats_montres() const
     // among equals.
     switch (static_cast<t_tri>(std::max(0, ComboBox_tri->currentIndex()))) {
     case t_tri::gravite: break;
-    case t_tri::ligne:
-        std::ranges::stable_sort(rangs, {}, [this](std::size_t k) { return constats_[k].ligne; });
-        break;
+    case t_tri::ligne: std::ranges::stable_sort(rangs, {}, [this](std::size_t k) { return constats_[k].ligne; }); break;
     case t_tri::regle:
         std::ranges::stable_sort(rangs, {}, [this](std::size_t k) { return trouver_regle(constats_[k].regle); });
         break;
