@@ -171,17 +171,19 @@ const std::vector<t_cas> cas = {
      avec_info({"[HIGH AIRWAY]", route("UN1", pa, pb), route("", pb, pc), "", route("UN2", pa, pb), route("", pb, pc),
                 "", route("", pc, pa), route("", pa, pd), "", "; suite", route("UN3", pa, pb)}),
      {{19, "suite-apres-blanc"}}},
+    // Drawn twice, a line of no length is still no double.
     {"segment_nul",
-     avec_info({"[SID]", route("SID1", pa, pa), "[GEO]", geo(pb, pb), "[RUNWAY]",
+     avec_info({"[SID]", route("SID1", pa, pa), "[GEO]", geo(pb, pb), geo(pb, pb), "[RUNWAY]",
                 piste("09", "27", "090", "270", "E005.00.00.000")}),
-     {{13, "segment-nul"}, {15, "segment-nul"}, {17, "segment-nul"}}},
+     {{13, "segment-nul"}, {15, "segment-nul"}, {16, "segment-nul"}, {18, "segment-nul"}}},
     // [GEO] lines are doubles in one diagram only: a run of lines, or the
-    // lines of one description wherever they stand.
+    // lines of one description wherever they stand. After a described line,
+    // a line without description starts a run.
     {"ligne_double",
      avec_info({"[VOR]", vor("ABC", "114.500"), vor("ABC", "114.500"), "[ARTCC]", artcc("FIR", pa, pb),
                 artcc("", pb, pa), "[GEO]", geo(pa, pb), geo(pa, pb, "coast"), geo(pb, pa), "; autre carte",
                 geo(pa, pb), ";description: LFXX parking", geo(pb, pc), ";description: LFXX parking ;vu", geo(pc, pb),
-                ";description: LFXX piste", geo(pb, pc)}),
+                ";description: LFXX piste", geo(pb, pc), geo(pa, pb)}),
      {{14, "ligne-double"},
       {17, "ligne-double"},
       {20, "couleur-inconnue"},
