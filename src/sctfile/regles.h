@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 // In the order of the rule table.
@@ -67,13 +68,17 @@ std::string cite(std::string_view texte);
 // The text line by line: headers (a second one of a section, one after a
 // blank, an unknown one) and "#define" values.
 void verifier_texte(const t_secteur& s, t_constats& c);
+// The names route and [GEO] point fields hold, trimmed, whole.
+using t_noms_employes = std::unordered_set<std::string_view>;
+
 // Each element line against its section's columns: separators, coordinate
-// texts, point fields.
-void verifier_lignes(const t_secteur& s, t_constats& c);
+// texts, point fields; gathers on the way the names point fields hold.
+void verifier_lignes(const t_secteur& s, t_constats& c, t_noms_employes& employes);
 // The [INFO] values.
 void verifier_info(const t_secteur& s, t_constats& c);
-// Navaid, fix and airport names: doubles and names a point field cannot reach.
-void verifier_noms(const t_secteur& s, t_constats& c);
+// Navaid, fix and airport names: doubles and names a point field cannot
+// reach, of the names `employes` holds.
+void verifier_noms(const t_secteur& s, const t_noms_employes& employes, t_constats& c);
 // [GEO] colour names.
 void verifier_couleurs(const t_secteur& s, t_constats& c);
 // Frequencies of VORs and NDBs, runways.

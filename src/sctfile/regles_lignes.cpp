@@ -46,8 +46,13 @@ bool ressemble_a_des_coordonnees(std::string_view rogne)
            rogne.find('.') != std::string_view::npos;
 }
 
-void verifier_point(std::string_view champ, std::int32_t n, std::string_view quoi, const t_index_points& points,
-                    t_constats& c)
+// The index the point fields resolve through, and the names they hold.
+struct t_points_lus {
+    const t_index_points& index;
+    t_noms_employes& employes;
+};
+
+void verifier_point(std::string_view champ, std::int32_t n, std::string_view quoi, t_points_lus& points, t_constats& c)
 {
     const std::string_view rogne = rogner(champ);
     if (rogne.size() >= largeur_point) {
@@ -58,7 +63,8 @@ void verifier_point(std::string_view champ, std::int32_t n, std::string_view quo
         c.ajouter(n, t_id_regle::point_inconnu, std::string(quoi) + " vide : lu 0, 0");
         return;
     }
-    if (points.chercher(rogne))
+    points.employes.insert(rogne);
+    if (points.index.chercher(rogne))
         return;
     std::string message =
         std::string(quoi) + " " + cite(rogne) + " ne nomme aucun fixe, NDB, VOR ou aéroport : lu 0, 0"_cp1252;
@@ -71,8 +77,7 @@ void verifier_point(std::string_view champ, std::int32_t n, std::string_view quo
     c.ajouter(n, t_id_regle::point_non_defini, std::move(message), "le nom " + cite(rogne));
 }
 
-void verifier_une_ligne(std::string_view ligne, std::int32_t n, t_section section, const t_index_points& points,
-                        t_constats& c)
+void verifier_une_ligne(std::string_view ligne, std::int32_t n, t_section section, t_points_lus& points, t_constats& c)
 {
     verifier_colonnes(ligne, n, section, c);
     auto position = [&](const t_champ& lat, const t_champ& lon, std::string_view quoi) {
@@ -194,9 +199,10 @@ void verifier_info(const t_secteur& s, t_constats& c)
     verifier_coordonnees(valeur(3), valeur(4), s.info_lignes[3], "position du contrôleur"_cp1252, c);
 }
 
-void verifier_lignes(const t_secteur& s, t_constats& c)
+void verifier_lignes(const t_secteur& s, t_constats& c, t_noms_employes& employes)
 {
-    const t_index_points points(s);
+    const t_index_points index(s);
+    t_points_lus points{index, employes};
     const t_texte& texte = s.texte_secteur;
     const std::size_t n = std::min(texte.size(), s.lignes_secteur.size());
     for (std::size_t i = 0; i < n; ++i) {

@@ -59,42 +59,15 @@ std::string ligne_de(std::int32_t ligne)
     return "ligne " + std::to_string(ligne);
 }
 
-using t_noms = std::unordered_set<std::string_view>;
-
-// The names route and [GEO] point fields hold, trimmed, whole.
-t_noms noms_employes(const t_secteur& s)
-{
-    t_noms noms;
-    const t_texte& texte = s.texte_secteur;
-    const std::size_t n = std::min(texte.size(), s.lignes_secteur.size());
-    auto retenir = [&](std::string_view champ) {
-        const std::string_view nom = rogner(champ);
-        if (!nom.empty() && nom.size() < largeur_point)
-            noms.insert(nom);
-    };
-    for (std::size_t i = 0; i < n; ++i) {
-        const t_section section = s.lignes_secteur[i].section;
-        if (section == t_section::geo) {
-            retenir(colonnes_geo.point1.dans(texte[i]));
-            retenir(colonnes_geo.point2.dans(texte[i]));
-        } else if (table_routes(s, section)) {
-            const t_colonnes_route& colonnes = colonnes_de_route(section);
-            retenir(colonnes.point1.dans(texte[i]));
-            retenir(colonnes.point2.dans(texte[i]));
-        }
-    }
-    return noms;
-}
-
 // The names used: whole, and for each table the names point fields reach.
 struct t_emplois {
-    t_noms entiers;
-    std::array<t_noms, 4> atteints;
+    const t_noms_employes& entiers;
+    std::array<t_noms_employes, 4> atteints;
 };
 
-t_emplois trouver_emplois(const t_secteur& s, const std::array<t_table_noms, 4>& tables)
+t_emplois trouver_emplois(const t_noms_employes& employes, const std::array<t_table_noms, 4>& tables)
 {
-    t_emplois e{noms_employes(s), {}};
+    t_emplois e{employes, {}};
     for (std::string_view nom : e.entiers)
         if (const auto trouve = chercher(tables, nom))
             e.atteints[trouve->table].insert(tables[trouve->table].elements[trouve->index].nom);
@@ -161,7 +134,7 @@ void verifier_masques(const std::array<t_table_noms, 4>& tables, std::size_t k, 
 
 } // namespace
 
-void verifier_noms(const t_secteur& s, t_constats& c)
+void verifier_noms(const t_secteur& s, const t_noms_employes& employes, t_constats& c)
 {
     const std::array<t_table_noms, 4> tables = {
         table("le fixe", 5, s.liste_fixes),
@@ -169,10 +142,10 @@ void verifier_noms(const t_secteur& s, t_constats& c)
         table("le VOR", 3, s.liste_vor),
         table("l'aéroport"_cp1252, 4, s.liste_airport),
     };
-    const t_emplois employes = trouver_emplois(s, tables);
+    const t_emplois emplois = trouver_emplois(employes, tables);
     for (std::size_t k = 0; k < tables.size(); ++k) {
-        verifier_doubles(tables, k, employes, c);
-        verifier_masques(tables, k, employes, c);
+        verifier_doubles(tables, k, emplois, c);
+        verifier_masques(tables, k, emplois, c);
     }
 }
 

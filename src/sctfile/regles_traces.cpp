@@ -365,26 +365,24 @@ void verifier_traces(const t_secteur& s, t_constats& c)
 void verifier_suites(const t_secteur& s, t_constats& c)
 {
     const t_texte& texte = s.texte_secteur;
-    const std::size_t n = std::min(texte.size(), s.lignes_secteur.size());
-    bool apres_blanc = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::string_view ligne = texte[i];
-        if (ligne.empty() || est_vide_apres_rognage(ligne)) {
-            apres_blanc = true;
-            continue;
-        }
-        if (est_ligne_commentaire(ligne))
-            continue;
-        const t_lignesecteur& l = s.lignes_secteur[i];
-        const std::vector<ROUTE>* routes = table_routes(s, l.section);
-        const bool suite =
-            routes && apres_blanc && l.index_point > 0 && est_vide_apres_rognage(nom_de_route(ligne, l.section));
-        apres_blanc = false;
-        if (!suite || static_cast<std::size_t>(l.index) >= routes->size())
-            continue;
-        const ROUTE& r = (*routes)[static_cast<std::size_t>(l.index)];
-        c.ajouter(static_cast<std::int32_t>(i + 1), t_id_regle::suite_apres_blanc,
-                  "ligne sans nom après une ligne vide : elle continue "_cp1252 + nom_de_groupe(r) +
-                      ", sa première ligne a-t-elle été supprimée ?"_cp1252);
-    }
+    // Only the lines between two segments of a route, seldom any, are read.
+    auto blanc_avant = [&](std::int32_t avant, std::int32_t ligne) {
+        for (std::int32_t l = std::max(avant, 0) + 1; l < ligne && static_cast<std::size_t>(l) <= texte.size(); ++l)
+            if (texte[static_cast<std::size_t>(l - 1)].empty())
+                return true;
+        return false;
+    };
+    for (t_section section : sections_dans_l_ordre)
+        if (const std::vector<ROUTE>* routes = table_routes(s, section))
+            for (const ROUTE& r : *routes)
+                for (std::size_t k = 1; k < r.points.size(); ++k) {
+                    const std::int32_t ligne = r.points[k].ligne;
+                    if (ligne < 1 || static_cast<std::size_t>(ligne) > texte.size() ||
+                        !blanc_avant(r.points[k - 1].ligne, ligne) ||
+                        !est_vide_apres_rognage(nom_de_route(texte[static_cast<std::size_t>(ligne - 1)], section)))
+                        continue;
+                    c.ajouter(ligne, t_id_regle::suite_apres_blanc,
+                              "ligne sans nom après une ligne vide : elle continue "_cp1252 + nom_de_groupe(r) +
+                                  ", sa première ligne a-t-elle été supprimée ?"_cp1252);
+                }
 }

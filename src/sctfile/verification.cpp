@@ -151,8 +151,9 @@ std::vector<t_constat> verifier_secteur(const t_secteur& s)
     t_constats c(liste);
     verifier_texte(s, c);
     verifier_info(s, c);
-    verifier_lignes(s, c);
-    verifier_noms(s, c);
+    t_noms_employes employes;
+    verifier_lignes(s, c, employes);
+    verifier_noms(s, employes, c);
     verifier_couleurs(s, c);
     verifier_balises_et_pistes(s, c);
     verifier_traces(s, c);
