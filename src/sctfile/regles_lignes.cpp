@@ -50,6 +50,14 @@ bool ressemble_a_des_coordonnees(std::string_view rogne)
 struct t_points_lus {
     const t_index_points& index;
     t_noms_employes& employes;
+    std::string_view dernier = {}; // a route's next line starts where the line before ends
+
+    void retenir(std::string_view nom)
+    {
+        if (nom != dernier)
+            employes.insert(nom);
+        dernier = nom;
+    }
 };
 
 void verifier_point(std::string_view champ, std::int32_t n, std::string_view quoi, t_points_lus& points, t_constats& c)
@@ -63,7 +71,7 @@ void verifier_point(std::string_view champ, std::int32_t n, std::string_view quo
         c.ajouter(n, t_id_regle::point_inconnu, std::string(quoi) + " vide : lu 0, 0");
         return;
     }
-    points.employes.insert(rogne);
+    points.retenir(rogne);
     if (points.index.chercher(rogne))
         return;
     std::string message =

@@ -250,63 +250,66 @@ void verifier_route(const ROUTE& r, t_section section, std::uint32_t groupe, t_d
 
 constexpr std::string_view debut_description = ";description: ";
 
-// The diagram of each [GEO] line: the description the import keeps on a
-// comment line just above it, lines of one description being one diagram
-// wherever they stand; otherwise the run of lines since the last blank or
-// comment line.
-struct t_diagrammes {
-    std::vector<std::uint32_t> de_la_ligne; // for each [GEO] element, the rank in `noms`
-    std::vector<std::string> noms;
-};
+// The diagram of each [GEO] line, the lines taken in order: the description
+// the import keeps on a comment line just above it, lines of one description
+// being one diagram wherever they stand; otherwise the run of lines since the
+// last blank or comment line.
+class t_diagrammes {
+  public:
+    explicit t_diagrammes(const t_texte& texte) : texte_(texte) {}
 
-t_diagrammes diagrammes_geo(const t_secteur& s)
-{
-    t_diagrammes d;
-    d.de_la_ligne.reserve(s.liste_geo.size());
-    std::unordered_map<std::string_view, std::uint32_t> decrits;
-    const t_texte& texte = s.texte_secteur;
-    std::size_t suivante = 0; // the text line after the previous [GEO] line
-    constexpr std::uint32_t aucune = UINT32_MAX;
-    std::uint32_t suite = aucune; // the diagram of the run going on
-    auto nouveau = [&](std::string nom) {
-        d.noms.push_back(std::move(nom));
-        return static_cast<std::uint32_t>(d.noms.size() - 1);
-    };
-    for (const GEO& g : s.liste_geo) {
+    // The rank in `noms` of the diagram of `g`, the [GEO] line after the
+    // one asked before.
+    std::uint32_t suivant(const GEO& g)
+    {
         const std::size_t i = static_cast<std::size_t>(std::max(g.ligne, 1) - 1);
-        if (i >= texte.size() || i < suivante) {
+        if (i >= texte_.size() || i < suivante_) {
             // Numbers out of order (a merge rewrote the text): the run goes on.
-            if (suite == aucune)
-                suite = nouveau("les lignes [GEO]");
-            d.de_la_ligne.push_back(suite);
-            continue;
+            if (suite_ == aucune)
+                suite_ = nouveau("les lignes [GEO]");
+            return suite_;
         }
-        const std::string_view avant = i > 0 ? texte[i - 1] : std::string_view{};
+        const std::string_view avant = i > 0 ? texte_[i - 1] : std::string_view{};
         if (avant.starts_with(debut_description)) {
             std::string_view description = avant.substr(debut_description.size());
             description = rogner(description.substr(0, description.find(" ;")));
-            const auto [j, ajoute] = decrits.try_emplace(description, 0);
+            const auto [j, ajoute] = decrits_.try_emplace(description, 0);
             if (ajoute)
                 j->second = nouveau("le diagramme "_cp1252 + cite(description));
-            d.de_la_ligne.push_back(j->second);
-            suivante = i + 1;
-            suite = aucune; // a line without description after it starts a run
-            continue;
+            suivante_ = i + 1;
+            suite_ = aucune; // a line without description after it starts a run
+            return j->second;
         }
-        bool coupe = suite == aucune;
-        for (std::size_t k = suivante; k < i && !coupe; ++k)
-            coupe = !porte_un_element(texte[k]);
+        bool coupe = suite_ == aucune;
+        for (std::size_t k = suivante_; k < i && !coupe; ++k)
+            coupe = !porte_un_element(texte_[k]);
         if (coupe)
-            suite = nouveau("le diagramme [GEO] de la "_cp1252 + ligne_de(g.ligne));
-        d.de_la_ligne.push_back(suite);
-        suivante = i + 1;
+            suite_ = nouveau("le diagramme [GEO] de la "_cp1252 + ligne_de(g.ligne));
+        suivante_ = i + 1;
+        return suite_;
     }
-    return d;
-}
+
+    const std::vector<std::string>& noms() const { return noms_; }
+
+  private:
+    static constexpr std::uint32_t aucune = UINT32_MAX;
+
+    std::uint32_t nouveau(std::string nom)
+    {
+        noms_.push_back(std::move(nom));
+        return static_cast<std::uint32_t>(noms_.size() - 1);
+    }
+
+    const t_texte& texte_;
+    std::vector<std::string> noms_;
+    std::unordered_map<std::string_view, std::uint32_t> decrits_;
+    std::size_t suivante_ = 0;     // the text line after the previous [GEO] line
+    std::uint32_t suite_ = aucune; // the diagram of the run going on
+};
 
 void verifier_geo(const t_secteur& s, t_constats& c)
 {
-    const t_diagrammes diagrammes = diagrammes_geo(s);
+    t_diagrammes diagrammes(s.texte_secteur);
     t_doubles lignes_geo("ligne [GEO] de même couleur déjà donnée"_cp1252, s.liste_geo.size());
     // The group of the doubles: a colour's rank, then the diagram.
     std::unordered_map<std::uint64_t, std::uint32_t> rangs_couleurs;
@@ -314,9 +317,9 @@ void verifier_geo(const t_secteur& s, t_constats& c)
     std::uint32_t dernier_rang = 0;
     for (std::size_t k = 0; k < s.liste_geo.size(); ++k) {
         const GEO& g = s.liste_geo[k];
-        const std::uint32_t diagramme = diagrammes.de_la_ligne[k];
+        const std::uint32_t diagramme = diagrammes.suivant(g);
         if (g.point1 == g.point2 && !est_nulle(g.point1))
-            c.ajouter(g.ligne, t_id_regle::segment_nul, "ligne [GEO] de longueur nulle", diagrammes.noms[diagramme]);
+            c.ajouter(g.ligne, t_id_regle::segment_nul, "ligne [GEO] de longueur nulle", diagrammes.noms()[diagramme]);
         const std::uint64_t couleur =
             std::uint64_t{static_cast<std::uint32_t>(g.couleur)} << 32 | static_cast<std::uint32_t>(g.index_detail);
         // Map lines come in runs of one colour.
@@ -328,7 +331,7 @@ void verifier_geo(const t_secteur& s, t_constats& c)
         const std::uint64_t groupe = std::uint64_t{dernier_rang} << 32 | diagramme;
         lignes_geo.ajouter(g.point1, g.point2, groupe, g.ligne, diagramme);
     }
-    lignes_geo.signaler(diagrammes.noms, c);
+    lignes_geo.signaler(diagrammes.noms(), c);
 }
 
 } // namespace
