@@ -1,6 +1,7 @@
 #include "generer_terrain.h"
 
 #include "hasard.h"
+#include "redaction_sct.h"
 
 #include "model/coord.h"
 
@@ -41,12 +42,12 @@ t_coord deplacer(t_coord c, double cap, double nm)
 
 constexpr std::array<std::string_view, 4> couleurs = {"COASTLINE", "TAXIWAY", "APRON", "RIVER"};
 
-class t_terrain {
+class t_terrain : t_redaction_sct {
   public:
     t_terrain(std::size_t octets, std::uint64_t graine)
-        : octets_(octets), echelle_(static_cast<double>(octets) / cinquante_mo), hasard_(graine)
+        : t_redaction_sct(octets), octets_(octets), echelle_(static_cast<double>(octets) / cinquante_mo),
+          hasard_(graine)
     {
-        sortie_.reserve(octets + 4096);
     }
 
     std::string produire()
@@ -74,16 +75,6 @@ class t_terrain {
     {
         return std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(pour_50_mo) * echelle_));
     }
-    void champ(std::size_t colonne, std::string_view texte)
-    {
-        ligne_.resize(std::max(ligne_.size(), colonne - 1), ' ');
-        ligne_ += texte;
-    }
-    void champ_coord(std::size_t colonne, t_coord c)
-    {
-        ligne_.resize(std::max(ligne_.size(), colonne - 1), ' ');
-        ajouter_coord(ligne_, c);
-    }
     void champ_point(std::size_t colonne, const t_point& p)
     {
         if (p.nom.empty())
@@ -91,26 +82,17 @@ class t_terrain {
         else
             champ(colonne, p.nom);
     }
-    void finir_ligne()
-    {
-        sortie_ += ligne_;
-        sortie_ += "\r\n";
-        ligne_.clear();
-    }
-    void ligne(std::string_view texte)
-    {
-        ligne_ = texte;
-        finir_ligne();
-    }
     t_coord au_hasard()
     {
         return {static_cast<float>(hasard_.reel(42.0, 51.0)), static_cast<float>(hasard_.reel(-5.0, 8.0))};
     }
-    std::string frequence(int min_khz, int max_khz, int pas_khz, int diviseur)
+    // "108.050": a frequency from `min_khz` to `max_khz` in steps of `pas_khz`.
+    std::string frequence_mhz(int min_khz, int max_khz, int pas_khz)
     {
-        const int khz = min_khz + static_cast<int>(hasard_.entier(static_cast<std::size_t>((max_khz - min_khz) / pas_khz + 1))) * pas_khz;
-        const std::string reste = std::to_string(khz % diviseur);
-        return std::to_string(khz / diviseur) + "." + std::string(3 - reste.size(), '0') + reste;
+        const auto pas = static_cast<int>(hasard_.entier(static_cast<std::size_t>((max_khz - min_khz) / pas_khz + 1)));
+        const int khz = min_khz + pas * pas_khz;
+        const std::string reste = std::to_string(khz % 1000);
+        return std::to_string(khz / 1000) + "." + std::string(3 - reste.size(), '0') + reste;
     }
 
     // Each airway a chain of fixes 15 to 40 NM apart; a fix is named by the
@@ -139,9 +121,9 @@ class t_terrain {
         ligne("");
         ligne("[INFO]");
         const t_texte_coord centre = ecrire_coord({46.5f, 2.5f});
-        for (const std::string& v : {std::string("TERRAIN"), std::string("TERR_CTR"), std::string("LFPG"), centre.lat,
-                                     centre.lon, std::string("60"), std::string("42"), std::to_string(declinaison),
-                                     std::string("1")})
+        for (const std::string& v :
+             {std::string("TERRAIN"), std::string("TERR_CTR"), std::string("LFPG"), centre.lat, centre.lon,
+              std::string("60"), std::string("42"), std::to_string(declinaison), std::string("1")})
             ligne(v);
         ligne("");
     }
@@ -152,7 +134,7 @@ class t_terrain {
         for (std::size_t i = 0; i < nombre(1500); ++i) {
             champ(1, nom('A' + static_cast<char>(i % 11), i / 11, 3));
             // A few VORs of the field carry a frequency outside the band.
-            champ(6, i % 500 == 7 ? std::string("133.700") : frequence(108000, 117950, 50, 1000));
+            champ(6, i % 500 == 7 ? std::string("133.700") : frequence_mhz(108000, 117950, 50));
             champ_coord(14, au_hasard());
             finir_ligne();
         }
@@ -164,7 +146,9 @@ class t_terrain {
         ligne("[NDB]");
         for (std::size_t i = 0; i < nombre(2500); ++i) {
             champ(1, nom('M', i, 4));
-            champ(7, i % 40 == 3 ? std::string("1700.00") : frequence(190, 1750, 5, 1));
+            // kHz in the column's seven characters: "350.000", "1700.00".
+            const int khz = i % 40 == 3 ? 1700 : 190 + static_cast<int>(hasard_.entier(313)) * 5;
+            champ(7, std::to_string(khz) + (khz < 1000 ? ".000" : ".00"));
             champ_coord(15, au_hasard());
             finir_ligne();
         }
@@ -201,7 +185,7 @@ class t_terrain {
         for (std::size_t i = 0; i < nombre(1500); ++i) {
             t_point a{nom(i % 2 ? 'L' : 'E', i / 2, 4), au_hasard()};
             champ(1, a.nom);
-            champ(6, frequence(118000, 135975, 25, 1000));
+            champ(6, frequence_mhz(118000, 135975, 25));
             champ_coord(14, a.position);
             champ(44, "D");
             finir_ligne();
@@ -238,7 +222,9 @@ class t_terrain {
     {
         if (hasard_.chance(0.5))
             return {"", deplacer(c, hasard_.reel(0, 360), hasard_.reel(3, 10))};
-        return fixes_[hasard_.entier(fixes_.size())];
+        // In turn rather than at random: a procedure never comes back to a fix.
+        suivant_ = (suivant_ + 7919) % fixes_.size();
+        return fixes_[suivant_];
     }
 
     // A procedure: two to four strokes, each a chain from near the airport.
@@ -293,9 +279,10 @@ class t_terrain {
             const std::size_t sommets = 20 + hasard_.entier(20);
             std::vector<t_coord> trace;
             for (std::size_t k = 0; k < sommets; ++k)
-                trace.push_back(ouverte ? deplacer(centre, 90, static_cast<double>(k) * 5)
-                                        : deplacer(centre, 360.0 * static_cast<double>(k) / static_cast<double>(sommets),
-                                                   hasard_.reel(40, 60)));
+                trace.push_back(ouverte
+                                    ? deplacer(centre, 90, static_cast<double>(k) * 5)
+                                    : deplacer(centre, 360.0 * static_cast<double>(k) / static_cast<double>(sommets),
+                                               hasard_.reel(40, 60)));
             const std::size_t segments = ouverte ? sommets - 1 : sommets;
             for (std::size_t k = 0; k < segments; ++k) {
                 champ(1, nom_limite);
@@ -320,10 +307,10 @@ class t_terrain {
             for (std::size_t trait = 1 + hasard_.entier(4); trait > 0; --trait) {
                 t_coord precedent = au_hasard();
                 for (std::size_t k = 20 + hasard_.entier(181); k > 0; --k) {
-                    const t_coord suivant = hasard_.chance(0.002)
-                                                ? precedent
-                                                : t_coord{static_cast<float>(precedent.lat + hasard_.reel(-0.01, 0.01)),
-                                                          static_cast<float>(precedent.lon + hasard_.reel(-0.01, 0.01))};
+                    const t_coord suivant =
+                        hasard_.chance(0.002) ? precedent
+                                              : t_coord{static_cast<float>(precedent.lat + hasard_.reel(-0.01, 0.01)),
+                                                        static_cast<float>(precedent.lon + hasard_.reel(-0.01, 0.01))};
                     champ_coord(1, precedent);
                     champ_coord(31, suivant);
                     champ(61, couleur);
@@ -346,9 +333,8 @@ class t_terrain {
     std::size_t octets_;
     double echelle_;
     t_hasard hasard_;
-    std::string sortie_;
-    std::string ligne_;
     std::vector<t_point> fixes_, aeroports_;
+    std::size_t suivant_ = 0; // the fix a procedure names next
     std::vector<std::vector<t_point>> routes_;
 };
 
