@@ -1,6 +1,7 @@
 #include "generer_secteur.h"
 
 #include "hasard.h"
+#include "redaction_sct.h"
 
 #include "model/coord.h"
 #include "model/cp1252.h"
@@ -44,12 +45,12 @@ constexpr t_couleur_define couleurs[] = {
 
 constexpr std::size_t cinquante_mo = 50u << 20;
 
-class t_generateur {
+class t_generateur : t_redaction_sct {
   public:
     t_generateur(std::size_t octets, std::uint64_t graine)
-        : octets_(octets), echelle_(static_cast<double>(octets) / cinquante_mo), hasard_(graine)
+        : t_redaction_sct(octets), octets_(octets), echelle_(static_cast<double>(octets) / cinquante_mo),
+          hasard_(graine)
     {
-        sortie_.reserve(octets + 4096);
     }
 
     std::string produire()
@@ -77,18 +78,6 @@ class t_generateur {
         return std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(pour_50_mo) * echelle_));
     }
 
-    // Pads the line being built with blanks up to 1-based column `colonne`,
-    // then appends `texte` there.
-    void champ(std::size_t colonne, std::string_view texte)
-    {
-        ligne_.resize(std::max(ligne_.size(), colonne - 1), ' ');
-        ligne_ += texte;
-    }
-    void champ_coord(std::size_t colonne, t_coord c)
-    {
-        ligne_.resize(std::max(ligne_.size(), colonne - 1), ' ');
-        ajouter_coord(ligne_, c);
-    }
     // A 29-character point field: a name or coordinates.
     void champ_point(std::size_t colonne, const t_point_nomme& p, bool par_nom)
     {
@@ -96,17 +85,6 @@ class t_generateur {
             champ(colonne, p.nom);
         else
             champ_coord(colonne, p.position);
-    }
-    void finir_ligne()
-    {
-        sortie_ += ligne_;
-        sortie_ += "\r\n";
-        ligne_.clear();
-    }
-    void ligne(std::string_view texte)
-    {
-        ligne_ = texte;
-        finir_ligne();
     }
 
     t_coord position_au_hasard()
@@ -315,8 +293,6 @@ class t_generateur {
     std::size_t octets_;
     double echelle_;
     t_hasard hasard_;
-    std::string sortie_;
-    std::string ligne_;
     std::vector<t_point_nomme> vor_, ndb_, fixes_, aeroports_;
 };
 

@@ -44,17 +44,22 @@ void BM_lecture(benchmark::State& etat)
     }
 }
 
-// The check alone, on the model the read left.
+// The check alone, on the model the read left, its findings grouped as
+// veltaro-cli lint and the window show them.
 void BM_verification(benchmark::State& etat)
 {
     const auto s = lire(etat);
     std::size_t constats = 0;
+    std::size_t groupes = 0;
     for (auto _ : etat) {
         const std::vector<t_constat> c = verifier_secteur(*s);
+        const std::vector<t_constat> g = grouper_constats(c);
         constats = c.size();
-        benchmark::DoNotOptimize(c.data());
+        groupes = g.size();
+        benchmark::DoNotOptimize(g.data());
     }
     etat.counters["constats"] = static_cast<double>(constats);
+    etat.counters["groupes"] = static_cast<double>(groupes);
     etat.counters["lignes"] = static_cast<double>(s->texte_secteur.size());
 }
 

@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -58,14 +59,25 @@ bool lignes_renumerotees(const t_secteur& s)
     return s.lignes_secteur.size() == s.texte_secteur.size();
 }
 
-// Every finding names a line of the text, in order (an empty text is told
-// on its line 1).
+// Every finding names a line of the text (an empty text is told on its line
+// 1), errors first, then warnings, then information, by line within a
+// level; grouped, each finding stands for lines in order, and together they
+// stand for every finding.
 bool constats_en_ordre(const t_secteur& s)
 {
     const std::vector<t_constat> constats = verifier_secteur(s);
     const auto fin = static_cast<std::int32_t>(std::max<std::size_t>(s.texte_secteur.size(), 1));
+    const auto rang = [](const t_constat& c) { return std::pair(c.gravite, c.ligne); };
+    const std::vector<t_constat> groupes = grouper_constats(constats);
+    std::size_t lignes = 0;
+    for (const t_constat& g : groupes) {
+        lignes += 1 + g.autres_lignes.size();
+        if (!std::ranges::is_sorted(g.autres_lignes) || (!g.autres_lignes.empty() && g.autres_lignes[0] < g.ligne))
+            return false;
+    }
     return std::ranges::all_of(constats, [&](const t_constat& c) { return c.ligne >= 1 && c.ligne <= fin; }) &&
-           std::ranges::is_sorted(constats, {}, &t_constat::ligne);
+           std::ranges::is_sorted(constats, {}, rang) && std::ranges::is_sorted(groupes, {}, rang) &&
+           lignes == constats.size();
 }
 
 bool memes_tables(const t_secteur& a, const t_secteur& b)

@@ -16,17 +16,23 @@ void ecrire_regles(std::ostream& sortie)
     for (const t_regle& r : regles_verification()) {
         const std::string_view gravite = texte_gravite(r.gravite);
         sortie << r.identifiant << std::string(largeur + 2 - r.identifiant.size(), ' ') << gravite
-               << std::string(15 - gravite.size(), ' ') << cp1252_vers_utf8(r.description) << '\n';
+               << std::string(15 - gravite.size(), ' ') << cp1252_vers_utf8(r.description)
+               << " ; pourquoi : " << cp1252_vers_utf8(r.raison) << '\n';
     }
 }
 
-// FICHIER:LIGNE: erreur [regle]: message, then the count of each kind.
-void ecrire_lignes(std::ostream& sortie, const std::string& fichier, const std::vector<t_constat>& constats)
+std::size_t compter(const std::vector<t_constat>& constats, t_gravite g)
 {
-    std::size_t erreurs = 0;
+    return static_cast<std::size_t>(std::ranges::count(constats, g, &t_constat::gravite));
+}
+
+// FICHIER:LIGNE: erreur [regle]: message, then the count of each level
+// shown.
+void ecrire_lignes(std::ostream& sortie, const std::string& fichier, const std::vector<t_constat>& constats,
+                   bool avec_infos)
+{
     std::string texte;
     for (const t_constat& c : constats) {
-        erreurs += c.gravite == t_gravite::erreur ? 1 : 0;
         texte += fichier;
         texte += ':';
         texte += std::to_string(c.ligne);
@@ -38,7 +44,11 @@ void ecrire_lignes(std::ostream& sortie, const std::string& fichier, const std::
         texte += cp1252_vers_utf8(c.message);
         texte += '\n';
     }
-    sortie << texte << erreurs << " erreurs, " << constats.size() - erreurs << " avertissements\n";
+    sortie << texte << compter(constats, t_gravite::erreur) << " erreurs, "
+           << compter(constats, t_gravite::avertissement) << " avertissements";
+    if (avec_infos)
+        sortie << ", " << compter(constats, t_gravite::info) << " infos";
+    sortie << '\n';
 }
 
 void ecrire_json(std::ostream& sortie, const std::vector<t_constat>& constats)
@@ -55,6 +65,12 @@ void ecrire_json(std::ostream& sortie, const std::vector<t_constat>& constats)
         json.texte(texte_gravite(c.gravite));
         json.cle("message");
         json.texte_cp1252(c.message);
+        json.cle("lignes");
+        json.debut_tableau();
+        json.entier(c.ligne);
+        for (const std::int32_t l : c.autres_lignes)
+            json.entier(l);
+        json.fin_tableau();
         json.fin_objet();
     }
     json.fin_tableau();
@@ -84,12 +100,17 @@ int executer_lint(const t_arguments& arguments, t_contexte& contexte)
         return echouer(contexte, *erreur);
     std::vector<t_constat> constats;
     contexte.chronometres.mesurer("lint", [&] { constats = verifier_secteur(session.secteur); });
-    std::erase_if(constats, [&](const t_constat& c) { return std::ranges::find(ignorees, c.regle) != ignorees.end(); });
+    const bool tout = arguments.drapeau("--tout");
+    std::erase_if(constats, [&](const t_constat& c) {
+        return std::ranges::find(ignorees, c.regle) != ignorees.end() || (!tout && c.gravite == t_gravite::info);
+    });
+    if (!arguments.drapeau("--detail"))
+        constats = grouper_constats(constats);
 
     if (arguments.drapeau("--json"))
         ecrire_json(contexte.sortie, constats);
     else
-        ecrire_lignes(contexte.sortie, utf8_valide(fichier), constats);
+        ecrire_lignes(contexte.sortie, utf8_valide(fichier), constats, tout);
     const bool erreur =
         std::ranges::any_of(constats, [](const t_constat& c) { return c.gravite == t_gravite::erreur; });
     return erreur ? sortie_secteur_en_erreur : sortie_succes;
@@ -99,12 +120,14 @@ int executer_lint(const t_arguments& arguments, t_contexte& contexte)
 
 const t_commande commande_lint{
     .nom = "lint",
-    .usage = "lint SECTEUR.SCT [--json] [--ignore REGLE]... [--params FICHIER] | lint --regles",
+    .usage = "lint SECTEUR.SCT [--json] [--ignore REGLE]... [--tout] [--detail] [--params FICHIER] | lint --regles",
     .description = "signale les fautes que la lecture laisse passer, une ligne par constat "
-                   "(FICHIER:LIGNE: erreur [regle]: message) ; --regles les énumère avec leurs seuils",
+                   "(FICHIER:LIGNE: erreur [regle]: message), les erreurs d'abord ; les constats d'une même route "
+                   "ou d'un même diagramme n'en font qu'un (--detail : un par ligne) ; --tout montre aussi les "
+                   "infos ; --regles les énumère avec leurs seuils et leur raison",
     .options = {"--ignore"},
     .fichiers_minimum = 0,
     .fichiers_maximum = 1,
     .executer = executer_lint,
-    .drapeaux = {"--json", "--regles"},
+    .drapeaux = {"--json", "--regles", "--tout", "--detail"},
 };

@@ -228,6 +228,11 @@ class t_lecture_regions {
 
 } // namespace
 
+bool est_entete_sol(std::string_view ligne)
+{
+    return section_sol(ligne) != t_section_sol::aucune;
+}
+
 t_regions lire_regions(const t_secteur& s)
 {
     return t_lecture_regions(s).lire();

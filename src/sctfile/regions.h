@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A filled polygon: its colour, the 0-based line of the text that starts it
@@ -41,6 +42,10 @@ struct t_regions {
     std::size_t polygones_illisibles = 0;
     std::size_t labels_illisibles = 0;
 };
+
+// Whether `ligne` is a [REGIONS] or [LABELS] header, as `lire_regions`
+// recognises them.
+bool est_entete_sol(std::string_view ligne);
 
 // Every [REGIONS] and [LABELS] section of `s.texte_secteur` (a header is
 // the whole line, letter case and trailing blanks aside; a section ends at

@@ -128,10 +128,13 @@ void verifier_une(const t_analyse& a, std::string_view texte, const t_sorte& sor
     }
     const double total = valeur(a);
     std::string_view faute;
-    if (a.minutes < 0 || a.minutes >= 60)
-        faute = " : minutes hors de 0 à 59"_cp1252;
-    else if (a.secondes < 0 || a.secondes >= 60 || a.millisecondes < 0)
-        faute = " : secondes hors de 0 à 59"_cp1252;
+    // 60 on the dot is the field's rounding of the next minute or degree,
+    // which the conversion adds up the same way.
+    const double apres_minutes = a.secondes + a.millisecondes;
+    if (a.minutes < 0 || a.minutes > 60 || (a.minutes == 60 && apres_minutes > 0))
+        faute = " : minutes hors de 0 à 60"_cp1252;
+    else if (a.secondes < 0 || a.secondes > 60 || (a.secondes == 60 && a.millisecondes > 0) || a.millisecondes < 0)
+        faute = " : secondes hors de 0 à 60"_cp1252;
     else if (a.degres < 0 || total > sorte.limite)
         faute = sorte.limite == 90 ? " : au-delà de 90°"_cp1252 : " : au-delà de 180°"_cp1252;
     if (!faute.empty())

@@ -4,6 +4,7 @@
 #include "reglages/texte_couleur.h"
 #include "sctfile/colonnes_sct.h"
 #include "sctfile/format_sct.h"
+#include "sctfile/regions.h"
 #include "sctfile/regles.h"
 
 #include <array>
@@ -45,8 +46,21 @@ bool ressemble_a_des_coordonnees(std::string_view rogne)
            rogne.find('.') != std::string_view::npos;
 }
 
-void verifier_point(std::string_view champ, std::int32_t n, std::string_view quoi, const t_index_points& points,
-                    t_constats& c)
+// The index the point fields resolve through, and the names they hold.
+struct t_points_lus {
+    const t_index_points& index;
+    t_noms_employes& employes;
+    std::string_view dernier = {}; // a route's next line starts where the line before ends
+
+    void retenir(std::string_view nom)
+    {
+        if (nom != dernier)
+            employes.insert(nom);
+        dernier = nom;
+    }
+};
+
+void verifier_point(std::string_view champ, std::int32_t n, std::string_view quoi, t_points_lus& points, t_constats& c)
 {
     const std::string_view rogne = rogner(champ);
     if (rogne.size() >= largeur_point) {
@@ -57,17 +71,21 @@ void verifier_point(std::string_view champ, std::int32_t n, std::string_view quo
         c.ajouter(n, t_id_regle::point_inconnu, std::string(quoi) + " vide : lu 0, 0");
         return;
     }
-    if (points.chercher(rogne))
+    points.retenir(rogne);
+    if (points.index.chercher(rogne))
         return;
     std::string message =
         std::string(quoi) + " " + cite(rogne) + " ne nomme aucun fixe, NDB, VOR ou aéroport : lu 0, 0"_cp1252;
-    if (ressemble_a_des_coordonnees(rogne))
+    if (ressemble_a_des_coordonnees(rogne)) {
         message += " (des coordonnées remplissent "_cp1252 + std::to_string(largeur_point) + " colonnes)";
-    c.ajouter(n, t_id_regle::point_inconnu, std::move(message));
+        c.ajouter(n, t_id_regle::point_inconnu, std::move(message));
+        return;
+    }
+    // Every line naming it is one finding: the rename or deletion is one.
+    c.ajouter(n, t_id_regle::point_non_defini, std::move(message), "le nom " + cite(rogne));
 }
 
-void verifier_une_ligne(std::string_view ligne, std::int32_t n, t_section section, const t_index_points& points,
-                        t_constats& c)
+void verifier_une_ligne(std::string_view ligne, std::int32_t n, t_section section, t_points_lus& points, t_constats& c)
 {
     verifier_colonnes(ligne, n, section, c);
     auto position = [&](const t_champ& lat, const t_champ& lon, std::string_view quoi) {
@@ -135,10 +153,11 @@ void verifier_texte(const t_secteur& s, t_constats& c)
         if (commence_une_section(ligne)) {
             const t_section section = section_de_l_entete(ligne);
             std::int32_t& premier = premiers[static_cast<std::size_t>(section)];
-            if (section == t_section::aucune)
-                c.ajouter(numero(i), t_id_regle::section_inconnue,
-                          "en-tête "_cp1252 + cite(rogner(ligne)) + " inconnu : ses lignes sont ignorées"_cp1252);
-            else if (premier != 0)
+            if (section == t_section::aucune) {
+                if (!est_entete_sol(ligne))
+                    c.ajouter(numero(i), t_id_regle::section_inconnue,
+                              "en-tête "_cp1252 + cite(rogner(ligne)) + " inconnu : ses lignes sont ignorées"_cp1252);
+            } else if (premier != 0)
                 c.ajouter(numero(i), t_id_regle::section_ignoree,
                           "second en-tête "_cp1252 + std::string(entete_section(section)) +
                               " : ses lignes sont ignorées (le premier est ligne "_cp1252 + std::to_string(premier) +
@@ -188,9 +207,10 @@ void verifier_info(const t_secteur& s, t_constats& c)
     verifier_coordonnees(valeur(3), valeur(4), s.info_lignes[3], "position du contrôleur"_cp1252, c);
 }
 
-void verifier_lignes(const t_secteur& s, t_constats& c)
+void verifier_lignes(const t_secteur& s, t_constats& c, t_noms_employes& employes)
 {
-    const t_index_points points(s);
+    const t_index_points index(s);
+    t_points_lus points{index, employes};
     const t_texte& texte = s.texte_secteur;
     const std::size_t n = std::min(texte.size(), s.lignes_secteur.size());
     for (std::size_t i = 0; i < n; ++i) {

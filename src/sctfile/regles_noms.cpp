@@ -3,9 +3,11 @@
 #include "sctfile/colonnes_sct.h"
 #include "sctfile/regles.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -57,8 +59,24 @@ std::string ligne_de(std::int32_t ligne)
     return "ligne " + std::to_string(ligne);
 }
 
-void verifier_doubles(const t_table_noms& t, t_constats& c)
+// The names used: whole, and for each table the names point fields reach.
+struct t_emplois {
+    const t_noms_employes& entiers;
+    std::array<t_noms_employes, 4> atteints;
+};
+
+t_emplois trouver_emplois(const t_noms_employes& employes, const std::array<t_table_noms, 4>& tables)
 {
+    t_emplois e{employes, {}};
+    for (std::string_view nom : e.entiers)
+        if (const auto trouve = chercher(tables, nom))
+            e.atteints[trouve->table].insert(tables[trouve->table].elements[trouve->index].nom);
+    return e;
+}
+
+void verifier_doubles(const std::array<t_table_noms, 4>& tables, std::size_t k, const t_emplois& emplois, t_constats& c)
+{
+    const t_table_noms& t = tables[k];
     std::unordered_map<std::string_view, std::size_t> premiers;
     premiers.reserve(t.elements.size());
     for (std::size_t i = 0; i < t.elements.size(); ++i) {
@@ -70,16 +88,24 @@ void verifier_doubles(const t_table_noms& t, t_constats& c)
             continue;
         const t_nomme& premier = t.elements[p->second];
         const std::string quoi = std::string(t.sorte) + " " + cite(e.nom);
-        if (premier.position == e.position)
+        if (premier.position == e.position) {
             c.ajouter(e.ligne, t_id_regle::ligne_double, quoi + " déjà donné "_cp1252 + ligne_de(premier.ligne));
-        else
-            c.ajouter(e.ligne, t_id_regle::nom_double,
-                      quoi + " déjà défini "_cp1252 + ligne_de(premier.ligne) +
-                          " à une autre position : les points de route prennent le dernier"_cp1252);
+            continue;
+        }
+        // Two places of one name matter only to the points that name it.
+        const auto trouve = chercher(tables, e.nom);
+        if (!emplois.atteints[k].contains(e.nom) || !trouve || trouve->table != k)
+            continue;
+        const t_nomme& pris = t.elements[trouve->index];
+        c.ajouter(e.ligne, t_id_regle::nom_double,
+                  quoi + " déjà défini "_cp1252 + ligne_de(premier.ligne) + " à "_cp1252 +
+                      texte_nm(distance_nm(premier.position, e.position)) +
+                      " de là : les points de route qui le nomment prennent celui de la "_cp1252 +
+                      ligne_de(pris.ligne));
     }
 }
 
-void verifier_masques(const std::array<t_table_noms, 4>& tables, std::size_t k, t_constats& c)
+void verifier_masques(const std::array<t_table_noms, 4>& tables, std::size_t k, const t_emplois& emplois, t_constats& c)
 {
     const t_table_noms& t = tables[k];
     for (std::size_t i = 0; i < t.elements.size(); ++i) {
@@ -89,14 +115,17 @@ void verifier_masques(const std::array<t_table_noms, 4>& tables, std::size_t k, 
         const std::string quoi = std::string(t.sorte) + " " + cite(e.nom);
         const auto trouve = chercher(tables, e.nom);
         if (!trouve) {
-            c.ajouter(e.ligne, t_id_regle::nom_masque,
-                      quoi + " : un point de route ne compare que " + std::to_string(t.largeur) +
-                          " caractères, ce nom n'est jamais trouvé"_cp1252);
+            if (emplois.entiers.contains(e.nom))
+                c.ajouter(e.ligne, t_id_regle::nom_masque,
+                          quoi + " : un point de route ne compare que " + std::to_string(t.largeur) +
+                              " caractères, ce nom n'est jamais trouvé"_cp1252);
             continue;
         }
         if (trouve->table == k && trouve->index == i)
             continue;
         const t_nomme& autre = tables[trouve->table].elements[trouve->index];
+        if (!emplois.entiers.contains(e.nom) || distance_nm(autre.position, e.position) < ecart_points_nm)
+            continue;
         c.ajouter(e.ligne, t_id_regle::nom_masque,
                   quoi + " masqué par "_cp1252 + std::string(tables[trouve->table].sorte) + " " + cite(autre.nom) +
                       " (" + ligne_de(autre.ligne) + ") : un point de route de ce nom désigne celui-ci"_cp1252);
@@ -105,7 +134,7 @@ void verifier_masques(const std::array<t_table_noms, 4>& tables, std::size_t k, 
 
 } // namespace
 
-void verifier_noms(const t_secteur& s, t_constats& c)
+void verifier_noms(const t_secteur& s, const t_noms_employes& employes, t_constats& c)
 {
     const std::array<t_table_noms, 4> tables = {
         table("le fixe", 5, s.liste_fixes),
@@ -113,9 +142,10 @@ void verifier_noms(const t_secteur& s, t_constats& c)
         table("le VOR", 3, s.liste_vor),
         table("l'aéroport"_cp1252, 4, s.liste_airport),
     };
+    const t_emplois emplois = trouver_emplois(employes, tables);
     for (std::size_t k = 0; k < tables.size(); ++k) {
-        verifier_doubles(tables[k], c);
-        verifier_masques(tables, k, c);
+        verifier_doubles(tables, k, emplois, c);
+        verifier_masques(tables, k, emplois, c);
     }
 }
 
@@ -129,6 +159,7 @@ void verifier_couleurs(const t_secteur& s, t_constats& c)
             rogner(colonnes_jusqu_a_la_fin(texte[static_cast<std::size_t>(g.ligne - 1)], colonnes_geo.couleur));
         c.ajouter(g.ligne, t_id_regle::couleur_inconnue,
                   nom.empty() ? std::string("couleur absente : la ligne est tracée en noir"_cp1252)
-                              : "couleur " + cite(nom) + " absente des détails et des #define : tracée en noir"_cp1252);
+                              : "couleur " + cite(nom) + " absente des détails et des #define : tracée en noir"_cp1252,
+                  nom.empty() ? std::string("les lignes sans couleur") : "la couleur " + cite(nom));
     }
 }

@@ -278,9 +278,74 @@ TEST(VeltaroCli, LintAsJsonAndItsRules)
                     .match(QString::fromStdString(regles.sortie))
                     .hasMatch())
         << regles.sortie;
-    EXPECT_TRUE(QRegularExpression("^trou +avertissement +.*0,01 NM", QRegularExpression::MultilineOption)
+    EXPECT_TRUE(
+        QRegularExpression("^trou +avertissement +.*0,01 NM.* ; pourquoi : .*SID", QRegularExpression::MultilineOption)
+            .match(QString::fromStdString(regles.sortie))
+            .hasMatch());
+    EXPECT_TRUE(QRegularExpression("^segment-nul +info +", QRegularExpression::MultilineOption)
                     .match(QString::fromStdString(regles.sortie))
                     .hasMatch());
+}
+
+TEST(VeltaroCli, LintGroupsARouteAndListsErrorsFirst)
+{
+    // terrain.sct: UN1 has gaps at lines 16 and 17, GONE is named at lines 18
+    // and 19 and defined nowhere, the [GEO] line 21 has no length.
+    const t_execution e = lancer({"lint", "terrain.sct"});
+    EXPECT_EQ(e.statut, 1) << e.erreurs;
+    const QStringList lignes = QString::fromStdString(e.sortie).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lignes.size(), 3) << e.sortie;
+    EXPECT_EQ(lignes[0], "terrain.sct:18: erreur [point-non-defini]: le nom « GONE », 2 lignes : point 2 « GONE » ne "
+                         "nomme aucun fixe, NDB, VOR ou aéroport : lu 0, 0 ; aussi ligne 19");
+    EXPECT_TRUE(lignes[1].startsWith("terrain.sct:16: avertissement [trou]: la route « UN1 » (ligne 15), 2 lignes : "))
+        << lignes[1].toStdString();
+    EXPECT_TRUE(lignes[1].endsWith(" ; aussi ligne 17")) << lignes[1].toStdString();
+    EXPECT_EQ(lignes[2], "1 erreurs, 1 avertissements");
+}
+
+TEST(VeltaroCli, LintDetailAndAllLevels)
+{
+    struct t_cas {
+        QStringList arguments;
+        std::vector<std::string> debuts; // of each finding line, in order
+        std::string bilan;               // counts the findings shown
+    };
+    const std::vector<t_cas> cas = {
+        {{"--detail"},
+         {"terrain.sct:18: erreur [point-non-defini]: point 2 ", "terrain.sct:19: erreur [point-non-defini]: point 1 ",
+          "terrain.sct:16: avertissement [trou]: le segment", "terrain.sct:17: avertissement [trou]: le segment"},
+         "2 erreurs, 2 avertissements"},
+        {{"--tout"},
+         {"terrain.sct:18: erreur [point-non-defini]: le nom", "terrain.sct:16: avertissement [trou]: la route",
+          "terrain.sct:21: info [segment-nul]: ligne [GEO] de longueur nulle"},
+         "1 erreurs, 1 avertissements, 1 infos"},
+        {{"--tout", "--detail", "--ignore", "trou"},
+         {"terrain.sct:18: erreur", "terrain.sct:19: erreur", "terrain.sct:21: info"},
+         "2 erreurs, 0 avertissements, 1 infos"},
+    };
+    for (const t_cas& c : cas) {
+        const t_execution e = lancer(QStringList{"lint", "terrain.sct"} + c.arguments);
+        const std::string quoi = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(e.statut, 1) << quoi;
+        const QStringList lignes = QString::fromStdString(e.sortie).split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(static_cast<std::size_t>(lignes.size()), c.debuts.size() + 1) << quoi << "\n" << e.sortie;
+        for (std::size_t k = 0; k < c.debuts.size(); ++k)
+            EXPECT_TRUE(lignes[static_cast<qsizetype>(k)].startsWith(QString::fromStdString(c.debuts[k])))
+                << quoi << ": " << lignes[static_cast<qsizetype>(k)].toStdString();
+        EXPECT_EQ(lignes.back().toStdString(), c.bilan) << quoi;
+    }
+}
+
+TEST(VeltaroCli, LintJsonGivesEveryLineOfAGroup)
+{
+    const t_execution e = lancer({"lint", "terrain.sct", "--json", "--tout"});
+    EXPECT_EQ(e.statut, 1);
+    const QJsonArray constats = QJsonDocument::fromJson(QByteArray::fromStdString(e.sortie)).array();
+    ASSERT_EQ(constats.size(), 3) << e.sortie;
+    EXPECT_EQ(constats[0].toObject().value("lignes").toArray(), (QJsonArray{18, 19}));
+    EXPECT_EQ(constats[1].toObject().value("lignes").toArray(), (QJsonArray{16, 17}));
+    EXPECT_EQ(constats[2].toObject().value("lignes").toArray(), QJsonArray{21});
+    EXPECT_EQ(constats[2].toObject().value("gravite").toString(), "info");
 }
 
 TEST(VeltaroCli, LintUsageErrorsExitWithTwo)

@@ -16,7 +16,7 @@ void TForm_secteur::verifier_secteur()
     // Checked again at each opening: the window shows the sector as it is now.
     const t_secteur& s = document_.secteur();
     if (s.secteur_charge)
-        form_verification->montrer(::verifier_secteur(s));
+        form_verification->montrer(grouper_constats(::verifier_secteur(s)));
     else
         form_verification->montrer_sans_secteur();
     form_verification->show();

@@ -9,6 +9,8 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace {
 
 QString texte_constat(const t_constat& c)
@@ -45,6 +47,7 @@ TForm_verification::TForm_verification(QWidget* parent) : QWidget(parent, Qt::Wi
     Label_detail->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* disposition = new QVBoxLayout(this);
+    disposition->addLayout(construire_filtres());
     disposition->addWidget(Label_resume);
     disposition->addWidget(ListBox_constats);
     disposition->addWidget(Label_detail);
@@ -52,15 +55,28 @@ TForm_verification::TForm_verification(QWidget* parent) : QWidget(parent, Qt::Wi
 
 void TForm_verification::montrer(const std::vector<t_constat>& constats)
 {
+    constats_ = constats;
+    proposer_regles();
+    remplir_liste();
+    std::array<std::size_t, 3> nombres{};
+    for (const t_constat& c : constats)
+        ++nombres[static_cast<std::size_t>(c.gravite)];
+    QString resume = QStringLiteral("%1 erreurs, %2 avertissements").arg(nombres[0]).arg(nombres[1]);
+    if (nombres[2] > 0)
+        resume += QStringLiteral(", %1 infos").arg(nombres[2]);
+    Label_resume->setText(constats.empty() ? QStringLiteral("aucune faute trouvée") : resume);
+}
+
+void TForm_verification::remplir_liste()
+{
+    const std::vector<std::size_t> rangs = constats_montres();
     QStringList textes;
-    textes.reserve(static_cast<qsizetype>(constats.size()));
+    textes.reserve(static_cast<qsizetype>(rangs.size()));
     lignes_.clear();
-    lignes_.reserve(constats.size());
-    std::size_t erreurs = 0;
-    for (const t_constat& c : constats) {
-        textes.push_back(texte_constat(c));
-        lignes_.push_back(c.ligne);
-        erreurs += c.gravite == t_gravite::erreur ? 1 : 0;
+    lignes_.reserve(rangs.size());
+    for (const std::size_t k : rangs) {
+        textes.push_back(texte_constat(constats_[k]));
+        lignes_.push_back(constats_[k].ligne);
     }
     {
         // Filling the list selects nothing and shows no line.
@@ -68,9 +84,6 @@ void TForm_verification::montrer(const std::vector<t_constat>& constats)
         modele_->setStringList(textes);
     }
     Label_detail->clear();
-    Label_resume->setText(
-        constats.empty() ? QStringLiteral("aucune faute trouvée")
-                         : QStringLiteral("%1 erreurs, %2 avertissements").arg(erreurs).arg(constats.size() - erreurs));
 }
 
 void TForm_verification::montrer_sans_secteur()
