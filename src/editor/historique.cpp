@@ -208,6 +208,7 @@ void t_pas::appliquer(t_secteur& s)
     taille_ = 0;
     for (const t_partie& partie : parties_)
         taille_ += octets_partie(partie);
+    s.texte_secteur.compacter_si_creux();
 }
 
 std::optional<std::size_t> t_pas::premiere_ligne() const
@@ -244,7 +245,7 @@ t_avant::t_avant(t_secteur& s, const t_portee& portee)
                            copie_entree(s, portee.entree->first, portee.entree->second)};
 }
 
-t_pas t_avant::pas(const t_secteur& s, std::string nom) &&
+t_pas t_avant::pas(t_secteur& s, std::string nom) &&
 {
     t_pas pas;
     pas.nom = std::move(nom);
@@ -281,6 +282,7 @@ t_pas t_avant::pas(const t_secteur& s, std::string nom) &&
     }
     for (const t_partie& partie : pas.parties_)
         pas.taille_ += octets_partie(partie);
+    s.texte_secteur.compacter_si_creux();
     return pas;
 }
 

@@ -66,7 +66,8 @@ class t_pas {
     std::optional<std::vector<std::string>> fenetre;
 
     // Makes the change on `s` and becomes its inverse. The tables'
-    // generation moves when the step changes a table.
+    // generation moves when the step changes a table. The text's buffer is
+    // compacted afterwards when more than half of it is dead.
     void appliquer(t_secteur& s);
     // The first line of the text the step changes, as the text stands after
     // it was applied; nothing when it changes no line.
@@ -104,8 +105,10 @@ class t_avant {
     t_avant(t_secteur& s, const t_portee& portee);
 
     // The step from the sector as it was taken to the sector as it stands
-    // now; an empty step when nothing changed.
-    t_pas pas(const t_secteur& s, std::string nom) &&;
+    // now; an empty step when nothing changed. The command is over: the
+    // text's buffer is compacted when more than half of it is dead, a moment
+    // the user does not wait for more than for the command itself.
+    t_pas pas(t_secteur& s, std::string nom) &&;
 
   private:
     std::size_t premiere_ = 0;
