@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/coeurs.h"
+
 #include <exception>
 #include <optional>
 #include <system_error>
@@ -31,4 +33,11 @@ template <typename F, typename G> void en_parallele(F&& ici, G&& ailleurs)
     }
     if (erreur)
         std::rethrow_exception(erreur);
+}
+
+// Two where the machine has them.
+inline t_coeurs coeurs_disponibles()
+{
+    static const t_coeurs coeurs = std::thread::hardware_concurrency() >= 2 ? t_coeurs::deux : t_coeurs::un;
+    return coeurs;
 }

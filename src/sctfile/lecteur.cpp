@@ -12,7 +12,6 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -474,12 +473,6 @@ t_titres titres_longs(const t_secteur& s)
 }
 
 } // namespace
-
-t_coeurs coeurs_disponibles()
-{
-    static const t_coeurs coeurs = std::thread::hardware_concurrency() >= 2 ? t_coeurs::deux : t_coeurs::un;
-    return coeurs;
-}
 
 t_resultat_lecture lire_secteur(t_secteur& s, t_progression& progression, t_coeurs coeurs)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/parallele.h"
 #include "model/progression.h"
 #include "model/secteur.h"
 
-#include <cstdint>
 #include <string>
 
 // The two window captions a read or a merge leaves.
@@ -23,16 +23,10 @@ struct t_resultat_lecture {
 // The radar window's caption: controller, magnetic variation and range.
 std::string titre_radar(const t_secteur& s);
 
-// How many cores a read uses: the calling thread alone, or it and a second
-// thread decoding sections and blocks of lines side by side. Both give the
-// same tables, line map and report; the progress is shown by the calling
-// thread alone, one step per line either way.
-enum class t_coeurs : std::uint8_t { un, deux };
-
-// Two where the machine has them.
-t_coeurs coeurs_disponibles();
-
 // Parses the whole of `s.texte_secteur` into the tables. Never throws on bad
 // data: unreadable coordinates end in `message_erreurs`, `erreur_lecture` and
-// `lignes_erreur`.
+// `lignes_erreur`. With two cores, a second thread decodes sections and
+// blocks of lines side by side with this one, for the same tables, line map
+// and report; the progress is shown by this thread alone, one step per line
+// either way.
 t_resultat_lecture lire_secteur(t_secteur& s, t_progression& progression, t_coeurs coeurs = coeurs_disponibles());
