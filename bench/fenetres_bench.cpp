@@ -4,8 +4,8 @@
 
 #include "programme_charge.h"
 
-#include "editor/modele_texte.h"
-#include "radar/fenetre_radar.h"
+#include "fenetres/editeur/modele_texte.h"
+#include "fenetres/radar/fenetre_radar.h"
 
 #include <QCoreApplication>
 #include <QListView>
@@ -24,7 +24,7 @@ t_programme_charge& programme_charge()
 
 void BM_remplissage_listbox3(benchmark::State& etat)
 {
-    const t_texte& texte = programme_charge().programme.secteur.texte_secteur;
+    const t_texte& texte = programme_charge().programme.document.secteur().texte_secteur;
     QListView vue;
     vue.setUniformItemSizes(true);
     t_modele_texte modele(texte);
@@ -58,4 +58,3 @@ void BM_deplacement_bouton_droit(benchmark::State& etat)
 BENCHMARK(BM_deplacement_bouton_droit)->Unit(benchmark::kMillisecond);
 
 } // namespace
-

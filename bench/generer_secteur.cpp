@@ -1,6 +1,7 @@
 #include "generer_secteur.h"
 
 #include "model/coord.h"
+#include "model/cp1252.h"
 
 #include <algorithm>
 #include <array>
@@ -145,7 +146,7 @@ class t_generateur {
 
     void entete()
     {
-        ligne("; Secteur synth\xE9tique pour les mesures de Veltaro");
+        ligne("; Secteur synthétique pour les mesures de Veltaro"_cp1252);
         ligne(";");
         for (const t_couleur_define& c : couleurs)
             ligne("#define " + std::string(c.nom) + " " + std::string(c.valeur));

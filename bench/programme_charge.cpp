@@ -1,10 +1,10 @@
 #include "programme_charge.h"
 
+#include "app/demarrage.h"
+
 #include "generer_secteur.h"
 
 #include "model/progression.h"
-#include "radar/vue.h"
-#include "sctfile/chargement.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -14,10 +14,10 @@
 
 t_programme_charge::t_programme_charge()
 {
+    demarrer(programme, interactions);
     creer_fenetres(fenetres, programme, interactions);
     t_progression_muette progression;
-    const t_resultat_chargement r = charger_secteur(programme.secteur, fichier_secteur_de_mesure(50), progression);
-    regler_vue_apres_lecture(programme.vue, r.lecture);
+    programme.document.charger(fichier_secteur_de_mesure(50), progression);
 }
 
 void souris(QWidget* zone, QEvent::Type type, QPoint p, Qt::MouseButton bouton, Qt::MouseButtons boutons)

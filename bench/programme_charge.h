@@ -4,8 +4,8 @@
 // 50 MB sector loaded, and mouse events sent as Qt sends them.
 
 #include "app/fenetres.h"
-#include "app/interactions_qt.h"
-#include "app/programme.h"
+#include "fenetres/communes/interactions_qt.h"
+#include "fenetres/communes/programme.h"
 
 #include <QEvent>
 #include <QPoint>

@@ -6,8 +6,8 @@
 
 #include "generer_secteur.h"
 
+#include "dessin_qt/canevas_qt.h"
 #include "model/progression.h"
-#include "radar/canevas_qt.h"
 #include "radar/dessin_radar.h"
 #include "sctfile/chargement.h"
 

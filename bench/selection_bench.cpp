@@ -5,9 +5,9 @@
 
 #include "programme_charge.h"
 
-#include "editor/fenetre_secteur.h"
 #include "editor/selection.h"
-#include "radar/fenetre_radar.h"
+#include "fenetres/editeur/fenetre_secteur.h"
+#include "fenetres/radar/fenetre_radar.h"
 #include "radar/pointage.h"
 
 #include <benchmark/benchmark.h>
@@ -24,7 +24,7 @@ struct t_programme_montre : t_programme_charge {
 
     t_programme_montre()
     {
-        t_secteur& s = programme.secteur;
+        t_secteur& s = programme.document.secteur();
         TForm_secteur& editeur = *fenetres.form_secteur;
         editeur.remplir_liste(code_geo);
         montrer_nature(s, editeur.etat, s.liste_geo.front().nom_couleur);
@@ -65,7 +65,7 @@ std::vector<t_pixel> pixels_sans_element(t_programme_montre& p)
         for (int j = 1; j < 40; ++j) {
             const t_pixel pixel{tampon.width() * i / 40, tampon.height() * j / 40};
             const t_clic_radar clic(p.programme.vue, pixel, tampon.width(), tampon.height());
-            if (!element_touche(p.programme.secteur, clic, &p.index_geo))
+            if (!element_touche(p.programme.document.secteur(), clic, &p.index_geo))
                 pixels.push_back(pixel);
         }
     return pixels;
@@ -79,12 +79,12 @@ void mesurer_tests(benchmark::State& etat, const std::vector<t_pixel>& pixels)
     std::size_t touches = 0;
     for (auto _ : etat) {
         const t_clic_radar clic(p.programme.vue, pixels[k++ % pixels.size()], tampon.width(), tampon.height());
-        const auto touche = element_touche(p.programme.secteur, clic, &p.index_geo);
+        const auto touche = element_touche(p.programme.document.secteur(), clic, &p.index_geo);
         touches += touche.has_value();
         benchmark::DoNotOptimize(touche);
     }
     etat.counters["touches"] = static_cast<double>(touches) / static_cast<double>(etat.iterations());
-    etat.counters["lignes_geo"] = static_cast<double>(p.programme.secteur.liste_geo.size());
+    etat.counters["lignes_geo"] = static_cast<double>(p.programme.document.secteur().liste_geo.size());
 }
 
 void BM_tests_du_clic(benchmark::State& etat)
@@ -126,4 +126,3 @@ void BM_clic_complet(benchmark::State& etat)
 BENCHMARK(BM_clic_complet)->Unit(benchmark::kMillisecond);
 
 } // namespace
-

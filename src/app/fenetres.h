@@ -18,8 +18,7 @@ class Tform_couleur;
 class t_interactions;
 struct t_programme;
 
-// The eleven windows of the program. A window reaches the others through
-// here, since some of those it calls are created after it.
+// The eleven windows of the program.
 struct t_fenetres {
     t_fenetres();
     ~t_fenetres();
@@ -36,12 +35,13 @@ struct t_fenetres {
     std::unique_ptr<TForm_rot> form_rot;
     std::unique_ptr<TForm_info> form_info;
 
-    // In creation order.
+    // In the order the program lists them: the editor, the progress window,
+    // the radar, then the dialogs.
     std::vector<QWidget*> dans_l_ordre() const;
 };
 
-// Creates the windows in order, each with its creation step, and shows the
-// editor and the radar window.
+// Makes the windows over a started program, wires them to one another and
+// shows the editor and the radar window.
 void creer_fenetres(t_fenetres& fenetres, t_programme& programme, t_interactions& interactions);
 
 // All windows close and the event loop ends.

@@ -1,6 +1,7 @@
+#include "app/demarrage.h"
 #include "app/fenetres.h"
-#include "app/interactions_qt.h"
-#include "app/programme.h"
+#include "fenetres/communes/interactions_qt.h"
+#include "fenetres/communes/programme.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
 
     t_programme programme;
     t_interactions_qt interactions;
+    demarrer(programme, interactions);
     t_fenetres fenetres;
     creer_fenetres(fenetres, programme, interactions);
     return QApplication::exec();

@@ -1,10 +1,10 @@
 #include "cli/commandes.h"
 #include "cli/session.h"
+#include "dessin_qt/canevas_qt.h"
 #include "model/chaines.h"
 #include "model/coord.h"
 #include "model/fichier.h"
 #include "radar/cadrage.h"
-#include "radar/canevas_qt.h"
 #include "radar/dessin_radar.h"
 
 #include <QBuffer>

@@ -1,25 +1,29 @@
 #pragma once
 
 #include "cli/commande.h"
+#include "editor/document.h"
 #include "model/secteur.h"
 #include "radar/vue.h"
 #include "reglages/parametres.h"
-#include "sctfile/ecrivain.h"
 #include "sctfile/lecteur.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 
-// What a sub-command works on: the settings and the sector, as the editor
-// holds them after "charger secteur".
+// What a sub-command works on: the settings and the document, as the editor
+// holds them after "charger secteur". Nothing is undone here: the document
+// keeps no step.
 struct t_session {
-    t_secteur secteur;
+    t_session() = default;
+    t_session(const t_session&) = delete;
+    t_session& operator=(const t_session&) = delete;
+
     t_vue vue;
-    t_parametres parametres;                     // the built-in defaults unless --params is given
-    t_titres titres;                             // the two window captions
-    t_textes_info boites_info;                   // the INFO edit boxes: `info` 0 to 8 after the load
-    std::vector<std::string> sections_affichees; // the editor's section list
+    t_parametres parametres; // the built-in defaults unless --params is given
+    t_document document{vue, t_document::t_annulation::sans};
+    t_secteur& secteur = document.secteur();
+    const t_titres& titres = document.titres(); // the two window captions
 };
 
 // Reads the --params file when one is given, as the editor reads params.ini

@@ -1,19 +1,14 @@
 #include "editor/ajout.h"
 
 #include "model/coord.h"
+#include "model/cp1252.h"
 #include "reglages/texte_couleur.h"
 #include "sctfile/format_sct.h"
 
 namespace {
 
-constexpr std::string_view refus_element = "s\xE9"
-                                           "lectionnez d'abord l'\xE9"
-                                           "l\xE9"
-                                           "ment apr\xE8"
-                                           "s lequel ajouter";
-constexpr std::string_view refus_segment = "s\xE9"
-                                           "lectionnez d'abord le segment apr\xE8"
-                                           "s lequel continuer la route";
+constexpr std::string_view refus_element = "sélectionnez d'abord l'élément après lequel ajouter"_cp1252;
+constexpr std::string_view refus_segment = "sélectionnez d'abord le segment après lequel continuer la route"_cp1252;
 
 std::string message_nom(int code)
 {
@@ -53,15 +48,14 @@ t_ajout apres_l_element(const std::vector<T>& table, const t_etat_editeur& etat,
 // not convert.
 std::optional<std::string> ligne_point(int code, const t_champs_edition& c)
 {
-    if (!lire_coord(premiers(c.lat1, 14), premiers(c.long1, 14)))
+    if (!lire_coord_ecrite(c.lat1, c.long1))
         return std::nullopt;
     return debut_ligne_point(code, c) + position_ecrite(c.lat1, c.long1) + fin_ligne_point(code, c);
 }
 
 std::optional<std::string> ligne_runway(const t_champs_edition& c)
 {
-    if (!lire_coord(premiers(c.lat1, 14), premiers(c.long1, 14)) ||
-        !lire_coord(premiers(c.lat2, 14), premiers(c.long2, 14)))
+    if (!lire_coord_ecrite(c.lat1, c.long1) || !lire_coord_ecrite(c.lat2, c.long2))
         return std::nullopt;
     return debut_ligne_runway(c) + position_ecrite(c.lat1, c.long1) + position_ecrite(c.lat2, c.long2) +
            commentaire_ecrit(c.commentaire);

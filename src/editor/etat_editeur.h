@@ -46,6 +46,4 @@ struct t_etat_editeur {
     bool mode_modification = false;
     bool mode_ajout = false;
     bool mode_suppression = false;
-    // "Afficher tout": the radar draws every route and GEO line.
-    bool tout_afficher = false;
 };

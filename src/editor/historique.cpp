@@ -1,5 +1,7 @@
 #include "editor/historique.h"
 
+#include "model/cp1252.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <type_traits>
@@ -208,7 +210,6 @@ void t_pas::appliquer(t_secteur& s)
     taille_ = 0;
     for (const t_partie& partie : parties_)
         taille_ += octets_partie(partie);
-    s.texte_secteur.compacter_si_creux();
 }
 
 std::optional<std::size_t> t_pas::premiere_ligne() const
@@ -245,15 +246,14 @@ t_avant::t_avant(t_secteur& s, const t_portee& portee)
                            copie_entree(s, portee.entree->first, portee.entree->second)};
 }
 
-t_pas t_avant::pas(t_secteur& s, std::string nom) &&
+t_pas t_avant::pas(const t_secteur& s, std::string nom) &&
 {
     t_pas pas;
     pas.nom = std::move(nom);
     const t_texte& texte = s.texte_secteur;
     const std::size_t avant = lignes_.size();
     if (texte.size() + avant < lignes_texte_)
-        throw std::logic_error("la commande a retir\xE9 des lignes hors de sa port\xE9"
-                               "e");
+        throw std::logic_error("la commande a retiré des lignes hors de sa portée"_cp1252);
     const std::size_t apres = texte.size() + avant - lignes_texte_;
     std::size_t debut = 0;
     while (debut < avant && debut < apres && lignes_[debut] == texte[premiere_ + debut])
@@ -282,7 +282,6 @@ t_pas t_avant::pas(t_secteur& s, std::string nom) &&
     }
     for (const t_partie& partie : pas.parties_)
         pas.taille_ += octets_partie(partie);
-    s.texte_secteur.compacter_si_creux();
     return pas;
 }
 

@@ -16,6 +16,7 @@
 // side of its change: the other is the sector itself.
 
 #include "model/secteur.h"
+#include "sctfile/lecteur.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -55,19 +56,25 @@ struct t_tables {
 
 using t_partie = std::variant<t_rustine, t_entree, t_etat_info, t_tables>;
 
+// What a document shows beside its sector and that a read or a merge
+// changes: the two captions and the list of the sections found.
+struct t_presentation {
+    t_titres titres;
+    std::vector<std::string> sections;
+};
+
 class t_pas {
   public:
     // What the menu names after "annuler " and "rétablir ": "modification
     // FIXES", "fusion". Windows-1252.
     std::string nom;
-    // What the window shows that the sector does not hold (its captions, its
-    // section list) as it was on the other side of the step; the window
-    // swaps it with its own after applying the step.
-    std::optional<std::vector<std::string>> fenetre;
+    // The captions and the section list as they were on the other side of
+    // the step, for the commands that change them; the document swaps them
+    // with its own after applying the step.
+    std::optional<t_presentation> presentation;
 
     // Makes the change on `s` and becomes its inverse. The tables'
-    // generation moves when the step changes a table. The text's buffer is
-    // compacted afterwards when more than half of it is dead.
+    // generation moves when the step changes a table.
     void appliquer(t_secteur& s);
     // The first line of the text the step changes, as the text stands after
     // it was applied; nothing when it changes no line.
@@ -105,10 +112,8 @@ class t_avant {
     t_avant(t_secteur& s, const t_portee& portee);
 
     // The step from the sector as it was taken to the sector as it stands
-    // now; an empty step when nothing changed. The command is over: the
-    // text's buffer is compacted when more than half of it is dead, a moment
-    // the user does not wait for more than for the command itself.
-    t_pas pas(t_secteur& s, std::string nom) &&;
+    // now; an empty step when nothing changed.
+    t_pas pas(const t_secteur& s, std::string nom) &&;
 
   private:
     std::size_t premiere_ = 0;
@@ -154,6 +159,8 @@ class t_historique {
 
     std::size_t taille() const { return taille_; }
     std::size_t nombre_pas() const { return pas_.size(); }
+    // The steps the undos could apply one after the other.
+    std::size_t nombre_annulables() const { return courant_; }
 
   private:
     std::size_t limite_;

@@ -17,6 +17,11 @@ std::string complete(std::string_view texte, std::size_t largeur)
     return r;
 }
 
+std::optional<t_coord> lire_coord_ecrite(std::string_view lat, std::string_view lon)
+{
+    return lire_coord(premiers(lat, largeur_coordonnee), premiers(lon, largeur_coordonnee));
+}
+
 std::string commentaire_ecrit(std::string_view commentaire)
 {
     return commentaire.empty() ? std::string() : " ;" + std::string(commentaire);
@@ -31,14 +36,19 @@ std::string texte_point(t_coord c)
 
 std::size_t largeur_nom_point(int code)
 {
-    return code == 2 || code == 3 ? 5 : 4;
+    return champ_nom(*section_du_code(code)).largeur();
+}
+
+std::size_t largeur_frequence(int code)
+{
+    return champ_frequence(*section_du_code(code)).largeur();
 }
 
 std::string debut_ligne_point(int code, const t_champs_edition& champs)
 {
     std::string l = champ_fixe(champs.id1, largeur_nom_point(code));
     if (code != 3)
-        l += " " + champ_fixe(champs.id2, 7);
+        l += " " + champ_fixe(champs.id2, largeur_frequence(code));
     return l;
 }
 
@@ -46,14 +56,15 @@ std::string fin_ligne_point(int code, const t_champs_edition& champs)
 {
     std::string l;
     if (code == 4)
-        l = " " + champ_fixe(champs.id3, 1);
+        l = " " + champ_fixe(champs.id3, colonnes_airport.classe.largeur());
     return l + commentaire_ecrit(champs.commentaire);
 }
 
 std::string debut_ligne_runway(const t_champs_edition& champs)
 {
-    return champ_fixe(champs.id1, 3) + " " + champ_fixe(champs.id2, 3) + " " + champ_fixe(champs.id3, 3) + " " +
-           champ_fixe(champs.id4, 3);
+    const t_colonnes_runway& c = colonnes_runway;
+    return champ_fixe(champs.id1, c.designation1.largeur()) + " " + champ_fixe(champs.id2, c.designation2.largeur()) +
+           " " + champ_fixe(champs.id3, c.cap1.largeur()) + " " + champ_fixe(champs.id4, c.cap2.largeur());
 }
 
 std::string position_ecrite(std::string_view lat, std::string_view lon)
@@ -63,14 +74,14 @@ std::string position_ecrite(std::string_view lat, std::string_view lon)
 
 std::size_t largeur_nom(int code)
 {
-    return largeur_nom_route(*section_du_code(code));
+    return colonnes_de_route(*section_du_code(code)).nom.largeur();
 }
 
 std::optional<t_coord> resoudre_point_ecrit(const t_secteur& s, std::string_view champ)
 {
     const std::string_view rogne = rogner(champ);
-    const std::optional<t_coord> c =
-        rogne.size() >= 29 ? lire_point(champ, t_index_points()) : chercher_point(s, rogne).value_or(t_coord{});
+    const std::optional<t_coord> c = rogne.size() >= largeur_point ? lire_point(champ, t_index_points())
+                                                                   : chercher_point(s, rogne).value_or(t_coord{});
     if (!c || c->lat == 0.0f)
         return std::nullopt;
     return c;

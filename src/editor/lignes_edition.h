@@ -5,7 +5,9 @@
 // and which element the edit may act on.
 
 #include "editor/etat_editeur.h"
+#include "model/cp1252.h"
 #include "model/secteur.h"
+#include "sctfile/colonnes_sct.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,9 +22,7 @@ struct t_champs_edition {
     std::int32_t couleur_id3 = 0; // Edit_id3's background, 0x00BBGGRR
 };
 
-// Windows-1252 texts: 0xE9 is "é".
-inline constexpr std::string_view message_erreur_coordonnees = "erreur de coordonn\xE9"
-                                                               "es";
+inline constexpr std::string_view message_erreur_coordonnees = "erreur de coordonnées"_cp1252;
 
 // A refused edit of type T (a modification, an addition): nothing changes,
 // and `message`, when there is one, says why.
@@ -44,12 +44,15 @@ inline std::string champ_fixe(std::string_view texte, std::size_t largeur)
 {
     return complete(premiers(texte, largeur), largeur);
 }
-// A coordinate text as the editor writes it: its first 14 characters padded
-// to 14, so that a short text does not move the columns after it.
+// A coordinate text as the editor writes it: cut or padded to the width of
+// a coordinate, so that a short text does not move the columns after it.
 inline std::string coordonnee_ecrite(std::string_view texte)
 {
-    return champ_fixe(texte, 14);
+    return champ_fixe(texte, largeur_coordonnee);
 }
+// The position the editor writes from two coordinate texts: each read as
+// far as a coordinate's width, as it will stand in the line.
+std::optional<t_coord> lire_coord_ecrite(std::string_view lat, std::string_view lon);
 // " ;" and the comment, or nothing when it is empty.
 std::string commentaire_ecrit(std::string_view commentaire);
 // Latitude text, one blank, longitude text: a 29-character point field.
@@ -60,8 +63,10 @@ std::string texte_point(t_coord c);
 std::string debut_ligne_point(int code, const t_champs_edition& champs);
 // And after it: the airport's class, then the comment.
 std::string fin_ligne_point(int code, const t_champs_edition& champs);
-// The width of the name column of codes 1 to 4.
+// The width of the name column of codes 1 to 4, of the frequency column of
+// codes 1, 2 and 4.
 std::size_t largeur_nom_point(int code);
+std::size_t largeur_frequence(int code);
 // The four 3-wide fields of a runway line, separated by blanks.
 std::string debut_ligne_runway(const t_champs_edition& champs);
 // A blank, the latitude text, a blank and the longitude text, as written.

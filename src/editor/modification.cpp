@@ -2,18 +2,15 @@
 
 #include "model/chaines.h"
 #include "model/coord.h"
+#include "model/cp1252.h"
 #include "reglages/texte_couleur.h"
+#include "sctfile/colonnes_sct.h"
 
 namespace {
 
-constexpr std::string_view refus_element = "s\xE9"
-                                           "lectionnez d'abord l'\xE9"
-                                           "l\xE9"
-                                           "ment \xE0 modifier";
-constexpr std::string_view refus_segment = "s\xE9"
-                                           "lectionnez d'abord le segment \xE0 modifier";
-constexpr std::string_view refus_geo = "s\xE9"
-                                       "lectionnez d'abord la ligne GEO \xE0 modifier";
+constexpr std::string_view refus_element = "sélectionnez d'abord l'élément à modifier"_cp1252;
+constexpr std::string_view refus_segment = "sélectionnez d'abord le segment à modifier"_cp1252;
+constexpr std::string_view refus_geo = "sélectionnez d'abord la ligne GEO à modifier"_cp1252;
 
 // The boxes of a position show the record's 32-bit position, which written
 // back could differ from the line's own text by a few thousandths of a
@@ -27,11 +24,11 @@ bool boites_inchangees(std::string_view lat, std::string_view lon, t_coord montr
 }
 
 // The latitude and longitude texts to write from the boxes; `ancienne` is
-// the line's old field, latitude then longitude, 29 characters.
+// the line's old field, latitude then longitude, as a point field.
 t_texte_coord textes_a_ecrire(std::string_view lat, std::string_view lon, t_coord montree, std::string_view ancienne)
 {
-    const std::string_view ancienne_lat = premiers(ancienne, 14);
-    const std::string_view ancienne_lon = colonnes(ancienne, 16, 14);
+    const std::string_view ancienne_lat = colonnes_point.latitude.dans(ancienne);
+    const std::string_view ancienne_lon = colonnes_point.longitude.dans(ancienne);
     t_texte_coord t{std::string(lat), std::string(lon)};
     if (!lire_coord(ancienne_lat, ancienne_lon))
         return t;
@@ -51,55 +48,54 @@ class t_redaction {
     void ajouter(std::string_view texte) { m_.ligne.append(texte); }
 
     // A latitude and longitude pair of an element line whose position was
-    // `montree`; on refusal, a blank and the old text of the columns from
-    // `colonne`, `longueur` long.
-    std::optional<t_coord> position(std::string_view lat, std::string_view lon, t_coord montree, std::size_t colonne,
-                                    std::size_t longueur)
+    // `montree`, in the columns of `champ`; on refusal, a blank and the old
+    // text of those columns.
+    std::optional<t_coord> position(std::string_view lat, std::string_view lon, t_coord montree, const t_champ& champ)
     {
         if (boites_inchangees(lat, lon, montree)) {
             ajouter(" ");
-            ajouter(colonnes(ancienne_, colonne, longueur));
+            ajouter(champ.dans(ancienne_));
             return montree;
         }
-        const t_texte_coord t = textes_a_ecrire(lat, lon, montree, colonnes(ancienne_, colonne, 29));
-        const auto c = lire_coord(premiers(t.lat, 14), premiers(t.lon, 14));
+        const t_texte_coord t = textes_a_ecrire(lat, lon, montree, champ.dans(ancienne_));
+        const auto c = lire_coord_ecrite(t.lat, t.lon);
         if (c)
             ajouter(position_ecrite(t.lat, t.lon));
         else
-            garder(colonne, longueur);
+            garder(champ);
         return c;
     }
 
-    // A point field of a route or GEO line whose point was `montre`, after
-    // `separateur`.
+    // The point field `champ` of a route or GEO line whose point was
+    // `montre`, after `separateur`.
     std::optional<t_coord> point(const t_secteur& s, std::string_view separateur, std::string_view lat,
-                                 std::string_view lon, t_coord montre, std::size_t colonne)
+                                 std::string_view lon, t_coord montre, const t_champ& champ)
     {
         if (boites_inchangees(lat, lon, montre)) {
             ajouter(separateur);
-            ajouter(colonnes(ancienne_, colonne, 29));
+            ajouter(champ.dans(ancienne_));
             return montre;
         }
-        const t_texte_coord t = textes_a_ecrire(lat, lon, montre, colonnes(ancienne_, colonne, 29));
-        const std::string champ = coordonnee_ecrite(t.lat) + " " + coordonnee_ecrite(t.lon);
-        const auto c = resoudre_point_ecrit(s, champ);
+        const t_texte_coord t = textes_a_ecrire(lat, lon, montre, champ.dans(ancienne_));
+        const std::string texte = coordonnee_ecrite(t.lat) + " " + coordonnee_ecrite(t.lon);
+        const auto c = resoudre_point_ecrit(s, texte);
         ajouter(separateur);
         if (c)
-            ajouter(champ);
+            ajouter(texte);
         else
-            garder_sans_blanc(colonne, 29);
+            garder_sans_blanc(champ);
         return c;
     }
 
   private:
-    void garder(std::size_t colonne, std::size_t longueur)
+    void garder(const t_champ& champ)
     {
         ajouter(" ");
-        garder_sans_blanc(colonne, longueur);
+        garder_sans_blanc(champ);
     }
-    void garder_sans_blanc(std::size_t colonne, std::size_t longueur)
+    void garder_sans_blanc(const t_champ& champ)
     {
-        ajouter(colonnes(ancienne_, colonne, longueur));
+        ajouter(champ.dans(ancienne_));
         m_.messages.emplace_back(message_erreur_coordonnees);
     }
 
@@ -107,11 +103,9 @@ class t_redaction {
     std::string_view ancienne_;
 };
 
-// VOR, NDB, FIXES and AIRPORT (codes 1 to 4); `colonne` is the first column
-// of the old coordinate text.
+// VOR, NDB, FIXES and AIRPORT (codes 1 to 4).
 template <typename T>
-t_modification modifier_point(const T& element, const t_texte& texte, const t_champs_edition& champs, int code,
-                              std::size_t colonne)
+t_modification modifier_point(const T& element, const t_texte& texte, const t_champs_edition& champs, int code)
 {
     t_modification m;
     m.index_ligne = static_cast<std::size_t>(element.ligne - 1);
@@ -119,16 +113,17 @@ t_modification modifier_point(const T& element, const t_texte& texte, const t_ch
     t_redaction r(m, texte[m.index_ligne]);
     neuf.nom = premiers(champs.id1, largeur_nom_point(code));
     if constexpr (requires { neuf.frequence; })
-        neuf.frequence = premiers(champs.id2, 7);
+        neuf.frequence = premiers(champs.id2, largeur_frequence(code));
     r.ajouter(debut_ligne_point(code, champs));
-    if (const auto c = r.position(champs.lat1, champs.long1, element.position, colonne, 29)) {
+    if (const auto c =
+            r.position(champs.lat1, champs.long1, element.position, champ_position(*section_du_code(code)))) {
         m.position_changee = !(*c == neuf.position);
         neuf.position = *c;
         if constexpr (requires { neuf.visible; })
             neuf.visible = true; // a fix whose position converts is drawn
     }
     if constexpr (requires { neuf.classe; })
-        neuf.classe = premiers(champs.id3, 1);
+        neuf.classe = premiers(champs.id3, colonnes_airport.classe.largeur());
     if (!champs.commentaire.empty())
         neuf.commentaire = champs.commentaire;
     r.ajouter(fin_ligne_point(code, champs));
@@ -140,23 +135,25 @@ t_modification modifier_runway(const RUNWAY& p, const t_texte& texte, const t_ch
 {
     t_modification m;
     m.index_ligne = static_cast<std::size_t>(p.ligne - 1);
+    const t_colonnes_runway& c = colonnes_runway;
     RUNWAY neuf = p;
-    neuf.numero1 = premiers(champs.id1, 3);
-    neuf.numero2 = premiers(champs.id2, 3);
-    neuf.cap1 = premiers(champs.id3, 3);
-    neuf.cap2 = premiers(champs.id4, 3);
+    neuf.numero1 = premiers(champs.id1, c.designation1.largeur());
+    neuf.numero2 = premiers(champs.id2, c.designation2.largeur());
+    neuf.cap1 = premiers(champs.id3, c.cap1.largeur());
+    neuf.cap2 = premiers(champs.id4, c.cap2.largeur());
     m.ligne = debut_ligne_runway(champs);
     const std::string_view ancienne = texte[m.index_ligne];
     // An end whose boxes still show it keeps its text (see boites_inchangees).
     auto extremite = [&](std::string_view lat, std::string_view lon, t_coord montree,
-                         std::size_t colonne) -> std::pair<std::optional<t_coord>, std::string> {
+                         const t_champ& champ) -> std::pair<std::optional<t_coord>, std::string> {
+        const std::string_view ancien = champ.dans(ancienne);
         if (boites_inchangees(lat, lon, montree))
-            return {montree, " " + std::string(colonnes(ancienne, colonne, 29))};
-        const t_texte_coord t = textes_a_ecrire(lat, lon, montree, colonnes(ancienne, colonne, 29));
-        return {lire_coord(premiers(t.lat, 14), premiers(t.lon, 14)), position_ecrite(t.lat, t.lon)};
+            return {montree, " " + std::string(ancien)};
+        const t_texte_coord t = textes_a_ecrire(lat, lon, montree, ancien);
+        return {lire_coord_ecrite(t.lat, t.lon), position_ecrite(t.lat, t.lon)};
     };
-    const auto [e1, texte1] = extremite(champs.lat1, champs.long1, p.extremite1, 17);
-    const auto [e2, texte2] = extremite(champs.lat2, champs.long2, p.extremite2, 47);
+    const auto [e1, texte1] = extremite(champs.lat1, champs.long1, p.extremite1, champ_de_a(c.latitude1, c.longitude1));
+    const auto [e2, texte2] = extremite(champs.lat2, champs.long2, p.extremite2, champ_de_a(c.latitude2, c.longitude2));
     // Both ends convert, or neither changes.
     if (e1 && e2) {
         m.position_changee = !(*e1 == p.extremite1 && *e2 == p.extremite2);
@@ -164,7 +161,7 @@ t_modification modifier_runway(const RUNWAY& p, const t_texte& texte, const t_ch
         neuf.extremite2 = *e2;
         m.ligne += texte1 + texte2;
     } else {
-        m.ligne += " " + std::string(colonnes(texte[m.index_ligne], 17, 59));
+        m.ligne += " " + std::string(champ_de_a(c.latitude1, c.longitude2).dans(ancienne));
         m.messages.emplace_back(message_erreur_coordonnees);
     }
     if (!champs.commentaire.empty())
@@ -178,7 +175,8 @@ t_modification modifier_segment(const t_secteur& s, const t_etat_editeur& etat, 
 {
     if (!segment_designe(s, etat))
         return refus<t_modification>(refus_segment);
-    const std::size_t w = largeur_nom(etat.section_courante);
+    const t_colonnes_route& colonnes_ligne = colonnes_de_route(*section_du_code(etat.section_courante));
+    const std::size_t w = colonnes_ligne.nom.largeur();
     ROUTE route = routes_du_code(s, etat.section_courante)[static_cast<std::size_t>(etat.element_courant)];
     t_segment& segment = route.points[static_cast<std::size_t>(etat.segment_courant)];
     t_modification m;
@@ -192,9 +190,9 @@ t_modification modifier_segment(const t_secteur& s, const t_etat_editeur& etat, 
         r.ajouter(std::string(w, ' '));
     }
     const t_segment avant = segment;
-    if (const auto c = r.point(s, " ", champs.lat1, champs.long1, avant.point1, w + 2))
+    if (const auto c = r.point(s, " ", champs.lat1, champs.long1, avant.point1, colonnes_ligne.point1))
         segment.point1 = *c;
-    if (const auto c = r.point(s, " ", champs.lat2, champs.long2, avant.point2, w + 32))
+    if (const auto c = r.point(s, " ", champs.lat2, champs.long2, avant.point2, colonnes_ligne.point2))
         segment.point2 = *c;
     m.position_changee = !(segment == avant);
     m.element = std::move(route);
@@ -210,9 +208,9 @@ t_modification modifier_geo(const t_secteur& s, const t_etat_editeur& etat, cons
     t_modification m;
     m.index_ligne = static_cast<std::size_t>(g->ligne - 1);
     t_redaction r(m, s.texte_secteur[m.index_ligne]);
-    if (const auto c = r.point(s, "", champs.lat1, champs.long1, g->point1, 1))
+    if (const auto c = r.point(s, "", champs.lat1, champs.long1, g->point1, colonnes_geo.point1))
         neuf.point1 = *c;
-    if (const auto c = r.point(s, " ", champs.lat2, champs.long2, g->point2, 31))
+    if (const auto c = r.point(s, " ", champs.lat2, champs.long2, g->point2, colonnes_geo.point2))
         neuf.point2 = *c;
     m.position_changee = !(neuf.point1 == g->point1 && neuf.point2 == g->point2);
     // The colour stays until the nature is changed with its colour.
@@ -247,11 +245,10 @@ t_modification preparer(const t_secteur& s, const t_etat_editeur& etat, const t_
     const t_texte& t = s.texte_secteur;
     const int code = etat.section_courante;
     switch (code) {
-    case 1: return si_designe(s.liste_vor, etat, [&](const VOR& e) { return modifier_point(e, t, champs, 1, 14); });
-    case 2: return si_designe(s.liste_ndb, etat, [&](const VOR& e) { return modifier_point(e, t, champs, 2, 15); });
-    case 3: return si_designe(s.liste_fixes, etat, [&](const FIXE& e) { return modifier_point(e, t, champs, 3, 7); });
-    case 4:
-        return si_designe(s.liste_airport, etat, [&](const Airport& e) { return modifier_point(e, t, champs, 4, 14); });
+    case 1: return si_designe(s.liste_vor, etat, [&](const VOR& e) { return modifier_point(e, t, champs, 1); });
+    case 2: return si_designe(s.liste_ndb, etat, [&](const VOR& e) { return modifier_point(e, t, champs, 2); });
+    case 3: return si_designe(s.liste_fixes, etat, [&](const FIXE& e) { return modifier_point(e, t, champs, 3); });
+    case 4: return si_designe(s.liste_airport, etat, [&](const Airport& e) { return modifier_point(e, t, champs, 4); });
     case code_runway:
         return si_designe(s.liste_runway, etat, [&](const RUNWAY& e) { return modifier_runway(e, t, champs); });
     case code_geo: return modifier_geo(s, etat, champs);

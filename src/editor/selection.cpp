@@ -3,6 +3,7 @@
 #include "editor/liste_elements.h"
 #include "model/chaines.h"
 #include "model/coord.h"
+#include "model/cp1252.h"
 
 #include <charconv>
 #include <iterator>
@@ -91,7 +92,7 @@ std::string texte_de_liste(std::string_view texte)
     if (texte.size() <= longueur_affichee)
         return std::string(texte);
     // "…" is one byte in Windows-1252.
-    return std::string(texte.substr(0, longueur_affichee)) + "\x85";
+    return std::string(texte.substr(0, longueur_affichee)) + "…"_cp1252;
 }
 
 std::int32_t premiere_entree(const std::vector<std::string>& liste, std::string_view texte)

@@ -35,9 +35,7 @@ t_decodage<FIXE> lire_fixe(std::string_view ligne, std::int32_t numero);
 t_decodage<Airport> lire_airport(std::string_view ligne, std::int32_t numero);
 t_decodage<RUNWAY> lire_runway(std::string_view ligne, std::int32_t numero);
 
-// Route sections: the name column is 25 characters wide, 10 in the three
-// ARTCC sections, and the two point fields follow it.
-std::size_t largeur_nom_route(t_section section);
+// Route sections: the name column, then the two point fields.
 std::string_view nom_de_route(std::string_view ligne, t_section section);
 t_decodage<t_segment> lire_segment(std::string_view ligne, t_section section, std::int32_t numero,
                                    const t_index_points& points);

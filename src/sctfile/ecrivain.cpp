@@ -1,7 +1,9 @@
 #include "sctfile/ecrivain.h"
 
 #include "model/coord.h"
+#include "model/cp1252.h"
 #include "reglages/texte_qt.h"
+#include "sctfile/colonnes_sct.h"
 
 namespace {
 
@@ -68,12 +70,12 @@ template <class T, class F> void ecrire_points(t_redaction& r, std::vector<T>& t
 }
 
 // VOR and NDB lines differ only in the name's width.
-void ecrire_balises(t_redaction& r, std::vector<VOR>& table, t_section section, std::size_t largeur_nom)
+void ecrire_balises(t_redaction& r, std::vector<VOR>& table, t_section section, const t_colonnes_balise& c)
 {
-    ecrire_points(r, table, section, [largeur_nom](std::string& ligne, const VOR& v) {
-        completer(ligne, v.nom, largeur_nom);
+    ecrire_points(r, table, section, [&c](std::string& ligne, const VOR& v) {
+        completer(ligne, v.nom, c.nom.largeur());
         ligne += ' ';
-        completer(ligne, v.frequence, 7);
+        completer(ligne, v.frequence, c.frequence.largeur());
         ligne += ' ';
         ajouter_coord(ligne, v.position);
     });
@@ -82,7 +84,7 @@ void ecrire_balises(t_redaction& r, std::vector<VOR>& table, t_section section, 
 void ecrire_fixes(t_redaction& r, std::vector<FIXE>& table)
 {
     ecrire_points(r, table, t_section::fixes, [](std::string& ligne, const FIXE& f) {
-        completer(ligne, f.nom, 5);
+        completer(ligne, f.nom, colonnes_fixes.nom.largeur());
         ligne += ' ';
         ajouter_coord(ligne, f.position);
     });
@@ -91,21 +93,24 @@ void ecrire_fixes(t_redaction& r, std::vector<FIXE>& table)
 void ecrire_airports(t_redaction& r, std::vector<Airport>& table)
 {
     ecrire_points(r, table, t_section::airport, [](std::string& ligne, const Airport& a) {
-        completer(ligne, a.nom, 4);
+        const t_colonnes_airport& c = colonnes_airport;
+        completer(ligne, a.nom, c.nom.largeur());
         ligne += ' ';
-        completer(ligne, a.frequence, 7);
+        completer(ligne, a.frequence, c.frequence.largeur());
         ligne += ' ';
         ajouter_coord(ligne, a.position);
         ligne += ' ';
-        completer(ligne, a.classe, 1);
+        completer(ligne, a.classe, c.classe.largeur());
     });
 }
 
 void ecrire_runways(t_redaction& r, std::vector<RUNWAY>& table)
 {
     ecrire_points(r, table, t_section::runway, [](std::string& ligne, const RUNWAY& p) {
-        for (const std::string* texte : {&p.numero1, &p.numero2, &p.cap1, &p.cap2}) {
-            completer(ligne, *texte, 3);
+        const t_colonnes_runway& c = colonnes_runway;
+        for (const auto& [texte, champ] : {std::pair{&p.numero1, c.designation1}, std::pair{&p.numero2, c.designation2},
+                                           std::pair{&p.cap1, c.cap1}, std::pair{&p.cap2, c.cap2}}) {
+            completer(ligne, *texte, champ.largeur());
             ligne += ' ';
         }
         ajouter_coord(ligne, p.extremite1);
@@ -116,8 +121,9 @@ void ecrire_runways(t_redaction& r, std::vector<RUNWAY>& table)
 
 // The name stands on the first segment's line only; later lines leave its
 // column blank, which the reader takes as a continuation.
-void ecrire_routes(t_redaction& r, std::vector<ROUTE>& table, t_section section, std::size_t largeur_nom)
+void ecrire_routes(t_redaction& r, std::vector<ROUTE>& table, t_section section)
 {
+    const std::size_t largeur_nom = colonnes_de_route(section).nom.largeur();
     for (std::size_t i = 0; i < table.size(); ++i) {
         ROUTE& route = table[i];
         for (std::size_t k = 0; k < route.points.size(); ++k) {
@@ -155,16 +161,13 @@ void ecrire_section(t_redaction& r, t_secteur& s, t_section section)
 {
     r.ajouter_entete(entete(section));
     switch (section) {
-    case t_section::vor: ecrire_balises(r, s.liste_vor, section, 4); break;
-    case t_section::ndb: ecrire_balises(r, s.liste_ndb, section, 5); break;
+    case t_section::vor: ecrire_balises(r, s.liste_vor, section, colonnes_vor); break;
+    case t_section::ndb: ecrire_balises(r, s.liste_ndb, section, colonnes_ndb); break;
     case t_section::fixes: ecrire_fixes(r, s.liste_fixes); break;
     case t_section::airport: ecrire_airports(r, s.liste_airport); break;
     case t_section::runway: ecrire_runways(r, s.liste_runway); break;
-    case t_section::artcc:
-    case t_section::artcc_low:
-    case t_section::artcc_high: ecrire_routes(r, *table_routes(s, section), section, 10); break;
     case t_section::geo: ecrire_geo(r, s.liste_geo); break;
-    default: ecrire_routes(r, *table_routes(s, section), section, 25); break;
+    default: ecrire_routes(r, *table_routes(s, section), section); break;
     }
 }
 
@@ -192,14 +195,12 @@ void ecrire_secteur(t_secteur& s, const t_textes_info& boites_info, t_progressio
     s.texte_secteur.reserve(prevues, prevues * 64);
     s.lignes_secteur.reserve(prevues);
 
-    // Windows-1252: 0xE9 is "é".
-    r.ajouter("; Ce fichier secteur a \xE9t\xE9 \xE9"
-              "crit par le logiciel Veltaro");
-    r.ajouter("; par r\xE9union des fichiers secteurs");
+    r.ajouter("; Ce fichier secteur a été écrit par le logiciel Veltaro"_cp1252);
+    r.ajouter("; par réunion des fichiers secteurs"_cp1252);
     // Paths are held as the platform names files; the text is Windows-1252.
     for (const std::string& chemin : s.fichiers_sources)
         r.ajouter(";  " + chemin_en_cp1252(chemin));
-    r.ajouter("; r\xE9union des secteurs");
+    r.ajouter("; réunion des secteurs"_cp1252);
     for (const std::string& nom : s.noms_secteurs)
         r.ajouter(";  " + nom);
     r.ajouter_entete("[INFO]");

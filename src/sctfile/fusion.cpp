@@ -1,110 +1,19 @@
 #include "sctfile/fusion.h"
 
 #include "model/chaines.h"
+#include "model/fichier.h"
 #include "sctfile/couleurs_geo.h"
 #include "sctfile/decodage.h"
-#include "model/fichier.h"
+#include "sctfile/extremites.h"
 #include "sctfile/format_sct.h"
 #include "sctfile/rapport_erreurs.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace {
-
-// The four numbers of two end points, compared exactly as floats are: a
-// runway or a GEO line is a duplicate when all four are equal.
-struct t_extremites {
-    std::array<float, 4> valeurs;
-    friend bool operator==(const t_extremites& a, const t_extremites& b) { return a.valeurs == b.valeurs; }
-};
-
-// The ends already present, in one flat table probed in line: hundreds of
-// thousands of GEO lines would otherwise be as many scattered allocations.
-class t_ensemble_extremites {
-  public:
-    void reserver(std::size_t n)
-    {
-        std::size_t capacite = 16;
-        while (capacite < 2 * n)
-            capacite *= 2;
-        cles_.assign(capacite, {});
-        occupees_.assign(capacite, false);
-        taille_ = 0;
-    }
-
-    // Adds `e`; false when equal ends were already there.
-    bool inserer(const t_extremites& e)
-    {
-        // A NaN equals nothing: such ends are never found, so never stored.
-        if (!(e == e))
-            return true;
-        if (2 * (taille_ + 1) > cles_.size())
-            agrandir();
-        std::size_t i = place(e);
-        for (; occupees_[i]; i = (i + 1) & masque())
-            if (cles_[i] == e)
-                return false;
-        cles_[i] = e;
-        occupees_[i] = true;
-        ++taille_;
-        return true;
-    }
-
-    bool contient(const t_extremites& e) const
-    {
-        if (cles_.empty())
-            return false;
-        for (std::size_t i = place(e); occupees_[i]; i = (i + 1) & masque())
-            if (cles_[i] == e)
-                return true;
-        return false;
-    }
-
-  private:
-    std::size_t masque() const { return cles_.size() - 1; }
-
-    // Neighbouring map lines have nearly equal bits: every bit must stir the hash.
-    static std::uint64_t melanger(std::uint64_t x)
-    {
-        x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
-        x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
-        return x ^ (x >> 31);
-    }
-    static std::uint64_t bits(float v)
-    {
-        // -0 equals +0, so both must hash alike.
-        return std::bit_cast<std::uint32_t>(v == 0.0f ? 0.0f : v);
-    }
-    std::size_t place(const t_extremites& e) const
-    {
-        const auto& v = e.valeurs;
-        const std::uint64_t premier = bits(v[0]) << 32 | bits(v[1]);
-        const std::uint64_t second = bits(v[2]) << 32 | bits(v[3]);
-        return static_cast<std::size_t>(melanger(premier ^ melanger(second))) & masque();
-    }
-
-    void agrandir()
-    {
-        std::vector<t_extremites> anciennes;
-        for (std::size_t i = 0; i < cles_.size(); ++i)
-            if (occupees_[i])
-                anciennes.push_back(cles_[i]);
-        reserver(std::max<std::size_t>(anciennes.size() + 1, cles_.size()));
-        for (const t_extremites& e : anciennes)
-            inserer(e);
-    }
-
-    std::vector<t_extremites> cles_;
-    std::vector<bool> occupees_;
-    std::size_t taille_ = 0;
-};
-
-t_extremites extremites(t_coord a, t_coord b) { return {{a.lat, a.lon, b.lat, b.lon}}; }
 
 struct t_hachage_texte {
     using is_transparent = void;
@@ -230,7 +139,7 @@ void t_fusion::fusionner_points(std::size_t entete, std::vector<T>& table, D dec
 }
 
 // A runway is appended only when both ends convert and no runway has the
-// same two ends.
+// same two ends, in the same order.
 void t_fusion::fusionner_runways(std::size_t entete)
 {
     t_ensemble_extremites presents;
@@ -242,7 +151,7 @@ void t_fusion::fusionner_runways(std::size_t entete)
             signaler(i, d.echec);
             return;
         }
-        if (presents.inserer(extremites(d.element.extremite1, d.element.extremite2)))
+        if (!presents.inserer(extremites(d.element.extremite1, d.element.extremite2)))
             s_.liste_runway.push_back(std::move(d.element));
     });
 }

@@ -12,13 +12,14 @@ void ajouter_secteur(t_secteur& s, t_texte& lignes, t_progression& progression);
 
 struct t_resultat_fusion {
     bool reussi = false;
-    std::string erreur;         // a French sentence naming the file and the reason
-    std::string titre_secteur;  // "B, A, ": the sector names, newest first
-    std::vector<std::string> nouvelles_sections; // header names the section list lacked, to append to it
+    std::string erreur;                          // a French sentence naming the file and the reason
+    std::string titre_secteur;                   // "B, A, ": the sector names, newest first
+    std::vector<std::string> nouvelles_sections; // section names `sections` lacked, to append to it
 };
 
 // The model side of "ajouter secteur" once the user has chosen `chemin`:
 // the merge, the captions, the sector names and the rewritten text.
-// `sections_affichees` is the editor's section list (ListBox4) before the merge.
-t_resultat_fusion fusionner_secteur(t_secteur& s, const t_textes_info& boites_info, const std::string& chemin,
-                                    const std::vector<std::string>& sections_affichees, t_progression& progression);
+// `sections` are the names of the sections found so far, as listed before the
+// merge; `textes_info` the [INFO] values the writer writes.
+t_resultat_fusion fusionner_secteur(t_secteur& s, const t_textes_info& textes_info, const std::string& chemin,
+                                    const std::vector<std::string>& sections, t_progression& progression);

@@ -4,6 +4,8 @@
 // a ";" outside double quotes starting the comment, and coordinate tokens of
 // any number of digits brought to Veltaro's 14 characters.
 
+#include "sctfile/colonnes_sct.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -40,7 +42,7 @@ enum class t_etat_coord {
 
 struct t_coord_libre {
     t_etat_coord etat = t_etat_coord::pas_une_coord;
-    std::array<char, 14> texte{}; // the file form when valid
+    std::array<char, largeur_coordonnee> texte{}; // the file form when valid
 
     std::string_view vue() const { return {texte.data(), texte.size()}; }
 };

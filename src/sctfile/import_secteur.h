@@ -6,39 +6,9 @@
 
 #include "model/secteur.h"
 #include "model/texte.h"
+#include "sctfile/import_rapport.h"
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
-#include <vector>
-
-// A line the import could not understand: its number in the source and why,
-// a French sentence in Windows-1252.
-struct t_ligne_non_comprise {
-    std::int32_t numero = 0;
-    std::string raison;
-    friend bool operator==(const t_ligne_non_comprise&, const t_ligne_non_comprise&) = default;
-};
-
-// What the import did with one section of the source, in file order.
-struct t_bilan_section {
-    std::string entete;                 // "[VOR]", "[REGIONS]", ...
-    bool gardee_telle_quelle = false;   // a section Veltaro does not read, carried unchanged
-    std::size_t lignes_lues = 0;        // the lines after its header
-    std::size_t elements_ecrits = 0;    // element lines written (route segments one by one)
-    std::size_t noms_coupes = 0;        // names cut to their column
-    std::size_t couleurs_deplacees = 0; // route colours moved into the comment
-};
-
-struct t_rapport_import {
-    std::vector<t_ligne_non_comprise> lignes;
-    std::vector<t_bilan_section> sections;
-    bool utf8 = false;                    // the source was UTF-8
-    std::size_t caracteres_remplaces = 0; // characters Windows-1252 lacks, written "?"
-    bool sans_section = false;            // the source holds no section header
-
-    bool tout_compris() const { return lignes.empty() && !sans_section; }
-};
 
 struct t_import {
     t_texte texte; // Veltaro's text, Windows-1252
@@ -51,8 +21,3 @@ struct t_import {
 
 // `octets`: a whole file. `avec_elements`: also fill `elements`.
 t_import importer_secteur(std::string octets, bool avec_elements = false);
-
-// The report in the shape of the reader's: the lines not understood, one a
-// line ("12: raison"), then one line per section; lines separated by a
-// carriage return, Windows-1252.
-std::string texte_rapport_import(const t_rapport_import& rapport);

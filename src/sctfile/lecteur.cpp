@@ -2,6 +2,7 @@
 
 #include "model/chaines.h"
 #include "model/coord.h"
+#include "model/cp1252.h"
 #include "model/parallele.h"
 #include "sctfile/couleurs_geo.h"
 #include "sctfile/decodage.h"
@@ -456,10 +457,7 @@ void regler_controleur(t_secteur& s)
         signaler_info(s);
 }
 
-// Windows-1252 texts: 0xE9 is "é".
-constexpr std::string_view declinaison = "d\xE9"
-                                         "clinaison magn\xE9"
-                                         "tique:";
+constexpr std::string_view declinaison = "déclinaison magnétique:"_cp1252;
 
 t_titres titres_longs(const t_secteur& s)
 {

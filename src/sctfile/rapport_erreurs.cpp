@@ -1,14 +1,13 @@
 #include "sctfile/rapport_erreurs.h"
 
+#include "model/cp1252.h"
+
 #include <string>
 
 namespace {
 
-// The texts are Windows-1252, like every text of the model: 0xE9 is "é".
-constexpr std::string_view entete_lignes = "erreur de coordonn\xE9"
-                                           "e ligne: ";
-constexpr std::string_view erreur_info = "erreur de coordonn\xE9"
-                                         "e dans la section [INFO] ";
+constexpr std::string_view entete_lignes = "erreur de coordonnée ligne: "_cp1252;
+constexpr std::string_view erreur_info = "erreur de coordonnée dans la section [INFO] "_cp1252;
 constexpr char retour = '\r';
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "model/chaines.h"
 #include "model/coord.h"
+#include "model/cp1252.h"
+#include "sctfile/colonnes_sct.h"
 #include "sctfile/regles.h"
 
 #include <array>
@@ -30,7 +32,7 @@ struct t_analyse {
 // Nearly every text has the exact form N045.30.00.000.
 bool analyser_forme_fichier(std::string_view t, t_analyse& a)
 {
-    if (t.size() != 14 || est_separateur(t[0]) || t[4] != '.' || t[7] != '.' || t[10] != '.')
+    if (t.size() != largeur_coordonnee || est_separateur(t[0]) || t[4] != '.' || t[7] != '.' || t[10] != '.')
         return false;
     auto nombre = [t](std::size_t debut, std::size_t n, bool& chiffres) {
         int v = 0;
@@ -113,7 +115,7 @@ void verifier_une(const t_analyse& a, std::string_view texte, const t_sorte& sor
         c.ajouter(numero, t_id_regle::coord_illisible, debut() + " : un nombre illisible y est lu 0");
     else if (a.degres_tronques)
         c.ajouter(numero, t_id_regle::coord_illisible,
-                  debut() + " : seuls les trois premiers chiffres des degr\xE9s sont lus");
+                  debut() + " : seuls les trois premiers chiffres des degrés sont lus"_cp1252);
     if (a.hemisphere != sorte.positive && a.hemisphere != sorte.negative) {
         constexpr char vers_minuscule = 'a' - 'A';
         const bool minuscule =
@@ -127,11 +129,11 @@ void verifier_une(const t_analyse& a, std::string_view texte, const t_sorte& sor
     const double total = valeur(a);
     std::string_view faute;
     if (a.minutes < 0 || a.minutes >= 60)
-        faute = " : minutes hors de 0 \xE0 59";
+        faute = " : minutes hors de 0 à 59"_cp1252;
     else if (a.secondes < 0 || a.secondes >= 60 || a.millisecondes < 0)
-        faute = " : secondes hors de 0 \xE0 59";
+        faute = " : secondes hors de 0 à 59"_cp1252;
     else if (a.degres < 0 || total > sorte.limite)
-        faute = sorte.limite == 90 ? " : au-del\xE0 de 90\xB0" : " : au-del\xE0 de 180\xB0";
+        faute = sorte.limite == 90 ? " : au-delà de 90°"_cp1252 : " : au-delà de 180°"_cp1252;
     if (!faute.empty())
         c.ajouter(numero, t_id_regle::coord_hors_limites, debut() + std::string(faute));
 }

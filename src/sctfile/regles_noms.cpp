@@ -1,4 +1,6 @@
 #include "model/chaines.h"
+#include "model/cp1252.h"
+#include "sctfile/colonnes_sct.h"
 #include "sctfile/regles.h"
 
 #include <array>
@@ -69,14 +71,11 @@ void verifier_doubles(const t_table_noms& t, t_constats& c)
         const t_nomme& premier = t.elements[p->second];
         const std::string quoi = std::string(t.sorte) + " " + cite(e.nom);
         if (premier.position == e.position)
-            c.ajouter(e.ligne, t_id_regle::ligne_double, quoi + " d\xE9j\xE0 donn\xE9 " + ligne_de(premier.ligne));
+            c.ajouter(e.ligne, t_id_regle::ligne_double, quoi + " déjà donné "_cp1252 + ligne_de(premier.ligne));
         else
             c.ajouter(e.ligne, t_id_regle::nom_double,
-                      quoi +
-                          " d\xE9j\xE0 d\xE9"
-                          "fini " +
-                          ligne_de(premier.ligne) +
-                          " \xE0 une autre position : les points de route prennent le dernier");
+                      quoi + " déjà défini "_cp1252 + ligne_de(premier.ligne) +
+                          " à une autre position : les points de route prennent le dernier"_cp1252);
     }
 }
 
@@ -92,15 +91,15 @@ void verifier_masques(const std::array<t_table_noms, 4>& tables, std::size_t k, 
         if (!trouve) {
             c.ajouter(e.ligne, t_id_regle::nom_masque,
                       quoi + " : un point de route ne compare que " + std::to_string(t.largeur) +
-                          " caract\xE8res, ce nom n'est jamais trouv\xE9");
+                          " caractères, ce nom n'est jamais trouvé"_cp1252);
             continue;
         }
         if (trouve->table == k && trouve->index == i)
             continue;
         const t_nomme& autre = tables[trouve->table].elements[trouve->index];
         c.ajouter(e.ligne, t_id_regle::nom_masque,
-                  quoi + " masqu\xE9 par " + std::string(tables[trouve->table].sorte) + " " + cite(autre.nom) + " (" +
-                      ligne_de(autre.ligne) + ") : un point de route de ce nom d\xE9signe celui-ci");
+                  quoi + " masqué par "_cp1252 + std::string(tables[trouve->table].sorte) + " " + cite(autre.nom) +
+                      " (" + ligne_de(autre.ligne) + ") : un point de route de ce nom désigne celui-ci"_cp1252);
     }
 }
 
@@ -112,7 +111,7 @@ void verifier_noms(const t_secteur& s, t_constats& c)
         table("le fixe", 5, s.liste_fixes),
         table("le NDB", 5, s.liste_ndb),
         table("le VOR", 3, s.liste_vor),
-        table("l'a\xE9roport", 4, s.liste_airport),
+        table("l'aéroport"_cp1252, 4, s.liste_airport),
     };
     for (std::size_t k = 0; k < tables.size(); ++k) {
         verifier_doubles(tables[k], c);
@@ -126,12 +125,10 @@ void verifier_couleurs(const t_secteur& s, t_constats& c)
     for (const GEO& g : s.liste_geo) {
         if (!g.nom_couleur.empty() || g.ligne < 1 || static_cast<std::size_t>(g.ligne) > texte.size())
             continue;
-        const std::string_view nom = rogner(colonnes_jusqu_a_la_fin(texte[static_cast<std::size_t>(g.ligne - 1)], 61));
+        const std::string_view nom =
+            rogner(colonnes_jusqu_a_la_fin(texte[static_cast<std::size_t>(g.ligne - 1)], colonnes_geo.couleur));
         c.ajouter(g.ligne, t_id_regle::couleur_inconnue,
-                  nom.empty() ? std::string("couleur absente : la ligne est trac\xE9"
-                                            "e en noir")
-                              : "couleur " + cite(nom) +
-                                    " absente des d\xE9tails et des #define : trac\xE9"
-                                    "e en noir");
+                  nom.empty() ? std::string("couleur absente : la ligne est tracée en noir"_cp1252)
+                              : "couleur " + cite(nom) + " absente des détails et des #define : tracée en noir"_cp1252);
     }
 }

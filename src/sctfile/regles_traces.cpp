@@ -1,9 +1,10 @@
 #include "model/chaines.h"
+#include "model/cp1252.h"
+#include "sctfile/colonnes_sct.h"
+#include "sctfile/extremites.h"
 #include "sctfile/regles.h"
 
 #include <algorithm>
-#include <bit>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -24,7 +25,7 @@ std::string nm(double distance)
 std::string degres(double valeur)
 {
     char t[64];
-    std::snprintf(t, sizeof t, "%.0f\xB0", valeur);
+    std::snprintf(t, sizeof t, "%.0f°"_cp1252, valeur);
     return t;
 }
 
@@ -66,11 +67,11 @@ void verifier_frequences(const std::vector<VOR>& balises, std::string_view sorte
         const std::string quoi = std::string(sorte) + " " + cite(rogner(b.nom)) + " : ";
         if (!valeur)
             c.ajouter(b.ligne, t_id_regle::frequence,
-                      quoi +
-                          (f.empty() ? std::string("fr\xE9quence absente") : "fr\xE9quence " + cite(f) + " illisible"));
+                      quoi + (f.empty() ? std::string("fréquence absente"_cp1252)
+                                        : "fréquence "_cp1252 + cite(f) + " illisible"));
         else if (*valeur < minimum || *valeur > maximum + 1e-9)
             c.ajouter(b.ligne, t_id_regle::frequence,
-                      quoi + "fr\xE9quence " + std::string(f) + " hors de " + std::string(plage));
+                      quoi + "fréquence "_cp1252 + std::string(f) + " hors de " + std::string(plage));
     }
 }
 
@@ -95,11 +96,11 @@ void verifier_designation(const RUNWAY& p, std::string_view designation, std::st
     const auto n = numero_de_piste(d);
     const auto cap = lire_entier(rogner(texte_cap));
     if (!n)
-        c.ajouter(p.ligne, t_id_regle::piste, "d\xE9signation " + cite(d) + " illisible");
+        c.ajouter(p.ligne, t_id_regle::piste, "désignation "_cp1252 + cite(d) + " illisible");
     else if (cap && ecart_angles(*n * 10, *cap) > tolerance_designation)
         c.ajouter(p.ligne, t_id_regle::piste,
-                  "d\xE9signation " + std::string(d) + " \xE0 plus de " + degres(tolerance_designation) + " du cap " +
-                      std::string(rogner(texte_cap)));
+                  "désignation "_cp1252 + std::string(d) + " à plus de "_cp1252 + degres(tolerance_designation) +
+                      " du cap " + std::string(rogner(texte_cap)));
 }
 
 void verifier_piste(const RUNWAY& p, double declinaison, t_constats& c)
@@ -116,14 +117,12 @@ void verifier_piste(const RUNWAY& p, double declinaison, t_constats& c)
         if (std::fabs(ecart - 180) > tolerance_caps_opposes)
             c.ajouter(p.ligne, t_id_regle::piste,
                       "caps " + std::string(rogner(p.cap1)) + " et " + std::string(rogner(p.cap2)) +
-                          " non oppos\xE9s (\xE9"
-                          "cart de " +
-                          degres(ecart) + ")");
+                          " non opposés (écart de "_cp1252 + degres(ecart) + ")");
     }
     if (p.extremite1 == p.extremite2) {
         if (!est_nulle(p.extremite1))
             c.ajouter(p.ligne, t_id_regle::segment_nul,
-                      "piste de longueur nulle : ses deux extr\xE9mit\xE9s se confondent");
+                      "piste de longueur nulle : ses deux extrémités se confondent"_cp1252);
         return;
     }
     if (!cap1 || est_nulle(p.extremite1) || est_nulle(p.extremite2))
@@ -131,75 +130,51 @@ void verifier_piste(const RUNWAY& p, double declinaison, t_constats& c)
     const double attendu = relevement(p.extremite1, p.extremite2) + declinaison;
     if (ecart_angles(*cap1, attendu) > tolerance_cap_piste)
         c.ajouter(p.ligne, t_id_regle::piste,
-                  "cap " + std::string(rogner(p.cap1)) + " \xE0 " + degres(ecart_angles(*cap1, attendu)) +
-                      " du rel\xE8vement de la piste (" + degres(std::fmod(attendu + 360, 360)) +
-                      ", d\xE9"
-                      "clinaison comprise)");
+                  "cap " + std::string(rogner(p.cap1)) + " à "_cp1252 + degres(ecart_angles(*cap1, attendu)) +
+                      " du relèvement de la piste ("_cp1252 + degres(std::fmod(attendu + 360, 360)) +
+                      ", déclinaison comprise)"_cp1252);
 }
 
-bool est_section_artcc(t_section s)
-{
-    return s == t_section::artcc || s == t_section::artcc_low || s == t_section::artcc_high;
-}
+// The lines of a family (route segments, [GEO] lines), then the report of
+// every one whose ends, whichever way it is drawn, an earlier line of the
+// same group (a route, a colour) already has.
+class t_doubles {
+  public:
+    void ajouter(t_coord p1, t_coord p2, std::uint64_t groupe, std::int32_t ligne)
+    {
+        lignes_.push_back({sans_sens(extremites(p1, p2)), groupe, ligne});
+    }
 
-// A segment or [GEO] line as the same whichever way it is drawn.
-struct t_cle {
-    std::uint64_t a;
-    std::uint64_t b;
-    std::uint64_t groupe; // the route, or the colour of a [GEO] line
-    std::int32_t ligne;
+    void signaler(std::string_view quoi, t_constats& c) const
+    {
+        t_ensemble_extremites ensemble;
+        ensemble.reserver(lignes_.size());
+        std::vector<std::int32_t> premieres; // the line of each ends added, in the order added
+        for (const t_ligne& l : lignes_) {
+            if (const auto premier = ensemble.inserer(l.bouts, l.groupe))
+                c.ajouter(l.ligne, t_id_regle::ligne_double, std::string(quoi) + " " + ligne_de(premieres[*premier]));
+            else
+                premieres.push_back(l.ligne);
+        }
+    }
+
+  private:
+    struct t_ligne {
+        t_extremites bouts;
+        std::uint64_t groupe;
+        std::int32_t ligne;
+    };
+    std::vector<t_ligne> lignes_;
 };
 
-std::uint64_t bits(t_coord p)
-{
-    return std::uint64_t{std::bit_cast<std::uint32_t>(p.lat)} << 32 | std::bit_cast<std::uint32_t>(p.lon);
-}
-
-t_cle cle(t_coord p1, t_coord p2, std::uint64_t groupe, std::int32_t ligne)
-{
-    const std::uint64_t a = bits(p1);
-    const std::uint64_t b = bits(p2);
-    return {std::min(a, b), std::max(a, b), groupe, ligne};
-}
-
-std::uint64_t hacher(const t_cle& k)
-{
-    std::uint64_t h = k.a * 0x9E3779B97F4A7C15ULL ^ k.b;
-    h = (h ^ (h >> 29)) * 0xBF58476D1CE4E5B9ULL ^ k.groupe;
-    h = (h ^ (h >> 32)) * 0x94D049BB133111EBULL;
-    return h ^ (h >> 31);
-}
-
-// Reports every key that an earlier one of the list already holds. One open
-// addressing table of indexes: a whole map's lines are checked in one pass.
-void signaler_doubles(const std::vector<t_cle>& cles, std::string_view quoi, t_constats& c)
-{
-    constexpr std::uint32_t vide = UINT32_MAX;
-    const std::size_t taille = std::bit_ceil(cles.size() * 2 + 2);
-    std::vector<std::uint32_t> cases(taille, vide);
-    for (std::uint32_t i = 0; i < cles.size(); ++i) {
-        const t_cle& x = cles[i];
-        std::size_t h = hacher(x) & (taille - 1);
-        for (; cases[h] != vide; h = (h + 1) & (taille - 1)) {
-            const t_cle& premier = cles[cases[h]];
-            if (premier.a == x.a && premier.b == x.b && premier.groupe == x.groupe) {
-                c.ajouter(x.ligne, t_id_regle::ligne_double, std::string(quoi) + " " + ligne_de(premier.ligne));
-                break;
-            }
-        }
-        if (cases[h] == vide)
-            cases[h] = i;
-    }
-}
-
-void verifier_route(const ROUTE& r, bool limite, std::uint64_t groupe, std::vector<t_cle>& cles, t_constats& c)
+void verifier_route(const ROUTE& r, bool limite, std::uint64_t groupe, t_doubles& doubles, t_constats& c)
 {
     const std::vector<t_segment>& segments = r.points;
     for (std::size_t k = 0; k < segments.size(); ++k) {
         const t_segment& g = segments[k];
         if (g.point1 == g.point2 && !est_nulle(g.point1))
             c.ajouter(g.ligne, t_id_regle::segment_nul, "segment de longueur nulle");
-        cles.push_back(cle(g.point1, g.point2, groupe, g.ligne));
+        doubles.ajouter(g.point1, g.point2, groupe, g.ligne);
         if (k == 0)
             continue;
         const t_segment& avant = segments[k - 1];
@@ -208,13 +183,8 @@ void verifier_route(const ROUTE& r, bool limite, std::uint64_t groupe, std::vect
         const double ecart = distance_nm(avant.point2, g.point1);
         if (ecart >= ecart_points_nm)
             c.ajouter(g.ligne, t_id_regle::trou,
-                      "le segment ne part pas de la fin du pr\xE9"
-                      "c\xE9"
-                      "dent (" +
-                          ligne_de(avant.ligne) +
-                          ") : \xE9"
-                          "cart de " +
-                          nm(ecart));
+                      "le segment ne part pas de la fin du précédent ("_cp1252 + ligne_de(avant.ligne) +
+                          ") : écart de "_cp1252 + nm(ecart));
     }
     if (!limite || segments.empty())
         return;
@@ -223,12 +193,8 @@ void verifier_route(const ROUTE& r, bool limite, std::uint64_t groupe, std::vect
     const double ecart = distance_nm(fin, debut);
     if (ecart >= ecart_points_nm && !est_nulle(debut) && !est_nulle(fin))
         c.ajouter(r.ligne, t_id_regle::non_ferme,
-                  "limite " + cite(rogner(r.nom)) +
-                      " non ferm\xE9"
-                      "e : sa fin (" +
-                      ligne_de(segments.back().ligne) + ") est \xE0 " + nm(ecart) +
-                      " de son d\xE9"
-                      "but");
+                  "limite " + cite(rogner(r.nom)) + " non fermée : sa fin ("_cp1252 + ligne_de(segments.back().ligne) +
+                      ") est à "_cp1252 + nm(ecart) + " de son début"_cp1252);
 }
 
 } // namespace
@@ -244,25 +210,21 @@ void verifier_balises_et_pistes(const t_secteur& s, t_constats& c)
 
 void verifier_traces(const t_secteur& s, t_constats& c)
 {
-    std::vector<t_cle> cles;
+    t_doubles segments;
     std::uint64_t groupe = 0;
     for (t_section section : sections_dans_l_ordre)
         if (const std::vector<ROUTE>* routes = table_routes(s, section))
             for (const ROUTE& r : *routes)
-                verifier_route(r, est_section_artcc(section), groupe++, cles, c);
-    signaler_doubles(cles, "segment d\xE9j\xE0 donn\xE9", c);
+                verifier_route(r, est_section_artcc(section), groupe++, segments, c);
+    segments.signaler("segment déjà donné"_cp1252, c);
 
-    cles.clear();
-    cles.reserve(s.liste_geo.size());
+    t_doubles lignes_geo;
     for (const GEO& g : s.liste_geo) {
         if (g.point1 == g.point2 && !est_nulle(g.point1))
             c.ajouter(g.ligne, t_id_regle::segment_nul, "ligne [GEO] de longueur nulle");
         const std::uint64_t couleur =
             std::uint64_t{static_cast<std::uint32_t>(g.couleur)} << 32 | static_cast<std::uint32_t>(g.index_detail);
-        cles.push_back(cle(g.point1, g.point2, couleur, g.ligne));
+        lignes_geo.ajouter(g.point1, g.point2, couleur, g.ligne);
     }
-    signaler_doubles(cles,
-                     "ligne [GEO] de m\xEAme couleur d\xE9j\xE0 donn\xE9"
-                     "e",
-                     c);
+    lignes_geo.signaler("ligne [GEO] de même couleur déjà donnée"_cp1252, c);
 }

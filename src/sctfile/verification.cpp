@@ -1,5 +1,6 @@
 #include "sctfile/verification.h"
 
+#include "model/cp1252.h"
 #include "sctfile/regles.h"
 
 #include <algorithm>
@@ -10,44 +11,44 @@ namespace {
 // clang-format off
 constexpr t_regle regles[] = {
     {"point-inconnu", t_gravite::erreur,
-     "un point de route ou de [GEO] ne nomme aucun fixe, NDB, VOR ou a\xE9roport (lu 0, 0)"},
+     "un point de route ou de [GEO] ne nomme aucun fixe, NDB, VOR ou aéroport (lu 0, 0)"_cp1252},
     {"couleur-inconnue", t_gravite::erreur,
-     "une couleur de [GEO] absente des d\xE9tails et des #define (trac\xE9" "e en noir)"},
+     "une couleur de [GEO] absente des détails et des #define (tracée en noir)"_cp1252},
     {"define-invalide", t_gravite::erreur,
      "la valeur d'un #define n'est ni un nom de couleur ni un entier"},
     {"coord-illisible", t_gravite::erreur,
-     "une coordonn\xE9" "e qui ne se convertit pas (lue 0, 0) ou dont un nombre est illisible (lu 0)"},
+     "une coordonnée qui ne se convertit pas (lue 0, 0) ou dont un nombre est illisible (lu 0)"_cp1252},
     {"coord-hors-limites", t_gravite::erreur,
-     "latitude au-del\xE0 de 90\xB0, longitude au-del\xE0 de 180\xB0, minutes ou secondes de 60 ou plus, ou n\xE9gatives"},
+     "latitude au-delà de 90°, longitude au-delà de 180°, minutes ou secondes de 60 ou plus, ou négatives"_cp1252},
     {"hemisphere", t_gravite::erreur,
-     "lettre d'h\xE9misph\xE8re en minuscule ou autre que N/S, E/W (lue comme N ou E)"},
+     "lettre d'hémisphère en minuscule ou autre que N/S, E/W (lue comme N ou E)"_cp1252},
     {"position-nulle", t_gravite::avertissement,
-     "un \xE9l\xE9ment exactement en 0, 0"},
+     "un élément exactement en 0, 0"_cp1252},
     {"nom-double", t_gravite::avertissement,
-     "deux VOR, NDB, fixes ou a\xE9roports de m\xEAme nom \xE0 des positions diff\xE9rentes (les routes prennent le dernier)"},
+     "deux VOR, NDB, fixes ou aéroports de même nom à des positions différentes (les routes prennent le dernier)"_cp1252},
     {"nom-masque", t_gravite::avertissement,
-     "un nom qu'un point de route ne peut atteindre : VOR de plus de 3 caract\xE8res, nom masqu\xE9 par une table lue avant"},
+     "un nom qu'un point de route ne peut atteindre : VOR de plus de 3 caractères, nom masqué par une table lue avant"_cp1252},
     {"frequence", t_gravite::avertissement,
-     "fr\xE9quence de VOR hors de 108,00-117,95 MHz, de NDB hors de 190-1750 kHz, ou illisible"},
+     "fréquence de VOR hors de 108,00-117,95 MHz, de NDB hors de 190-1750 kHz, ou illisible"_cp1252},
     {"piste", t_gravite::avertissement,
-     "caps non oppos\xE9s \xE0 1\xB0 pr\xE8s, cap \xE0 plus de 10\xB0 du rel\xE8vement de la piste (vrai + d\xE9" "clinaison [INFO], "
-     "comme le radar), d\xE9signation \xE0 plus de 10\xB0 du cap, ou texte illisible"},
+     "caps non opposés à 1° près, cap à plus de 10° du relèvement de la piste (vrai + déclinaison [INFO], "
+     "comme le radar), désignation à plus de 10° du cap, ou texte illisible"_cp1252},
     {"trou", t_gravite::avertissement,
-     "un segment qui ne part pas \xE0 moins de 0,01 NM de la fin du pr\xE9" "c\xE9" "dent de la m\xEAme route"},
+     "un segment qui ne part pas à moins de 0,01 NM de la fin du précédent de la même route"_cp1252},
     {"non-ferme", t_gravite::avertissement,
-     "une limite ARTCC dont la fin est \xE0 0,01 NM ou plus de son d\xE9" "but"},
+     "une limite ARTCC dont la fin est à 0,01 NM ou plus de son début"_cp1252},
     {"segment-nul", t_gravite::avertissement,
      "un segment de route, une ligne [GEO] ou une piste de longueur nulle"},
     {"ligne-double", t_gravite::avertissement,
-     "le m\xEAme \xE9l\xE9ment deux fois : balise, piste, segment d'une route, ligne [GEO] de m\xEAme couleur"},
+     "le même élément deux fois : balise, piste, segment d'une route, ligne [GEO] de même couleur"_cp1252},
     {"section-ignoree", t_gravite::erreur,
-     "un second en-t\xEAte d'une section, ou un en-t\xEAte pr\xE9" "c\xE9" "d\xE9 d'un blanc : ses lignes ne sont pas lues"},
+     "un second en-tête d'une section, ou un en-tête précédé d'un blanc : ses lignes ne sont pas lues"_cp1252},
     {"section-inconnue", t_gravite::avertissement,
-     "un en-t\xEAte que le lecteur ne conna\xEEt pas : ses lignes sont ignor\xE9" "es"},
+     "un en-tête que le lecteur ne connaît pas : ses lignes sont ignorées"_cp1252},
     {"colonnes", t_gravite::erreur,
-     "un champ qui d\xE9" "borde sur la colonne suivante (un nom de VOR de 5 lettres mange la fr\xE9quence)"},
+     "un champ qui déborde sur la colonne suivante (un nom de VOR de 5 lettres mange la fréquence)"_cp1252},
     {"info", t_gravite::avertissement,
-     "pas de section [INFO], moins de neuf valeurs, ou une valeur qui n'est pas un nombre l\xE0 o\xF9 il en faut un"},
+     "pas de section [INFO], moins de neuf valeurs, ou une valeur qui n'est pas un nombre là où il en faut un"_cp1252},
 };
 // clang-format on
 
@@ -86,9 +87,9 @@ double distance_nm(t_coord a, t_coord b)
 
 std::string cite(std::string_view texte)
 {
-    std::string r = "\xAB ";
+    std::string r = "« "_cp1252;
     r += texte;
-    r += " \xBB";
+    r += " »"_cp1252;
     return r;
 }
 

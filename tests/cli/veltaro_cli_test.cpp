@@ -1,5 +1,6 @@
 // Runs the built veltaro-cli on the fixtures of tests/fixtures/cli.
 #include "model/coord.h"
+#include "model/cp1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -203,7 +204,7 @@ TEST(VeltaroCli, MergeWritesTheRewrittenTextAndReportsEachFileInError)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray octets = f.readAll();
     // Windows-1252 with CR LF, the writer's header first, two ";" lines last.
-    EXPECT_TRUE(octets.startsWith("; Ce fichier secteur a \xE9t\xE9 \xE9" "crit par le logiciel Veltaro\r\n"));
+    EXPECT_TRUE(octets.startsWith("; Ce fichier secteur a été écrit par le logiciel Veltaro\r\n"_cp1252));
     EXPECT_TRUE(octets.endsWith("\r\n;\r\n;\r\n"));
     EXPECT_TRUE(octets.contains("\r\n;  erreurs.sct\r\n"));
     f.close();

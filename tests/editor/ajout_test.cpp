@@ -1,5 +1,6 @@
 #include "editor/ajout.h"
 
+#include "model/cp1252.h"
 #include "secteur_edition.h"
 
 #include <gtest/gtest.h>
@@ -277,25 +278,19 @@ const t_cas_refus cas_refus[] = {
      -1,
      true,
      {.id1 = "NEW", .lat1 = "N046.10", .long1 = "E006.10.00.000"},
-     {"erreur de coordonn\xE9"
-      "es"}},
+     {"erreur de coordonnées"_cp1252}},
     {"runway_seconde_extremite_refusee",
      code_runway,
      -1,
      true,
      {.lat1 = "N045.43.00.000", .long1 = "E005.04.00.000", .lat2 = "N045.44.00.000", .long2 = ""},
-     {"erreur de coordonn\xE9"
-      "es"}},
+     {"erreur de coordonnées"_cp1252}},
     {"vor_rien_choisi",
      1,
      -1,
      false,
      {.lat1 = "N046.10.00.000", .long1 = "E006.10.00.000"},
-     {"s\xE9"
-      "lectionnez d'abord l'\xE9"
-      "l\xE9"
-      "ment apr\xE8"
-      "s lequel ajouter"}},
+     {"sélectionnez d'abord l'élément après lequel ajouter"_cp1252}},
     {"star_vide_sans_nom", 7, -1, false, {}, {"vous devez saisir un nom pour le STAR"}},
     {"high_airway_vide_sans_nom", 9, -1, false, {}, {"vous devez saisir un nom pour le HIGH AIRWAY"}},
     {"artcc_high_vide_sans_nom", 12, -1, false, {}, {"vous devez saisir un nom pour le ARTCC HIGH"}},
@@ -304,9 +299,7 @@ const t_cas_refus cas_refus[] = {
      -1,
      true,
      {},
-     {"s\xE9"
-      "lectionnez d'abord le segment apr\xE8"
-      "s lequel continuer la route"}},
+     {"sélectionnez d'abord le segment après lequel continuer la route"_cp1252}},
     {"aucune_section", code_aucune, -1, false, {}, {}},
 };
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -287,40 +289,20 @@ TEST(Historique, RandomEditsUndosAndRedosEndWhereTheSurvivingEditsLead)
         default: return supprimer_et_relire(s, e.position % n);
         }
     };
-    verifier_au_hasard(secteur_charge, 4, sorte, faire);
+    verifier_au_hasard(
+        [] {
+            auto depart = std::make_unique<t_secteur_historique>();
+            depart->s = secteur_charge();
+            return depart;
+        },
+        4, sorte,
+        [&](t_secteur_historique& x, const t_edition_tiree& e) {
+            t_pas pas = faire(x.s, e);
+            if (pas.vide())
+                return false;
+            x.h.ajouter(std::move(pas));
+            return true;
+        });
 }
 
 } // namespace
-
-TEST(Historique, AfterEachCommandAndEachUndoAtMostHalfOfTheTextBufferIsDead)
-{
-    t_secteur s = secteur_charge();
-    auto vivants = [](const t_texte& t) {
-        std::size_t n = 0;
-        for (std::size_t i = 0; i < t.size(); ++i)
-            n += t[i].size();
-        return n;
-    };
-    auto verifier = [&] { EXPECT_LE(s.texte_secteur.octets_morts(), vivants(s.texte_secteur)); };
-    std::vector<std::vector<std::string>> versions{s.texte_secteur.en_chaines()};
-    t_historique h;
-    for (int n = 0; n < 6; ++n) {
-        // Every line rewritten, as a nature change rewrites its lines.
-        t_avant avant(s, {0, t_portee::tout, false, std::nullopt});
-        for (std::size_t i = 0; i < s.texte_secteur.size(); ++i)
-            s.texte_secteur.remplacer(i, std::string(s.texte_secteur[i]) + (n % 2 ? " " : ";"));
-        versions.push_back(s.texte_secteur.en_chaines());
-        h.ajouter(std::move(avant).pas(s, "nature"));
-        verifier();
-    }
-    for (std::size_t v = versions.size() - 1; v-- > 0;) {
-        ASSERT_NE(h.annuler(s), nullptr);
-        verifier();
-        EXPECT_EQ(s.texte_secteur.en_chaines(), versions[v]);
-    }
-    for (std::size_t v = 1; v < versions.size(); ++v) {
-        ASSERT_NE(h.retablir(s), nullptr);
-        verifier();
-        EXPECT_EQ(s.texte_secteur.en_chaines(), versions[v]);
-    }
-}

@@ -1,6 +1,7 @@
 #include "editor/modification.h"
 
 #include "model/coord.h"
+#include "model/cp1252.h"
 #include "secteur_edition.h"
 
 #include <functional>
@@ -356,7 +357,7 @@ TEST_P(ModificationRefusee, ChangesNothingAndSaysWhy)
                                                     .long2 = "E005.00.00.000"});
     EXPECT_TRUE(m.refuse);
     ASSERT_EQ(m.messages.size(), 1u);
-    EXPECT_EQ(m.messages[0].rfind("s\xE9lectionnez d'abord", 0), 0u);
+    EXPECT_EQ(m.messages[0].rfind("sélectionnez d'abord"_cp1252, 0), 0u);
     appliquer_modification(s, etat, m);
     EXPECT_EQ(s, avant);
     EXPECT_EQ(s.texte_secteur, avant.texte_secteur);

@@ -1,5 +1,6 @@
 #include "editor/selection.h"
 
+#include "model/cp1252.h"
 #include "model/progression.h"
 #include "sctfile/lecteur.h"
 
@@ -107,7 +108,7 @@ TEST(TexteDeListe, LongTextsEndWithAnEllipsis)
     const std::string limite(longueur_affichee, 'x');
     EXPECT_EQ(texte_de_liste(limite), limite);
     const std::string ligne = std::string(5'000'000, 'y');
-    EXPECT_EQ(texte_de_liste(ligne), std::string(longueur_affichee, 'y') + "\x85");
+    EXPECT_EQ(texte_de_liste(ligne), std::string(longueur_affichee, 'y') + "…"_cp1252);
 }
 
 TEST(Etiquettes, LineLabelsAndSegmentText)

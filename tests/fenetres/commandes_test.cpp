@@ -1,20 +1,20 @@
-#include "app/fenetre_choix.h"
-#include "app/fenetre_message.h"
-#include "app/fenetre_message2.h"
-#include "app/groupe_radio.h"
-#include "editor/fenetre_coord.h"
-#include "editor/fenetre_secteur.h"
 #include "environnement.h"
-#include "radar/fenetre_radar.h"
+#include "fenetres/communes/fenetre_choix.h"
+#include "fenetres/communes/fenetre_message.h"
+#include "fenetres/communes/fenetre_message2.h"
+#include "fenetres/communes/groupe_radio.h"
+#include "fenetres/editeur/fenetre_coord.h"
+#include "fenetres/editeur/fenetre_secteur.h"
+#include "fenetres/radar/fenetre_radar.h"
 #include "reglages/texte_qt.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
-#include <QAction>
 #include <QtTest>
 
 namespace {
@@ -104,7 +104,7 @@ void t_commandes_test::la_nature_des_geo_change_avec_sa_couleur()
     const QColor route(0x56, 0x34, 0x12);
     QVERIFY(pixels_de(radar.tampon_radar, vert) > 0);
 
-    const t_secteur& s = env.programme.secteur;
+    const t_secteur& s = env.programme.document.secteur();
     const std::vector<std::string> avant = s.texte_secteur.en_chaines();
     const std::vector<GEO> geo_avant = s.liste_geo;
     QStringList etapes;
@@ -196,8 +196,8 @@ void t_commandes_test::repondre_non_ne_change_que_la_boite()
     t_environnement env(params_details);
     TForm_secteur& e = *env.fenetres.form_secteur;
     choisir_nature_cote(env);
-    const std::vector<std::string> avant = env.programme.secteur.texte_secteur.en_chaines();
-    const std::vector<GEO> geo = env.programme.secteur.liste_geo;
+    const std::vector<std::string> avant = env.programme.document.secteur().texte_secteur.en_chaines();
+    const std::vector<GEO> geo = env.programme.document.secteur().liste_geo;
     env.interactions.dialogue = [&](QDialog& d) {
         if (auto* choix = qobject_cast<TForm_choix*>(&d)) {
             emit choix->ComboBox2->activated(0);
@@ -207,8 +207,8 @@ void t_commandes_test::repondre_non_ne_change_que_la_boite()
     };
     QTest::mouseClick(e.Edit_id1, Qt::LeftButton);
     QCOMPARE(e.Edit_id1->text(), QStringLiteral("COTE"));
-    QVERIFY(env.programme.secteur.texte_secteur.en_chaines() == avant);
-    QVERIFY(env.programme.secteur.liste_geo == geo);
+    QVERIFY(env.programme.document.secteur().texte_secteur.en_chaines() == avant);
+    QVERIFY(env.programme.document.secteur().liste_geo == geo);
 
     // Cancelled in the choice: not even the box.
     e.Edit_id1->setText(QStringLiteral("AUTRE"));
@@ -270,7 +270,7 @@ void t_commandes_test::la_couleur_d_un_define_vient_du_selecteur()
     // VALIDER writes the colour into the "#define" line; the GEO lines that
     // use the name take it.
     QTest::mouseClick(e.Button_valid, Qt::LeftButton);
-    const t_secteur& s = env.programme.secteur;
+    const t_secteur& s = env.programme.document.secteur();
     QCOMPARE(QString::fromStdString(std::string(s.texte_secteur[1])), QStringLiteral("#define COTE $000080FF"));
     for (const GEO& g : s.liste_geo)
         if (g.nom_couleur == "COTE")
@@ -289,13 +289,13 @@ void t_commandes_test::afficher_tout_bascule()
     QTest::mouseClick(e.SpeedButton4, Qt::LeftButton);
     QVERIFY(e.SpeedButton4->isChecked());
     QCOMPARE(e.SpeedButton4->text(), QStringLiteral("afficher la sélection"));
-    QVERIFY(e.etat.tout_afficher);
+    QVERIFY(env.programme.partage.tout_afficher);
     QVERIFY(!e.SpeedButton1->isChecked());
     QVERIFY(e.etat.mode_modification);
     QVERIFY(e.Button_valid->isVisible());
     QTest::mouseClick(e.SpeedButton4, Qt::LeftButton);
     QCOMPARE(e.SpeedButton4->text(), QStringLiteral("afficher tout"));
-    QVERIFY(!e.etat.tout_afficher);
+    QVERIFY(!env.programme.partage.tout_afficher);
 }
 
 QTEST_MAIN(t_commandes_test)

@@ -1,6 +1,6 @@
-#include "app/groupe_radio.h"
-#include "app/interactions.h"
-#include "editor/fenetre_coord.h"
+#include "fenetres/communes/groupe_radio.h"
+#include "fenetres/communes/interactions.h"
+#include "fenetres/editeur/fenetre_coord.h"
 
 #include <QAbstractButton>
 #include <QApplication>

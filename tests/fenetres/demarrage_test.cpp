@@ -1,8 +1,8 @@
-#include "app/fenetre_choix.h"
-#include "app/fenetre_message.h"
-#include "editor/fenetre_secteur.h"
 #include "environnement.h"
-#include "radar/fenetre_radar.h"
+#include "fenetres/communes/fenetre_choix.h"
+#include "fenetres/communes/fenetre_message.h"
+#include "fenetres/editeur/fenetre_secteur.h"
+#include "fenetres/radar/fenetre_radar.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -76,8 +76,8 @@ void t_demarrage_test::lit_les_reglages_du_dossier_de_travail()
     QCOMPARE(p.parametres.couleurs[1].couleur, 0x0000FF);
     QCOMPARE(p.vue.sensibilite_zoom, 120);
     QCOMPARE(p.vue.espacement_cercles, 5);
-    QCOMPARE(p.secteur.controleur.distance_visu, 100);
-    QVERIFY(!p.secteur.secteur_charge);
+    QCOMPARE(p.document.secteur().controleur.distance_visu, 100);
+    QVERIFY(!p.document.secteur().secteur_charge);
     // 100 nautical miles fill the editor's client height.
     const int hauteur_ecran = QGuiApplication::primaryScreen()->geometry().height();
     QVERIFY(p.vue.echelle > hauteur_ecran / 100.0f * 0.8f && p.vue.echelle <= hauteur_ecran / 100.0f);
@@ -168,7 +168,7 @@ void t_demarrage_test::un_secteur_modifie_fait_demander_avant_de_quitter()
     TForm_secteur& editeur = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
     QVERIFY(!editeur.secteur_modifie());
-    env.modifier_ligne(0, "; modifié");
+    env.modifier_nom(QStringLiteral("SECTEUR MODIFIÉ"));
     QVERIFY(editeur.secteur_modifie());
 
     env.interactions.reponses.push_back(static_cast<t_reponse>(reponse));

@@ -1,7 +1,8 @@
-#include "app/fenetre_message.h"
-#include "editor/fenetre_secteur.h"
 #include "environnement.h"
-#include "radar/fenetre_radar.h"
+#include "fenetres/communes/fenetre_message.h"
+#include "fenetres/editeur/fenetre_secteur.h"
+#include "fenetres/radar/fenetre_radar.h"
+#include "model/cp1252.h"
 #include "reglages/texte_qt.h"
 
 #include <QAction>
@@ -69,7 +70,7 @@ void t_editeur_test::charger_secteur_remplit_listes_titres_et_erreurs()
     QCOMPARE(e.Edit_NOM->text(), QStringLiteral("SECTEUR NORD"));
     QCOMPARE(e.Edit_latctrl->text(), QStringLiteral("N045.00.00.000"));
     QCOMPARE(e.Edit_scale->text(), QStringLiteral("1"));
-    QVERIFY(env.programme.secteur.secteur_charge);
+    QVERIFY(env.programme.document.secteur().secteur_charge);
     QVERIFY(!env.fenetres.form_message->isVisible());
     QVERIFY(!e.secteur_modifie());
 }
@@ -88,8 +89,8 @@ void t_editeur_test::un_fichier_illisible_laisse_le_secteur_charge()
     QVERIFY(!env.fenetres.form_message->isVisible());
     QCOMPARE(e.windowTitle(), QStringLiteral("SECTEUR NORD"));
     QCOMPARE(e.ListBox3->model()->rowCount(), 29);
-    QCOMPARE(env.programme.secteur.liste_vor.size(), std::size_t{4});
-    QCOMPARE(env.programme.secteur.fichier_secteur, vers_chemin(fixture(QStringLiteral("editeur.sct"))));
+    QCOMPARE(env.programme.document.secteur().liste_vor.size(), std::size_t{4});
+    QCOMPARE(env.programme.document.secteur().fichier_secteur, vers_chemin(fixture(QStringLiteral("editeur.sct"))));
 }
 
 void t_editeur_test::les_elements_d_une_section_data()
@@ -173,7 +174,7 @@ void t_editeur_test::choisir_une_section_efface_la_surbrillance_precedente()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
-    t_secteur& s = env.programme.secteur;
+    t_secteur& s = env.programme.document.secteur();
     env.programme.parametres.couleurs[6].visible = false;
 
     e.remplir_liste(6);
@@ -216,7 +217,7 @@ void t_editeur_test::enregistrer_secteur_part_du_dossier_secteurs()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
-    env.modifier_ligne(0, "; modifi\xE9");
+    env.modifier_nom(QStringLiteral("SECTEUR MODIFIÉ"));
     QVERIFY(e.secteur_modifie());
 
     const QString copie = env.chemin(QStringLiteral("copie.SCT"));
@@ -227,9 +228,9 @@ void t_editeur_test::enregistrer_secteur_part_du_dossier_secteurs()
     QFile original(fixture(QStringLiteral("editeur.sct")));
     QVERIFY(original.open(QIODevice::ReadOnly));
     QByteArray attendu = original.readAll();
-    attendu.replace(0, attendu.indexOf('\r'), "; modifi\xE9");
+    attendu.replace("\r\nSECTEUR NORD\r\n", "\r\nSECTEUR MODIFIÉ\r\n"_cp1252);
     QCOMPARE(env.lire(QStringLiteral("copie.SCT")), attendu);
-    QCOMPARE(env.programme.secteur.fichier_secteur, vers_chemin(copie));
+    QCOMPARE(env.programme.document.secteur().fichier_secteur, vers_chemin(copie));
     QVERIFY(!e.secteur_modifie());
 }
 
@@ -238,16 +239,16 @@ void t_editeur_test::un_enregistrement_rate_ne_change_rien()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
-    env.modifier_ligne(0, ";");
+    env.modifier_nom(QStringLiteral("SECTEUR"));
     env.interactions.fichiers.push_back(env.chemin(QStringLiteral("pas/de/dossier.SCT")));
     QVERIFY(!e.enregistrer_secteur());
     QCOMPARE(env.interactions.messages.size(), 2);
     QVERIFY(env.interactions.messages.back().contains(QStringLiteral("dossier.SCT")));
-    QCOMPARE(env.programme.secteur.fichier_secteur, vers_chemin(fixture(QStringLiteral("editeur.sct"))));
+    QCOMPARE(env.programme.document.secteur().fichier_secteur, vers_chemin(fixture(QStringLiteral("editeur.sct"))));
     QVERIFY(e.secteur_modifie());
     // The change is still in the history: undone, the sector is as loaded.
     e.annuler();
-    QCOMPARE(env.programme.secteur.texte_secteur[0], "; secteur des essais des fen\xEAtres");
+    QCOMPARE(env.programme.document.secteur().texte_secteur[3], "SECTEUR NORD");
     QVERIFY(!e.secteur_modifie());
 }
 
@@ -261,11 +262,11 @@ void t_editeur_test::ajouter_secteur_fusionne_et_reecrit_le_texte()
 
     QCOMPARE(e.windowTitle(), QStringLiteral("SECTEUR SUD, SECTEUR NORD, "));
     QCOMPARE(entrees(e.ListBox4), (QStringList{"INFO", "VOR", "NDB", "RUNWAY", "SID", "GEO", "STAR"}));
-    const t_texte& texte = env.programme.secteur.texte_secteur;
+    const t_texte& texte = env.programme.document.secteur().texte_secteur;
     QCOMPARE(e.ListBox3->model()->rowCount(), static_cast<int>(texte.size()));
     QCOMPARE(e.ListBox3->model()->index(0, 0).data().toString(),
              QStringLiteral("; Ce fichier secteur a été écrit par le logiciel Veltaro"));
-    QCOMPARE(env.programme.secteur.liste_vor.size(), std::size_t{5});
+    QCOMPARE(env.programme.document.secteur().liste_vor.size(), std::size_t{5});
     QVERIFY(!env.fenetres.form_message->isVisible());
     QVERIFY(e.secteur_modifie());
 }

@@ -1,9 +1,9 @@
-#include "app/fenetre_message2.h"
-#include "editor/fenetre_secteur.h"
 #include "editor/lignes_edition.h"
 #include "environnement.h"
+#include "fenetres/communes/fenetre_message2.h"
+#include "fenetres/editeur/fenetre_secteur.h"
+#include "fenetres/radar/fenetre_radar.h"
 #include "model/coord.h"
-#include "radar/fenetre_radar.h"
 #include "reglages/texte_qt.h"
 
 #include <QLabel>
@@ -110,7 +110,7 @@ void t_edition_test::modifier_valider_enregistrer_et_relire()
 
     env.interactions.fichiers.push_back(copie);
     e.charger_secteur();
-    const VOR& tou = env.programme.secteur.liste_vor.at(0);
+    const VOR& tou = env.programme.document.secteur().liste_vor.at(0);
     QCOMPARE(tou.position.lat, 45.0f + 11.0f / 60.0f);
     QCOMPARE(tou.commentaire, std::string("modifi\xE9"));
 }
@@ -126,7 +126,7 @@ void t_edition_test::une_position_refusee_garde_l_ancien_texte()
     QTest::mouseClick(e.Button_valid, Qt::LeftButton);
     QCOMPARE(env.interactions.messages, QStringList{erreur_coordonnees});
     QCOMPARE(ligne(e, 13), QStringLiteral("TOV  117.700 N045.10.00.000 E005.10.00.000"));
-    QCOMPARE(env.programme.secteur.liste_vor[0].position.lat, 45.0f + 10.0f / 60.0f);
+    QCOMPARE(env.programme.document.secteur().liste_vor[0].position.lat, 45.0f + 10.0f / 60.0f);
 }
 
 void t_edition_test::ajouter_une_route_dessinee_sur_le_radar()
@@ -153,7 +153,7 @@ void t_edition_test::ajouter_une_route_dessinee_sur_le_radar()
     QCOMPARE(env.interactions.messages.size(), 1);
     QVERIFY(env.interactions.messages.front().startsWith(QStringLiteral("erreur de coordonnée ligne: \n16: ")));
     // No SID was chosen: the new one ends the section, after ALPHA1.
-    const t_secteur& s = env.programme.secteur;
+    const t_secteur& s = env.programme.document.secteur();
     QCOMPARE(e.ListBox3->model()->rowCount(), 31);
     const std::string debut = "NOUV" + std::string(21, ' ') + " ";
     QCOMPARE(ligne(e, 25), vers_qt(debut + texte_point(segments[0].point1) + " " + texte_point(segments[0].point2)));
@@ -170,7 +170,7 @@ void t_edition_test::ajouter_une_route_dessinee_sur_le_radar()
     QVERIFY(e.enregistrer_secteur());
     env.interactions.fichiers.push_back(copie);
     e.charger_secteur();
-    const ROUTE& relue = env.programme.secteur.liste_sid.at(2);
+    const ROUTE& relue = env.programme.document.secteur().liste_sid.at(2);
     QCOMPARE(relue.nom, "NOUV" + std::string(21, ' '));
     QCOMPARE(relue.points.size(), std::size_t{2});
     QCOMPARE(relue.points[1].ligne, 27);
@@ -181,7 +181,7 @@ void t_edition_test::un_ajout_refuse_ne_change_aucune_ligne()
     t_environnement env;
     TForm_secteur& e = editeur_charge(env);
     choisir_element(env, 1, QStringLiteral("BOR "));
-    const std::vector<std::string> avant = env.programme.secteur.texte_secteur.en_chaines();
+    const std::vector<std::string> avant = env.programme.document.secteur().texte_secteur.en_chaines();
     QTest::mouseClick(e.SpeedButton2, Qt::LeftButton);
     QVERIFY(e.Edit_id1->text().isEmpty() && e.Edit_lat1->text().isEmpty());
     e.Edit_id1->setText(QStringLiteral("NEW"));
@@ -189,7 +189,7 @@ void t_edition_test::un_ajout_refuse_ne_change_aucune_ligne()
     e.Edit_long1->setText(QStringLiteral("E005.50.00.000"));
     QTest::mouseClick(e.Button_valid, Qt::LeftButton);
     QCOMPARE(env.interactions.messages, QStringList{erreur_coordonnees});
-    QCOMPARE(env.programme.secteur.texte_secteur.en_chaines(), avant);
+    QCOMPARE(env.programme.document.secteur().texte_secteur.en_chaines(), avant);
     QVERIFY(!e.etat.mode_ajout && e.Label_avert->text().isEmpty());
     QVERIFY(!e.secteur_modifie());
 }
@@ -214,7 +214,7 @@ void t_edition_test::supprimer_une_route_en_entier()
     QCOMPARE(question, QStringLiteral("Voulez vous supprimer leSID en entier ?"));
     QCOMPARE(e.ListBox3->model()->rowCount(), 28);
     QCOMPARE(ligne(e, 23).left(6), QStringLiteral("ALPHA1"));
-    QCOMPARE(env.programme.secteur.liste_sid.size(), std::size_t{1});
+    QCOMPARE(env.programme.document.secteur().liste_sid.size(), std::size_t{1});
     QCOMPARE(e.ListBox3->currentIndex().row(), 23);
     QCOMPARE(e.ListBox1->count(), 1);
     QVERIFY(!e.etat.mode_suppression && e.SpeedButton1->isEnabled() && e.SpeedButton2->isEnabled());
@@ -242,7 +242,7 @@ void t_edition_test::deux_modes_a_la_fois_valident_dans_l_ordre()
     QCOMPARE(ligne(e, 16), QStringLiteral("ABE  112.100 N045.41.00.000 E005.41.00.000"));
     QCOMPARE(ligne(e, 17), QStringLiteral("ABE  112.100 N045.41.00.000 E005.41.00.000"));
     QCOMPARE(ligne(e, 18), QStringLiteral("[NDB]"));
-    QCOMPARE(env.programme.secteur.liste_vor.size(), std::size_t{5});
+    QCOMPARE(env.programme.document.secteur().liste_vor.size(), std::size_t{5});
     QVERIFY(!e.etat.mode_modification && !e.etat.mode_ajout && e.Button_valid->isHidden());
 }
 
@@ -257,10 +257,10 @@ void t_edition_test::modifier_sans_element_choisi_est_refuse()
     e.choisir_section(2);
     QVERIFY(e.etat.mode_modification && !e.Button_valid->isHidden());
     e.Edit_id1->setText(QStringLiteral("XX"));
-    const std::vector<std::string> avant = env.programme.secteur.texte_secteur.en_chaines();
+    const std::vector<std::string> avant = env.programme.document.secteur().texte_secteur.en_chaines();
     QTest::mouseClick(e.Button_valid, Qt::LeftButton);
     QCOMPARE(env.interactions.messages, QStringList{QStringLiteral("sélectionnez d'abord l'élément à modifier")});
-    QCOMPARE(env.programme.secteur.texte_secteur.en_chaines(), avant);
+    QCOMPARE(env.programme.document.secteur().texte_secteur.en_chaines(), avant);
     QVERIFY(!e.etat.mode_modification && e.Button_valid->isHidden());
 }
 
@@ -275,7 +275,7 @@ void t_edition_test::modifier_un_define_relit_le_secteur()
 
     // The colour comes from the box's background, tinted with the define's.
     QCOMPARE(ligne(e, 1), QStringLiteral("#define rive clLime"));
-    const t_secteur& s = env.programme.secteur;
+    const t_secteur& s = env.programme.document.secteur();
     QCOMPARE(s.liste_define.at(0).nom, std::string("RIVE"));
     // The lines that used the old name lose its colour at the read.
     QCOMPARE(s.liste_geo.at(0).nom_couleur, std::string());
@@ -294,9 +294,9 @@ void t_edition_test::le_nom_pointe_sur_le_radar_remplit_les_deux_boites()
     choisir_element(env, 6, QStringLiteral("ZULU1                    "), 0);
     QTest::mouseClick(e.SpeedButton1, Qt::LeftButton);
     radar.dessiner_radar();
-    const t_pixel tou = projeter(env.programme.vue, env.programme.secteur.liste_vor[0].position);
+    const t_pixel tou = projeter(env.programme.vue, env.programme.document.secteur().liste_vor[0].position);
     cliquer_radar(radar, QPoint(tou.x + 2, tou.y - 1));
-    QCOMPARE(radar.nom_pointe, std::string("TOU "));
+    QCOMPARE(e.nom_pointe(), std::string("TOU "));
 
     QTest::mouseClick(e.Edit_lat2, Qt::LeftButton);
     QCOMPARE(e.Edit_lat2->text(), QStringLiteral("TOU "));
@@ -307,7 +307,8 @@ void t_edition_test::le_nom_pointe_sur_le_radar_remplit_les_deux_boites()
     const QString tou_14 = QStringLiteral("TOU") + QString(11, QLatin1Char(' '));
     QCOMPARE(ligne(e, 23),
              QStringLiteral("ZULU1                     N045.00.00.000 E005.00.00.000 ") + tou_14 + " " + tou_14);
-    QCOMPARE(env.programme.secteur.liste_sid[0].points[0].point2, env.programme.secteur.liste_vor[0].position);
+    QCOMPARE(env.programme.document.secteur().liste_sid[0].points[0].point2,
+             env.programme.document.secteur().liste_vor[0].position);
 }
 
 void t_edition_test::les_boites_info_ecrivent_leur_ligne()
@@ -323,7 +324,7 @@ void t_edition_test::les_boites_info_ecrivent_leur_ligne()
     QCOMPARE(ligne(e, 3), QStringLiteral("SECTEUR SUD"));
     QCOMPARE(ligne(e, 2), QStringLiteral("[INFO]"));
     QCOMPARE(ligne(e, 4), QStringLiteral("NORD_CTR"));
-    QCOMPARE(env.programme.secteur.info[0], std::string("SECTEUR NORD")); // until the next read
+    QCOMPARE(env.programme.document.secteur().info[0], std::string("SECTEUR NORD")); // until the next read
     QVERIFY(e.secteur_modifie());
 
     choisir_element(env, 1, QStringLiteral("TOU "));

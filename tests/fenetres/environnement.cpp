@@ -1,9 +1,12 @@
 #include "environnement.h"
 
-#include "editor/fenetre_secteur.h"
+#include "app/demarrage.h"
+
+#include "fenetres/editeur/fenetre_secteur.h"
 
 #include <QAbstractItemView>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
@@ -15,6 +18,7 @@ t_environnement::t_environnement(const QByteArray& params) : dossier_precedent_(
             f.write(params);
     }
     QDir::setCurrent(dossier_.path());
+    demarrer(programme, interactions);
     creer_fenetres(fenetres, programme, interactions);
 }
 
@@ -53,9 +57,7 @@ int rang_de(const QListWidget* liste, const QString& texte)
     return trouves.isEmpty() ? -1 : liste->row(trouves.front());
 }
 
-void t_environnement::modifier_ligne(std::size_t i, std::string_view ligne)
+void t_environnement::modifier_nom(const QString& nom)
 {
-    t_avant avant(programme.secteur, {i, 1, false, std::nullopt});
-    programme.secteur.texte_secteur.remplacer(i, ligne);
-    fenetres.form_secteur->historique.ajouter(std::move(avant).pas(programme.secteur, "modification"));
+    fenetres.form_secteur->Edit_NOM->setText(nom);
 }

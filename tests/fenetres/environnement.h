@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/fenetres.h"
-#include "app/programme.h"
+#include "fenetres/communes/programme.h"
 #include "interactions_scriptees.h"
 
 #include <QDir>
@@ -21,9 +21,9 @@ class t_environnement {
     QByteArray lire(const QString& nom) const;
     // "charger secteur" on a fixture of the window tests.
     void charger(const QString& nom);
-    // Line `i` of the sector text rewritten as an editing command rewrites
-    // it, its step kept in the history.
-    void modifier_ligne(std::size_t i, std::string_view ligne);
+    // The sector name typed anew in Edit_NOM: its [INFO] line rewritten, its
+    // step kept in the history.
+    void modifier_nom(const QString& nom);
 
     QTemporaryDir dossier_;
     t_programme programme;

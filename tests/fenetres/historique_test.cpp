@@ -1,6 +1,7 @@
-#include "editor/fenetre_secteur.h"
 #include "environnement.h"
-#include "radar/fenetre_radar.h"
+#include "fenetres/editeur/fenetre_secteur.h"
+#include "fenetres/radar/fenetre_radar.h"
+#include "model/cp1252.h"
 
 #include <QAction>
 #include <QLabel>
@@ -84,28 +85,28 @@ void t_historique_test::annuler_une_fusion_rend_le_secteur_et_la_fenetre()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
-    const t_texte avant = env.programme.secteur.texte_secteur;
+    const t_texte avant = env.programme.document.secteur().texte_secteur;
     const QStringList sections = entrees(e.ListBox4);
     const QString titre_radar = env.fenetres.form1->windowTitle();
 
     env.interactions.fichiers.push_back(fixture(QStringLiteral("voisin.sct")));
     e.ajoutersecteur1->trigger();
     QVERIFY(e.secteur_modifie());
-    const t_texte fusionne = env.programme.secteur.texte_secteur;
+    const t_texte fusionne = env.programme.document.secteur().texte_secteur;
     const QStringList sections_fusion = entrees(e.ListBox4);
     const QString titre_fusion = e.windowTitle();
 
     e.annuler();
-    QVERIFY(env.programme.secteur.texte_secteur == avant);
+    QVERIFY(env.programme.document.secteur().texte_secteur == avant);
     QCOMPARE(e.ListBox3->model()->rowCount(), static_cast<int>(avant.size()));
     QCOMPARE(entrees(e.ListBox4), sections);
     QCOMPARE(e.windowTitle(), QStringLiteral("SECTEUR NORD"));
     QCOMPARE(env.fenetres.form1->windowTitle(), titre_radar);
-    QCOMPARE(env.programme.secteur.liste_vor.size(), std::size_t{4});
+    QCOMPARE(env.programme.document.secteur().liste_vor.size(), std::size_t{4});
     QVERIFY(!e.secteur_modifie());
 
     e.retablir();
-    QVERIFY(env.programme.secteur.texte_secteur == fusionne);
+    QVERIFY(env.programme.document.secteur().texte_secteur == fusionne);
     QCOMPARE(e.ListBox3->model()->rowCount(), static_cast<int>(fusionne.size()));
     QCOMPARE(entrees(e.ListBox4), sections_fusion);
     QCOMPARE(e.windowTitle(), titre_fusion);
@@ -118,8 +119,10 @@ void t_historique_test::annuler_montre_la_premiere_ligne_sans_bouger_la_vue()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
-    // Line 15, the VOR "abc".
-    env.modifier_ligne(14, "abc  114.500 N045.20.00.000 E005.20.00.000 ;");
+    // Line 15, the VOR "abc", given another frequency.
+    valider(env, 1, QStringLiteral("abc "), e.SpeedButton1,
+            [](TForm_secteur& f) { f.Edit_id2->setText(QStringLiteral("114.500")); });
+    QCOMPARE(env.programme.document.secteur().texte_secteur[14], "abc  114.500 N045.20.00.000 E005.20.00.000");
     e.choisir_section(2); // NDB
     const t_coord centre{44.0f, 4.0f};
     env.programme.vue.centre_vue = centre;
@@ -139,32 +142,33 @@ void t_historique_test::charger_sur_un_secteur_modifie_demande_et_vide_l_histori
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
-    env.modifier_ligne(0, "; modifi\xE9");
+    env.modifier_nom(QStringLiteral("SECTEUR MODIFIÉ"));
 
     // The user stays: nothing is loaded.
     env.interactions.reponses.push_back(t_reponse::annuler);
     e.charger_secteur();
     QCOMPARE(env.interactions.questions,
              QStringList{QStringLiteral("Le secteur a été modifié. Voulez vous l'enregistrer ?")});
-    QCOMPARE(env.programme.secteur.texte_secteur[0], "; modifi\xE9");
+    QCOMPARE(env.programme.document.secteur().texte_secteur[3], "SECTEUR MODIFIÉ"_cp1252);
     QVERIFY(e.secteur_modifie());
 
     env.interactions.reponses.push_back(t_reponse::non);
     env.interactions.fichiers.push_back(fixture(QStringLiteral("voisin.sct")));
     e.charger_secteur();
-    QCOMPARE(env.programme.secteur.info[0], "SECTEUR SUD");
+    QCOMPARE(env.programme.document.secteur().info[0], "SECTEUR SUD");
     QVERIFY(!e.secteur_modifie());
-    QVERIFY(!e.historique.peut_annuler());
+    QVERIFY(!env.programme.document.historique().peut_annuler());
     QVERIFY(!e.annuler1->isEnabled());
 
     // An import empties it too, and its sector, in no file yet, is modified.
-    env.modifier_ligne(0, "; modifi\xE9");
+    env.modifier_nom(QStringLiteral("SECTEUR MODIFIÉ"));
     env.interactions.reponses.push_back(t_reponse::non);
     env.interactions.fichiers.push_back(QStringLiteral(VELTARO_FIXTURES "/import/libre_lf.sct"));
     e.importersecteur1->trigger();
-    QCOMPARE(env.interactions.questions.back(), QStringLiteral("Le secteur a été modifié. Voulez vous l'enregistrer ?"));
+    QCOMPARE(env.interactions.questions.back(),
+             QStringLiteral("Le secteur a été modifié. Voulez vous l'enregistrer ?"));
     QVERIFY(env.interactions.reponses.empty());
-    QVERIFY(!e.historique.peut_annuler());
+    QVERIFY(!env.programme.document.historique().peut_annuler());
     QVERIFY(!e.annuler1->isEnabled());
     QVERIFY(e.secteur_modifie());
     QVERIFY(env.interactions.imprevus.isEmpty());
@@ -175,8 +179,8 @@ void t_historique_test::chaque_commande_d_edition_s_annule_et_se_retablit()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
-    const t_secteur charge = env.programme.secteur;
-    t_secteur& s = env.programme.secteur;
+    const t_secteur charge = env.programme.document.secteur();
+    t_secteur& s = env.programme.document.secteur();
 
     // A modification: the line and the record.
     valider(env, 1, QStringLiteral("TOU "), e.SpeedButton1, [](TForm_secteur& f) {
@@ -233,25 +237,25 @@ void t_historique_test::les_touches_d_une_boite_info_s_annulent_ensemble()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
-    const t_texte charge = env.programme.secteur.texte_secteur;
+    const t_texte charge = env.programme.document.secteur().texte_secteur;
 
     e.Edit_NOM->setFocus();
     e.Edit_NOM->end(false);
     QTest::keyClicks(e.Edit_NOM, QStringLiteral(" 2"));
-    QCOMPARE(env.programme.secteur.texte_secteur[3], "SECTEUR NORD 2");
+    QCOMPARE(env.programme.document.secteur().texte_secteur[3], "SECTEUR NORD 2");
     QCOMPARE(e.annuler1->text(), QStringLiteral("annuler modification INFO"));
     e.Edit_ICAO->setText(QStringLiteral("LFYY"));
 
     e.annuler();
-    QCOMPARE(env.programme.secteur.texte_secteur[5], "LFXX");
+    QCOMPARE(env.programme.document.secteur().texte_secteur[5], "LFXX");
     QCOMPARE(e.Edit_ICAO->text(), QStringLiteral("LFXX"));
     e.annuler();
-    QVERIFY(env.programme.secteur.texte_secteur == charge);
+    QVERIFY(env.programme.document.secteur().texte_secteur == charge);
     QCOMPARE(e.Edit_NOM->text(), QStringLiteral("SECTEUR NORD"));
     QVERIFY(!e.secteur_modifie());
     e.retablir();
     QCOMPARE(e.Edit_NOM->text(), QStringLiteral("SECTEUR NORD 2"));
-    QCOMPARE(env.programme.secteur.texte_secteur[3], "SECTEUR NORD 2");
+    QCOMPARE(env.programme.document.secteur().texte_secteur[3], "SECTEUR NORD 2");
     QVERIFY(!e.annuler1->text().isEmpty());
 }
 

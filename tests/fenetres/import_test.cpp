@@ -1,5 +1,5 @@
-#include "editor/fenetre_secteur.h"
 #include "environnement.h"
+#include "fenetres/editeur/fenetre_secteur.h"
 #include "reglages/texte_qt.h"
 
 #include <QAction>
@@ -29,7 +29,7 @@ void t_import_test::importer_secteur_charge_le_texte_importe()
     env.interactions.fichiers.push_back(source_libre);
     e.importersecteur1->trigger();
 
-    const t_secteur& s = env.programme.secteur;
+    const t_secteur& s = env.programme.document.secteur();
     QCOMPARE(s.liste_vor.size(), 3u);
     QCOMPARE(s.liste_vor[2].nom, std::string("MONT"));
     QCOMPARE(s.liste_artcc_high.size(), 2u);
@@ -63,7 +63,7 @@ void t_import_test::charger_un_fichier_libre_propose_l_import()
     env.interactions.reponses.push_back(t_reponse::oui);
     e.chargersecteur1->trigger();
     QCOMPARE(env.interactions.questions, QStringList{question});
-    QCOMPARE(env.programme.secteur.liste_vor.size(), 3u);
+    QCOMPARE(env.programme.document.secteur().liste_vor.size(), 3u);
     QVERIFY(e.windowTitle().contains(QStringLiteral("importé de libre_lf.sct")));
 
     // NON reads the same file in the fixed columns: its names come out wrong.
@@ -75,15 +75,15 @@ void t_import_test::charger_un_fichier_libre_propose_l_import()
     e.chargersecteur1->trigger();
     QCOMPARE(env.interactions.questions.size(), 3);
     QCOMPARE(env.interactions.questions[1], QStringLiteral("Le secteur a été modifié. Voulez vous l'enregistrer ?"));
-    QCOMPARE(env.programme.secteur.liste_vor[0].nom, std::string("MTL\t"));
+    QCOMPARE(env.programme.document.secteur().liste_vor[0].nom, std::string("MTL\t"));
     QCOMPARE(e.windowTitle(), QStringLiteral("Secteur essai"));
 
     // Annuler loads nothing.
-    const auto texte = env.programme.secteur.texte_secteur;
+    const auto texte = env.programme.document.secteur().texte_secteur;
     env.interactions.fichiers.push_back(source_libre);
     env.interactions.reponses.push_back(t_reponse::annuler);
     e.chargersecteur1->trigger();
-    QVERIFY(env.programme.secteur.texte_secteur == texte);
+    QVERIFY(env.programme.document.secteur().texte_secteur == texte);
     QVERIFY(env.interactions.imprevus.isEmpty());
 }
 
@@ -92,7 +92,7 @@ void t_import_test::charger_un_fichier_en_colonnes_ne_demande_rien()
     t_environnement env;
     env.charger(QStringLiteral("editeur.sct"));
     QVERIFY(env.interactions.questions.isEmpty());
-    QVERIFY(!env.programme.secteur.liste_vor.empty());
+    QVERIFY(!env.programme.document.secteur().liste_vor.empty());
 }
 
 QTEST_MAIN(t_import_test)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/interactions.h"
+#include "fenetres/communes/interactions.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -17,8 +17,8 @@ class t_interactions_scriptees final : public t_interactions {
     QStringList questions;
     std::deque<QString> fichiers; // an empty path cancels the chooser
     std::deque<t_reponse> reponses;
-    QStringList dossiers_proposes; // the folder each file chooser started in
-    std::deque<QColor> couleurs;   // an invalid colour cancels the chooser
+    QStringList dossiers_proposes;    // the folder each file chooser started in
+    std::deque<QColor> couleurs;      // an invalid colour cancels the chooser
     QList<QColor> couleurs_initiales; // the colour each chooser opened on
     std::function<int(QDialog&)> dialogue;
 

@@ -1,9 +1,9 @@
-#include "app/fenetre_couleur.h"
 #include "environnement.h"
-#include "radar/fenetre_centrer.h"
-#include "radar/fenetre_radar.h"
-#include "radar/fenetre_range.h"
-#include "radar/fenetre_rot.h"
+#include "fenetres/communes/fenetre_couleur.h"
+#include "fenetres/radar/fenetre_centrer.h"
+#include "fenetres/radar/fenetre_radar.h"
+#include "fenetres/radar/fenetre_range.h"
+#include "fenetres/radar/fenetre_rot.h"
 #include "radar/rotation.h"
 
 #include <QAction>
@@ -147,13 +147,13 @@ void t_menus_radar_test::visibilite()
     QCOMPARE(label_apres, QString::number(attendue) + (attendue == 100 ? QString() : QStringLiteral("nm")));
     if (!confirme) {
         QCOMPARE(vue.echelle, 2.0f);
-        QCOMPARE(env.programme.secteur.controleur.distance_visu, 100);
+        QCOMPARE(env.programme.document.secteur().controleur.distance_visu, 100);
         QCOMPARE(vue.espacement_cercles, 5);
         QCOMPARE(radar.windowTitle(), titre);
         return;
     }
     // The range keeps its pixel length: twice the range, half the scale.
-    QCOMPARE(env.programme.secteur.controleur.distance_visu, attendue);
+    QCOMPARE(env.programme.document.secteur().controleur.distance_visu, attendue);
     QCOMPARE(vue.echelle, 2.0f * 100 / attendue);
     QCOMPARE(vue.espacement_cercles, std::min(cercles, 50));
     QVERIFY2(radar.windowTitle().endsWith(QStringLiteral("visu: %1nm").arg(attendue)), qPrintable(radar.windowTitle()));
@@ -162,7 +162,7 @@ void t_menus_radar_test::visibilite()
 void t_menus_radar_test::centrer_sur_un_nom_donne_deux_fois()
 {
     t_environnement env;
-    t_secteur& s = env.programme.secteur;
+    t_secteur& s = env.programme.document.secteur();
     s.liste_airport = {element<Airport>("LFPG", {49.0f, 2.5f}), element<Airport>("lfll", {45.7f, 5.1f}),
                        element<Airport>("LFPG", {49.1f, 2.6f}), element<Airport>("Bale", {47.6f, 7.5f})};
     s.liste_fixes = {element<FIXE>("CACHE", {1.0f, 2.0f})};
@@ -188,7 +188,7 @@ void t_menus_radar_test::centrer_sur_un_nom_donne_deux_fois()
 void t_menus_radar_test::centrer_sans_nom_choisi_ne_fait_rien()
 {
     t_environnement env;
-    env.programme.secteur.liste_airport = {element<Airport>("LFPG", {49.0f, 2.5f})};
+    env.programme.document.secteur().liste_airport = {element<Airport>("LFPG", {49.0f, 2.5f})};
     env.programme.vue.centre_vue = {10.0f, 20.0f};
     bool reste_ouvert = false;
     scripter<TForm_centrer>(env, [&](TForm_centrer& d) {
@@ -440,7 +440,7 @@ void t_menus_radar_test::affichage_couleurs_listes_et_enregistrer()
 {
     t_environnement env("[detail]\r\nRIVIERE=clRed\r\n");
     env.charger(QStringLiteral("editeur.sct"));
-    t_secteur& s = env.programme.secteur;
+    t_secteur& s = env.programme.document.secteur();
     t_parametres& p = env.programme.parametres;
     QCOMPARE(s.liste_detail.size(), std::size_t(1));
     const auto riviere =
@@ -495,7 +495,7 @@ void t_menus_radar_test::affichage_annuler_garde_les_changements_sans_rafraichir
 {
     t_environnement env("[detail]\r\nRIVIERE=clRed\r\n");
     env.charger(QStringLiteral("editeur.sct"));
-    t_secteur& s = env.programme.secteur;
+    t_secteur& s = env.programme.document.secteur();
     const auto riviere =
         std::find_if(s.liste_geo.begin(), s.liste_geo.end(), [](const GEO& g) { return g.index_detail == 0; });
     QVERIFY(riviere != s.liste_geo.end());

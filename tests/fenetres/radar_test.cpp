@@ -1,6 +1,6 @@
-#include "editor/fenetre_secteur.h"
 #include "environnement.h"
-#include "radar/fenetre_radar.h"
+#include "fenetres/editeur/fenetre_secteur.h"
+#include "fenetres/radar/fenetre_radar.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -112,7 +112,7 @@ void t_radar_test::shift_et_bouton_gauche_mesurent_distance_et_cap()
     QVERIFY(radar.etat.texte_distance.empty());
     QVERIFY(radar.panneau1->text().isEmpty());
 
-    env.programme.secteur.secteur_charge = true;
+    env.programme.document.secteur().secteur_charge = true;
     envoyer_souris(zone, QEvent::MouseMove, {100, 100}, Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
     QVERIFY(radar.etat.mesure_active);
     QCOMPARE(radar.etat.point_clic, (t_pixel{100, 200}));
@@ -139,7 +139,7 @@ void t_radar_test::le_survol_montre_les_balises_proches()
     t_environnement env;
     TForm1& radar = radar_sur_la_carte(env);
     const t_vue& vue = env.programme.vue;
-    t_secteur& s = env.programme.secteur;
+    t_secteur& s = env.programme.document.secteur();
     s.liste_vor.resize(1);
     s.liste_ndb.resize(1);
     s.liste_vor[0].position = s.liste_ndb[0].position = vue.centre_vue;

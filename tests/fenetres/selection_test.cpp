@@ -1,7 +1,7 @@
-#include "editor/fenetre_secteur.h"
 #include "environnement.h"
+#include "fenetres/editeur/fenetre_secteur.h"
+#include "fenetres/radar/fenetre_radar.h"
 #include "model/coord.h"
-#include "radar/fenetre_radar.h"
 #include "radar/projection.h"
 #include "reglages/texte_qt.h"
 
@@ -66,7 +66,7 @@ void t_selection_test::un_clic_dans_la_liste_montre_le_vor()
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
     e.choisir_section(1);
-    const t_secteur& s = env.programme.secteur;
+    const t_secteur& s = env.programme.document.secteur();
 
     cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("TOU ")));
     QCOMPARE(e.etat.element_courant, 0);
@@ -101,8 +101,8 @@ void t_selection_test::le_clavier_choisit_comme_un_clic()
     QCOMPARE(e.etat.element_courant, 1);
     QTest::keyClick(e.ListBox1, Qt::Key_Down); // "ABD "
     QCOMPARE(e.etat.element_courant, 3);
-    QVERIFY(env.programme.secteur.liste_vor[3].selectionne);
-    QVERIFY(!env.programme.secteur.liste_vor[1].selectionne);
+    QVERIFY(env.programme.document.secteur().liste_vor[3].selectionne);
+    QVERIFY(!env.programme.document.secteur().liste_vor[1].selectionne);
     QCOMPARE(e.Edit_id1->text(), QStringLiteral("ABD "));
 
     // In the sector text too.
@@ -171,7 +171,7 @@ void t_selection_test::la_route_puis_son_segment()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
-    t_secteur& s = env.programme.secteur;
+    t_secteur& s = env.programme.document.secteur();
 
     // Through its line in the text: the route, its segment, both positions.
     cliquer_rang(e.ListBox3, 24);
@@ -203,7 +203,7 @@ void t_selection_test::la_nature_geo_puis_une_de_ses_lignes()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
-    t_secteur& s = env.programme.secteur;
+    t_secteur& s = env.programme.document.secteur();
     e.choisir_section(13);
     cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("COTE")));
     QCOMPARE(e.etat.nature_courante, std::string("COTE"));
@@ -242,7 +242,7 @@ void t_selection_test::un_define_illisible_est_signale()
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
     env.interactions.messages.clear();
-    env.programme.secteur.liste_define[0].valeur = "vert";
+    env.programme.document.secteur().liste_define[0].valeur = "vert";
     e.choisir_section(14);
     cliquer_rang(e.ListBox1, 0);
     QCOMPARE(env.interactions.messages.size(), 1);
@@ -252,7 +252,7 @@ void t_selection_test::un_define_illisible_est_signale()
     QCOMPARE(e.Edit_id3->text(), QStringLiteral("vert"));
     QVERIFY(e.Label_ligne->text().isEmpty());
 
-    env.programme.secteur.liste_define[0].valeur = "65280";
+    env.programme.document.secteur().liste_define[0].valeur = "65280";
     cliquer_rang(e.ListBox1, 0);
     QCOMPARE(env.interactions.messages.size(), 1);
     QCOMPARE(e.Label_ligne->text(), QStringLiteral("ligne secteur:2"));
@@ -283,12 +283,12 @@ void t_selection_test::un_clic_sur_le_radar_montre_le_vor_en_surbrillance()
     TForm_secteur& e = *env.fenetres.form_secteur;
     TForm1& radar = *env.fenetres.form1;
     env.charger(QStringLiteral("editeur.sct"));
-    const t_secteur& s = env.programme.secteur;
+    const t_secteur& s = env.programme.document.secteur();
     const QPoint p = pixel_sur_le_radar(env, {45.1f, 5.1f}, s.liste_vor[0].position);
 
     // A click 3 pixels away still hits it.
     cliquer_radar(env, p + QPoint(3, -3));
-    QCOMPARE(radar.nom_pointe, std::string("TOU "));
+    QCOMPARE(e.nom_pointe(), std::string("TOU "));
     QCOMPARE(e.etat.section_courante, 1);
     QCOMPARE(e.etat.element_courant, 0);
     QVERIFY(s.liste_vor[0].selectionne);
@@ -309,7 +309,7 @@ void t_selection_test::un_clic_sur_le_radar_montre_le_vor_en_surbrillance()
 
     // A click on nothing changes nothing in the editor.
     cliquer_radar(env, p + QPoint(60, 60));
-    QVERIFY(radar.nom_pointe.empty());
+    QVERIFY(e.nom_pointe().empty());
     QCOMPARE(e.etat.element_courant, 0);
     QVERIFY(s.liste_vor[0].selectionne);
 }
@@ -318,9 +318,8 @@ void t_selection_test::un_clic_sur_une_route_du_radar()
 {
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
-    TForm1& radar = *env.fenetres.form1;
     env.charger(QStringLiteral("editeur.sct"));
-    t_secteur& s = env.programme.secteur;
+    t_secteur& s = env.programme.document.secteur();
     // ALPHA1 runs from 45 N 5 E to 45.33 N 5.33 E, ZULU1 from 45 N 5 E to
     // 45.17 N 5.17 E: their first halves lie one on the other.
     e.choisir_section(6);
@@ -328,7 +327,7 @@ void t_selection_test::un_clic_sur_une_route_du_radar()
     const t_coord milieu{45.25f, 5.25f};
     const QPoint p = pixel_sur_le_radar(env, {45.2f, 5.2f}, milieu);
     cliquer_radar(env, p);
-    QCOMPARE(radar.nom_pointe, std::string("ALPHA1                   "));
+    QCOMPARE(e.nom_pointe(), std::string("ALPHA1                   "));
     QCOMPARE(e.etat.segment_courant, 0);
     QVERIFY(s.liste_sid[1].points[0].selectionne);
     QCOMPARE(e.ListBox2->currentRow(), 0);
@@ -356,24 +355,23 @@ void t_selection_test::un_clic_sur_une_route_du_radar()
     QCOMPARE(e.etat.section_courante, 7);
     QCOMPARE(courante(e.ListBox1), QStringLiteral("STAR1"));
     QVERIFY(s.liste_star[0].visible && s.liste_star[0].points[0].selectionne);
-    QCOMPARE(radar.nom_pointe, std::string("STAR1"));
+    QCOMPARE(e.nom_pointe(), std::string("STAR1"));
 }
 
 void t_selection_test::un_clic_sur_une_ligne_geo_du_radar()
 {
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
-    TForm1& radar = *env.fenetres.form1;
     env.charger(QStringLiteral("editeur.sct"));
-    t_secteur& s = env.programme.secteur;
+    t_secteur& s = env.programme.document.secteur();
     // A click on nothing picks no name; the GEO line hit after it neither.
-    radar.nom_pointe = "TOU ";
+    e.noter_nom_pointe("TOU ");
     e.choisir_section(13);
     cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("COTE")));
     // The second line runs from TOU to abc.
     const QPoint p = pixel_sur_le_radar(env, {45.2f, 5.2f}, {45.25f, 5.25f});
     cliquer_radar(env, p);
-    QVERIFY(radar.nom_pointe.empty());
+    QVERIFY(e.nom_pointe().empty());
     QCOMPARE(e.etat.segment_courant, 1);
     QVERIFY(s.liste_geo[1].selectionne);
     QCOMPARE(e.ListBox2->currentRow(), 1);
@@ -394,7 +392,7 @@ void t_selection_test::un_clic_sans_secteur_ne_change_rien()
     TForm1& radar = *env.fenetres.form1;
     radar.dessiner_radar();
     cliquer_radar(env, QPoint(100, 100));
-    QVERIFY(radar.nom_pointe.empty());
+    QVERIFY(e.nom_pointe().empty());
     QCOMPARE(e.etat.section_courante, 0);
     // An empty section: a click on the text lists nothing.
     e.choisir_section(7);

@@ -1,6 +1,6 @@
-#include "editor/fenetre_secteur.h"
-#include "editor/fenetre_verification.h"
 #include "environnement.h"
+#include "fenetres/editeur/fenetre_secteur.h"
+#include "fenetres/editeur/fenetre_verification.h"
 #include "model/progression.h"
 #include "sctfile/lecteur.h"
 
@@ -89,7 +89,7 @@ void t_verification_test::la_fenetre_suit_le_secteur()
     QCOMPARE(e.form_verification->ListBox_constats->model()->rowCount(), 3);
 
     // An edit that rereads the text, as an addition or a deletion does.
-    t_secteur& s = env.programme.secteur;
+    t_secteur& s = env.programme.document.secteur();
     const std::string ligne(s.texte_secteur[28]);
     s.texte_secteur.remplacer(28, ligne.substr(0, ligne.find("RIVIERE")) + "COTE");
     t_progression_muette progression;
@@ -104,7 +104,7 @@ void t_verification_test::cent_mille_constats_remplissent_la_liste()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
-    t_secteur& s = env.programme.secteur;
+    t_secteur& s = env.programme.document.secteur();
     // 100,000 [GEO] lines of unknown colours over the same ends: each one is
     // told twice but the first, whose ends are not drawn before.
     for (int i = 0; i < 100000; ++i)

@@ -1,4 +1,4 @@
-#include "radar/canevas_qt.h"
+#include "dessin_qt/canevas_qt.h"
 
 #include "trait_par_definition.h"
 

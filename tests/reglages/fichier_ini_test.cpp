@@ -1,5 +1,6 @@
 #include "reglages/fichier_ini.h"
 
+#include "model/cp1252.h"
 #include "outils_ini.h"
 
 #include <QTemporaryDir>
@@ -49,18 +50,18 @@ TEST(FichierIni, FindsKeysWhateverTheLineEndsCaseAndBlanks)
 
 TEST(FichierIni, WritesInPlaceAtTheEndOfItsSectionOrInANewSection)
 {
-    t_fichier_ini ini = ini_de("; t\xEAte\n"
+    t_fichier_ini ini = ini_de("; tête\n"
                                "[a]\n"
                                "Cle=1\n"
                                "autre=2\n"
                                "\n"
                                "[b]\n"
-                               "z=0\n");
+                               "z=0\n"_cp1252);
     ini.ecrire("A", "cle", "10");
     ini.ecrire("a", "neuve", "3");
     ini.ecrire("c", "k", "v");
     ini.ecrire("c", "l", "w");
-    EXPECT_EQ(texte_de(ini), "; t\xEAte\n"
+    EXPECT_EQ(texte_de(ini), "; tête\n"
                              "[a]\n"
                              "Cle=10\n"
                              "autre=2\n"
@@ -70,7 +71,7 @@ TEST(FichierIni, WritesInPlaceAtTheEndOfItsSectionOrInANewSection)
                              "z=0\n"
                              "[c]\n"
                              "k=v\n"
-                             "l=w\n");
+                             "l=w\n"_cp1252);
 }
 
 TEST(FichierIni, SavesWithCrLfAndReadsBackOrSaysWhyNot)
@@ -84,12 +85,12 @@ TEST(FichierIni, SavesWithCrLfAndReadsBackOrSaysWhyNot)
     EXPECT_FALSE(absent.erreur.empty());
 
     t_fichier_ini ini = ini_de("[a]\nx=1\n");
-    ini.ecrire("a", "y", "\xE9t\xE9");
+    ini.ecrire("a", "y", "été"_cp1252);
     EXPECT_EQ(enregistrer_fichier_ini(ini, chemin), std::nullopt);
-    EXPECT_EQ(lire_octets(chemin), "[a]\r\nx=1\r\ny=\xE9t\xE9\r\n");
+    EXPECT_EQ(lire_octets(chemin), "[a]\r\nx=1\r\ny=été\r\n"_cp1252);
     const t_lecture_ini relu = lire_fichier_ini(chemin);
     EXPECT_TRUE(relu.erreur.empty());
-    EXPECT_EQ(relu.ini.valeur("a", "y"), "\xE9t\xE9");
+    EXPECT_EQ(relu.ini.valeur("a", "y"), "été"_cp1252);
 
     const std::string impossible = dossier.filePath("absent/params.ini").toStdString();
     const auto erreur = enregistrer_fichier_ini(ini, impossible);

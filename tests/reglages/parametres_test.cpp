@@ -1,5 +1,6 @@
 #include "reglages/parametres.h"
 
+#include "model/cp1252.h"
 #include "outils_ini.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ TEST(Parametres, ReadsTheFileAndWritesEveryKeyBackWhereItStands)
     for (std::size_t i = 0; i < nombre_couleurs; ++i)
         EXPECT_EQ(p.couleurs[i].visible, i < std::size(visibles) && visibles[i]) << i;
     ASSERT_EQ(details.size(), 2u);
-    EXPECT_EQ(details[0].nom, "C\xD4TE");
+    EXPECT_EQ(details[0].nom, "CÔTE"_cp1252);
     EXPECT_EQ(details[0].valeur, "$00404040");
     EXPECT_EQ(details[1].ligne, 0);
 
@@ -40,7 +41,7 @@ TEST(Parametres, ReadsTheFileAndWritesEveryKeyBackWhereItStands)
     details.push_back({"LAC", "clAqua", 0});
     ecrire_parametres(ini, p, details);
 
-    EXPECT_EQ(texte_de(ini), "; R\xE9glages d'affichage de Veltaro\n"
+    EXPECT_EQ(texte_de(ini), "; Réglages d'affichage de Veltaro\n"
                              "[caract]\n"
                              "style=Courier New\n"
                              "size=12\n"
@@ -95,9 +96,9 @@ TEST(Parametres, ReadsTheFileAndWritesEveryKeyBackWhereItStands)
                              "; une section que le programme ne lit pas\n"
                              "garder=ceci\n"
                              "[detail]\n"
-                             "C\xD4TE=$00404040\n"
+                             "CÔTE=$00404040\n"
                              "RIVIERE=$00FF8000\n"
-                             "LAC=clAqua\n");
+                             "LAC=clAqua\n"_cp1252);
 }
 
 TEST(Parametres, OnlyTrueInLowerCaseShowsAnEntry)

@@ -1,5 +1,7 @@
 #include "sctfile/chargement.h"
 
+#include "model/cp1252.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,12 +27,9 @@ TEST(ChargerSecteur, ReadsTheFileAndSetsSourcesSectionsNamesAndCaptions)
     EXPECT_EQ(s.sections_trouvees,
               (std::vector<std::string>{"INFO", "VOR", "NDB", "FIXES", "AIRPORT", "RUNWAY", "SID", "ARTCC", "GEO"}));
     EXPECT_EQ(s.texte_secteur.size(), 33u);
-    EXPECT_EQ(s.texte_secteur[0], "; secteur d'essai, \xE9"
-                                  "crit \xE0 la main");
+    EXPECT_EQ(s.texte_secteur[0], "; secteur d'essai, écrit à la main"_cp1252);
     EXPECT_EQ(r.lecture.titres.secteur, "SECTEUR ESSAI");
-    EXPECT_EQ(r.lecture.titres.radar, "SECTEUR ESSAI LFBL_APP d\xE9"
-                                      "clinaison magn\xE9"
-                                      "tique:-1.5      visu: 100nm");
+    EXPECT_EQ(r.lecture.titres.radar, "SECTEUR ESSAI LFBL_APP déclinaison magnétique:-1.5      visu: 100nm"_cp1252);
     EXPECT_TRUE(s.secteur_charge);
     EXPECT_EQ(r.lecture.declinaison, -1.5f);
 
@@ -50,8 +49,7 @@ TEST(ChargerSecteur, ReadsTheFileAndSetsSourcesSectionsNamesAndCaptions)
     EXPECT_EQ(s.liste_geo[1].point2, s.liste_airport[0].position);
     EXPECT_EQ(s.liste_geo[1].couleur, 0x0000FF);
     EXPECT_EQ(s.liste_geo[1].index_detail, 0);
-    EXPECT_EQ(s.message_erreurs, "erreur de coordonn\xE9"
-                                 "e ligne: \r16: N045.51");
+    EXPECT_EQ(s.message_erreurs, "erreur de coordonnée ligne: \r16: N045.51"_cp1252);
     EXPECT_EQ(s.lignes_erreur, std::vector<std::int32_t>{16});
 }
 

@@ -1,5 +1,7 @@
 #include "sctfile/ecrivain.h"
 
+#include "model/cp1252.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,10 +77,10 @@ TEST(EcrireSecteur, LaysOutEverySectionWithItsColumnsAndRenumbers)
     ecrire_secteur(s, boites_info(), progression);
 
     const std::vector<std::string> attendu = {
-        "; Ce fichier secteur a \xE9t\xE9 \xE9" "crit par le logiciel Veltaro",
-        "; par r\xE9union des fichiers secteurs",
+        "; Ce fichier secteur a été écrit par le logiciel Veltaro"_cp1252,
+        "; par réunion des fichiers secteurs"_cp1252,
         ";  /tmp/a.sct",
-        "; r\xE9union des secteurs",
+        "; réunion des secteurs"_cp1252,
         ";  SECTEUR A",
         ";", ";", ";", "[INFO]",
         "SECTEUR A", "LFXX_CTR", "LFXX", "N045.30.00.000", "E005.30.00.000", "60", "42", "2.5", "1",

@@ -1,5 +1,7 @@
 #include "sctfile/format_sct.h"
 
+#include "model/cp1252.h"
+
 #include <gtest/gtest.h>
 
 TEST(FormatSct, HeadersIgnoreCaseAndTrailingBlanksButNotALeadingBlank)
@@ -40,7 +42,7 @@ TEST(FormatSct, DefineTakesTheSecondAndThirdPiecesBetweenSingleSpaces)
         {"#define  X 255", "", "X"},
         {"#define X", "X", ""},
         {"#define", "", ""},
-        {"#define \xE9t\xE9 1 extra", "\xE9T\xE9", "1"},
+        {"#define été 1 extra"_cp1252, "éTé"_cp1252, "1"},
     };
     for (const t_cas& c : cas) {
         const t_define d = lire_define(c.ligne, 7);

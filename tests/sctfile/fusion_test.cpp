@@ -1,5 +1,6 @@
 #include "sctfile/fusion.h"
 
+#include "model/cp1252.h"
 #include "sctfile/chargement.h"
 #include "sctfile/lecteur.h"
 
@@ -215,7 +216,8 @@ TEST(AjouterSecteur, ReportsFailedCoordinatesWithTheMergedFileLineNumbers)
     EXPECT_TRUE(s.liste_runway.empty()); // a runway whose end fails is not added
     EXPECT_EQ(s.liste_geo.size(), 1u);   // a GEO line is, at 0, 0
     EXPECT_EQ(s.liste_geo[0].point1, (t_coord{}));
-    EXPECT_EQ(s.message_erreurs, "erreur de coordonn\xE9" "e ligne: \r2: N045.30.00.000E005-30\r4: N045-30-00-000E005.30.00.000");
+    EXPECT_EQ(s.message_erreurs,
+              "erreur de coordonnée ligne: \r2: N045.30.00.000E005-30\r4: N045-30-00-000E005.30.00.000"_cp1252);
     // The list keeps the lines of the earlier read.
     EXPECT_EQ(s.lignes_erreur, (std::vector<std::int32_t>{12, 2, 4}));
 }

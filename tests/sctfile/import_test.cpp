@@ -1,3 +1,4 @@
+#include "model/cp1252.h"
 #include "model/fichier.h"
 #include "sctfile/import_detection.h"
 #include "sctfile/import_encodage.h"
@@ -109,21 +110,15 @@ TEST(Import, rapport_des_lignes_non_comprises_et_des_sections)
     EXPECT_EQ(numeros(r.rapport), (std::vector<std::int32_t>{25, 42, 49}));
     EXPECT_FALSE(r.rapport.tout_compris());
     const std::string texte = texte_rapport_import(r.rapport);
-    EXPECT_NE(texte.find("25: coordonn\xE9"
-                         "e hors limites \xAB N999.00.00.000 \xBB\r"),
-              std::string::npos)
-        << texte;
-    EXPECT_NE(texte.find("42: point inconnu \xAB UNKNOWN \xBB"), std::string::npos);
-    EXPECT_NE(texte.find("49: guillemet non ferm\xE9"), std::string::npos);
-    EXPECT_NE(texte.find("[ARTCC HIGH] : 3 ligne(s) lue(s), 3 \xE9l\xE9ment(s) \xE9"
-                         "crit(s), 2 nom(s) coup\xE9(s), 0 couleur"),
+    EXPECT_NE(texte.find("25: coordonnée hors limites « N999.00.00.000 »\r"_cp1252), std::string::npos) << texte;
+    EXPECT_NE(texte.find("42: point inconnu « UNKNOWN »"_cp1252), std::string::npos);
+    EXPECT_NE(texte.find("49: guillemet non fermé"_cp1252), std::string::npos);
+    EXPECT_NE(
+        texte.find("[ARTCC HIGH] : 3 ligne(s) lue(s), 3 élément(s) écrit(s), 2 nom(s) coupé(s), 0 couleur"_cp1252),
+        std::string::npos);
+    EXPECT_NE(texte.find("[SID] : 3 ligne(s) lue(s), 3 élément(s) écrit(s), 0 nom(s) coupé(s), 1 couleur"_cp1252),
               std::string::npos);
-    EXPECT_NE(texte.find("[SID] : 3 ligne(s) lue(s), 3 \xE9l\xE9ment(s) \xE9"
-                         "crit(s), 0 nom(s) coup\xE9(s), 1 couleur"),
-              std::string::npos);
-    EXPECT_NE(texte.find("[REGIONS] : 3 ligne(s) lue(s), gard\xE9"
-                         "e(s) telle(s) quelle(s)"),
-              std::string::npos);
+    EXPECT_NE(texte.find("[REGIONS] : 3 ligne(s) lue(s), gardée(s) telle(s) quelle(s)"_cp1252), std::string::npos);
 }
 
 TEST(Import, utf8_converti_et_caracteres_absents_comptes)
@@ -255,12 +250,8 @@ TEST(Import, entrees_defectueuses_signalees_et_la_suite_importee)
          "ligne trop longue"},
         {"nom de 10 000 caractères", "[FIXES]\n" + std::string(10000, 'N') + " N045.00.00.000 E001.00.00.000" + suite,
          "nom trop long (10000"},
-        {"999 degrés", "[FIXES]\nA N999.00.00.000 E001.00.00.000" + suite,
-         "coordonn\xE9"
-         "e hors limites"},
-        {"coordonnée illisible", "[FIXES]\nA N045.0O.00.000 E001.00.00.000" + suite,
-         "coordonn\xE9"
-         "e illisible"},
+        {"999 degrés", "[FIXES]\nA N999.00.00.000 E001.00.00.000" + suite, "coordonnée hors limites"_cp1252},
+        {"coordonnée illisible", "[FIXES]\nA N045.0O.00.000 E001.00.00.000" + suite, "coordonnée illisible"_cp1252},
         {"trop peu de mots", "[FIXES]\nA N045.00.00.000" + suite, "attendu NOM LATITUDE LONGITUDE"},
     };
     for (const t_cas& c : cas) {
@@ -279,13 +270,13 @@ TEST(Import, entrees_defectueuses_signalees_et_la_suite_importee)
 
 TEST(Import, fichier_sans_section_donne_un_secteur_vide_et_le_dit)
 {
-    const t_import r = importer_secteur("juste du texte\nsans en-t\xEAte\n", true);
+    const t_import r = importer_secteur("juste du texte\nsans en-tête\n"_cp1252, true);
     EXPECT_TRUE(r.rapport.sans_section);
     EXPECT_FALSE(r.rapport.tout_compris());
     EXPECT_NE(texte_rapport_import(r.rapport).find("aucune section"), std::string::npos);
     const t_secteur lu = lire(r.texte);
     EXPECT_TRUE(lu.liste_vor.empty() && lu.liste_fixes.empty() && lu.liste_geo.empty());
-    EXPECT_EQ(lignes(r.texte), (std::vector<std::string>{"juste du texte", "sans en-t\xEAte"}));
+    EXPECT_EQ(lignes(r.texte), (std::vector<std::string>{"juste du texte", "sans en-tête"_cp1252}));
 }
 
 // A colour given as a number is defined as itself at the end of the text,
@@ -298,8 +289,7 @@ TEST(Import, couleur_geo_en_nombre_definie)
                                         true);
     const std::vector<std::string> l = lignes(r.texte);
     ASSERT_EQ(l.size(), 9u);
-    EXPECT_EQ(l[7], "; couleurs des lignes [GEO] donn\xE9"
-                    "es par leur valeur");
+    EXPECT_EQ(l[7], "; couleurs des lignes [GEO] données par leur valeur"_cp1252);
     EXPECT_EQ(l[8], "#define 16711680 16711680");
     const t_secteur lu = lire(r.texte);
     ASSERT_EQ(lu.liste_geo.size(), 3u);

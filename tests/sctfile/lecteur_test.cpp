@@ -1,5 +1,6 @@
 #include "sctfile/lecteur.h"
 
+#include "model/cp1252.h"
 #include "model/fichier.h"
 #include "placer.h"
 
@@ -63,10 +64,8 @@ t_lu lire(const std::vector<std::string>& lignes, std::vector<t_define> detail =
     return r;
 }
 
-const std::string entete_erreurs = "erreur de coordonn\xE9"
-                                   "e ligne: ";
-const std::string erreur_info = "erreur de coordonn\xE9"
-                                "e dans la section [INFO] ";
+const std::string entete_erreurs = "erreur de coordonnée ligne: "_cp1252;
+const std::string erreur_info = "erreur de coordonnée dans la section [INFO] "_cp1252;
 
 } // namespace
 
@@ -394,12 +393,9 @@ TEST(LireSecteur, ASecondReadKeepsNothingOfTheFirst)
 TEST(LireSecteur, CaptionsAndViewValuesFollowTheInfoValues)
 {
     t_lu lu = lire(avec_info({}));
-    EXPECT_EQ(lu.lecture.titres.secteur, "NOM   CALLSIGN   d\xE9"
-                                         "clinaison magn\xE9"
-                                         "tique:2.5      position: N45 30.00  E5 30.00");
-    EXPECT_EQ(lu.lecture.titres.radar, "NOM CALLSIGN d\xE9"
-                                       "clinaison magn\xE9"
-                                       "tique:2.5      visu: 100nm");
+    EXPECT_EQ(lu.lecture.titres.secteur,
+              "NOM   CALLSIGN   déclinaison magnétique:2.5      position: N45 30.00  E5 30.00"_cp1252);
+    EXPECT_EQ(lu.lecture.titres.radar, "NOM CALLSIGN déclinaison magnétique:2.5      visu: 100nm"_cp1252);
     EXPECT_EQ(lu.s.controleur.nom, "NOM");
     EXPECT_EQ(lu.s.controleur.indicatif, "CALLSIGN");
     EXPECT_EQ(lu.lecture.position_controleur, (t_coord{45.5f, 5.5f}));

@@ -1,5 +1,6 @@
 #include "sctfile/verification.h"
 
+#include "model/cp1252.h"
 #include "model/fichier.h"
 #include "placer.h"
 #include "sctfile/chargement.h"
@@ -157,6 +158,11 @@ const std::vector<t_cas> cas = {
      avec_info({"[VOR]", vor("ABC", "114.500"), vor("ABC", "114.500"), "[ARTCC]", artcc("FIR", pa, pb),
                 artcc("", pb, pa), "[GEO]", geo(pa, pb), geo(pa, pb, "coast"), geo(pb, pa)}),
      {{14, "ligne-double"}, {17, "ligne-double"}, {20, "couleur-inconnue"}, {21, "ligne-double"}}},
+    {"ligne_double_zero_signe",
+     avec_info({"[SID]", route("SID1", "N000.00.00.000 E005.00.00.000", pb),
+                route("", pb, "S000.00.00.000 E005.00.00.000"), "[GEO]", geo("N000.00.00.000 E005.00.00.000", pb),
+                geo("S000.00.00.000 E005.00.00.000", pb)}),
+     {{14, "ligne-double"}, {17, "ligne-double"}}},
     {"section_ignoree",
      avec_info({" [VOR]", "[FIXES]", fixe("ABCDE"), "[fixes]  ", fixe("BCDEF")}),
      {{12, "section-ignoree"}, {15, "section-ignoree"}}},
@@ -211,8 +217,8 @@ TEST(verification, les_messages_nomment_ce_qui_est_faux)
     ASSERT_EQ(constats.size(), 2u);
     EXPECT_EQ(constats[0].gravite, t_gravite::erreur);
     EXPECT_EQ(constats[0].message,
-              "position : latitude \xAB s045.30.00.000 \xBB : la lettre \xAB s \xBB en minuscule, lue N (nord)");
-    EXPECT_EQ(constats[1].message, "point 2 \xAB XYZ \xBB ne nomme aucun fixe, NDB, VOR ou a\xE9roport : lu 0, 0");
+              "position : latitude « s045.30.00.000 » : la lettre « s » en minuscule, lue N (nord)"_cp1252);
+    EXPECT_EQ(constats[1].message, "point 2 « XYZ » ne nomme aucun fixe, NDB, VOR ou aéroport : lu 0, 0"_cp1252);
 }
 
 TEST(verification, les_constats_sont_dans_l_ordre_des_lignes)

@@ -1,0 +1,33 @@
+#include "app/demarrage.h"
+
+#include "fenetres/communes/interactions.h"
+#include "fenetres/communes/programme.h"
+#include "reglages/texte_qt.h"
+
+#include <QDir>
+
+void demarrer(t_programme& p, t_interactions& interactions)
+{
+    p.dossier_depart = QDir::toNativeSeparators(QDir::currentPath());
+    p.dossier_ouverture = p.dossier_depart;
+    p.dossier_carte = p.dossier_depart;
+
+    p.chemin_params = p.dossier_depart + QDir::separator() + QStringLiteral("params.ini");
+    t_lecture_ini lecture = lire_fichier_ini(vers_chemin(p.chemin_params));
+    // A missing file leaves the built-in settings; "exit" then writes it.
+    if (!lecture.erreur.empty() && !lecture.absent)
+        interactions.informer(nullptr, vers_qt(lecture.erreur));
+    p.fichier_params = std::move(lecture.ini);
+
+    t_secteur& s = p.document.secteur();
+    t_vue& vue = p.vue;
+    vue.espacement_cercles = 5;
+    s.controleur.distance_visu = 100;
+    vue.nm_par_degre_lat = 60.0f;
+    vue.nm_par_degre_lon = 60.0f;
+    vue.sensibilite_zoom = 120;
+
+    lire_parametres(p.fichier_params, p.parametres, s.liste_detail);
+    lire_police_ecran(p.fichier_params, p.parametres);
+    s.secteur_charge = false;
+}

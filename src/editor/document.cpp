@@ -1,0 +1,289 @@
+#include "editor/document.h"
+
+#include "editor/pointage_editeur.h"
+#include "editor/portees.h"
+#include "model/cp1252.h"
+#include "model/fichier.h"
+#include "model/version.h"
+#include "reglages/texte_qt.h"
+#include "sctfile/lecteur.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The save dialog's proposal after an import: the source's name with
+// "-veltaro" added, beside it.
+std::string nom_veltaro(const std::string& source)
+{
+    const QFileInfo f(QString::fromStdString(source));
+    const QString suffixe = f.suffix().isEmpty() ? QStringLiteral("SCT") : f.suffix();
+    return QDir::toNativeSeparators(f.dir().filePath(f.completeBaseName() + QStringLiteral("-veltaro.") + suffixe))
+        .toStdString();
+}
+
+// The editor's caption after an import names the file it came from.
+std::string titre_importe(const std::string& titre, const std::string& source)
+{
+    return titre + depuis_qt(QStringLiteral(" (importé de ") + QFileInfo(QString::fromStdString(source)).fileName() +
+                             QLatin1Char(')'));
+}
+
+} // namespace
+
+t_document::t_document(t_vue& vue, t_annulation annulation, QObject* parent)
+    : QObject(parent), vue_(vue),
+      annulable_(annulation == t_annulation::avec), titres_{std::string("Veltaro V") + version_veltaro, "VISU"}
+{
+}
+
+void t_document::executer(const t_commande& commande, const std::function<bool()>& appliquer)
+{
+    std::optional<t_avant> avant;
+    if (annulable_ && commande.portee)
+        avant.emplace(secteur_, *commande.portee);
+    std::optional<t_presentation> presentation;
+    if (commande.presentation)
+        presentation = t_presentation{titres_, sections_};
+    if (!appliquer())
+        return;
+    if (commande.relire)
+        relire();
+    if (avant)
+        noter(std::move(*avant), commande.nom, std::move(presentation), commande.fondre);
+    compacter_texte();
+}
+
+void t_document::compacter_texte()
+{
+    // Every rewritten line leaves its old bytes in the text's buffer. Once the
+    // command is over, and the lines it changed taken for its step, a buffer
+    // more than half dead is rewritten whole: each compaction follows at
+    // least as many bytes written as it copies.
+    secteur_.texte_secteur.compacter_si_creux();
+}
+
+void t_document::relire()
+{
+    t_progression_muette progression;
+    const t_resultat_lecture lecture = lire_secteur(secteur_, progression);
+    regler_vue_apres_lecture(vue_, lecture);
+    titres_ = lecture.titres;
+    emit texte_recharge();
+    emit erreurs_changees();
+    emit titres_changes();
+    emit secteur_relu();
+    emit lecture_terminee();
+}
+
+void t_document::noter(t_avant avant, std::string nom, std::optional<t_presentation> presentation, bool fondre)
+{
+    t_pas pas = std::move(avant).pas(secteur_, std::move(nom));
+    pas.presentation = std::move(presentation);
+    historique_.ajouter(std::move(pas), fondre);
+    historique_modifie();
+}
+
+void t_document::historique_modifie()
+{
+    emit historique_change();
+    if (historique_.modifie() != modifie_) {
+        modifie_ = historique_.modifie();
+        emit etat_modifie(modifie_);
+    }
+}
+
+t_resultat_chargement t_document::charger(const std::string& chemin, t_progression& progression)
+{
+    nom_propose_.clear();
+    t_resultat_chargement r = charger_secteur(secteur_, chemin, progression);
+    if (r.reussi)
+        montrer_chargement(r, r.lecture.titres, true);
+    return r;
+}
+
+t_resultat_chargement t_document::importer(const std::string& chemin, t_texte lignes, t_progression& progression)
+{
+    t_resultat_chargement r = charger_lignes(secteur_, chemin, std::move(lignes), progression);
+    if (!r.reussi)
+        return r;
+    nom_propose_ = nom_veltaro(chemin);
+    // The imported text is in no Veltaro file yet.
+    montrer_chargement(r, {titre_importe(r.lecture.titres.secteur, chemin), r.lecture.titres.radar}, false);
+    return r;
+}
+
+void t_document::montrer_chargement(const t_resultat_chargement& r, t_titres titres, bool enregistre)
+{
+    regler_vue_apres_lecture(vue_, r.lecture);
+    titres_ = std::move(titres);
+    sections_ = secteur_.sections_trouvees;
+    std::copy_n(secteur_.info.begin(), textes_info_.size(), textes_info_.begin());
+    historique_.vider();
+    if (!enregistre)
+        historique_.oublier_enregistrement();
+    emit texte_recharge();
+    emit sections_changees(0);
+    emit erreurs_changees();
+    emit titres_changes();
+    emit infos_changees();
+    historique_modifie();
+    emit secteur_relu();
+    emit lecture_terminee();
+}
+
+t_resultat_fusion t_document::fusionner(const std::string& chemin, t_progression& progression)
+{
+    t_resultat_fusion r;
+    // A merge rewrites every line: the step keeps the whole sector before it.
+    executer({t_portee{0, t_portee::tout, true, std::nullopt}, "fusion", false, true, false}, [&] {
+        r = fusionner_secteur(secteur_, textes_info_, chemin, sections_, progression);
+        if (!r.reussi)
+            return false;
+        const std::size_t gardees = sections_.size();
+        sections_.insert(sections_.end(), r.nouvelles_sections.begin(), r.nouvelles_sections.end());
+        titres_.secteur = r.titre_secteur;
+        emit sections_changees(gardees);
+        emit titres_changes();
+        return true;
+    });
+    if (r.reussi) {
+        emit texte_recharge();
+        emit erreurs_changees();
+        emit lecture_terminee();
+    }
+    return r;
+}
+
+std::optional<std::string> t_document::enregistrer(const std::string& chemin)
+{
+    if (auto erreur = enregistrer_lignes(secteur_.texte_secteur, chemin))
+        return erreur;
+    secteur_.fichier_secteur = chemin;
+    nom_propose_.clear();
+    historique_.noter_enregistre();
+    historique_modifie();
+    return std::nullopt;
+}
+
+void t_document::modifier(const t_etat_editeur& etat, const t_modification& m)
+{
+    executer({portee_modification(etat, m), nom_pas("modification", etat.section_courante), m.relire, m.relire}, [&] {
+        appliquer_modification(secteur_, etat, m);
+        emit lignes_changees(m.index_ligne, 1);
+        return true;
+    });
+}
+
+void t_document::ajouter(const t_ajout& a, int code)
+{
+    executer({portee_ajout(secteur_.texte_secteur, a), nom_pas("ajout", code), true, true}, [&] {
+        appliquer_ajout(secteur_.texte_secteur, a);
+        return true;
+    });
+}
+
+void t_document::supprimer(const t_suppression& r, int code)
+{
+    executer({portee_suppression(r), nom_pas("suppression", code), true, true}, [&] {
+        appliquer_suppression(secteur_.texte_secteur, r);
+        return true;
+    });
+}
+
+void t_document::ecrire_info(std::size_t k, std::string texte)
+{
+    executer({portee_info(secteur_, k), "modification INFO", false, false, true}, [&] {
+        const auto i = ecrire_valeur_info(secteur_.texte_secteur, secteur_.info_lignes, k, texte);
+        textes_info_.at(k) = std::move(texte);
+        if (i)
+            emit lignes_changees(*i, 1);
+        emit infos_changees();
+        return true;
+    });
+}
+
+void t_document::placer_controleur(const t_texte_coord& position)
+{
+    const auto ecrire = [this](std::size_t k, const std::string& texte) {
+        if (const auto i = ecrire_valeur_info(secteur_.texte_secteur, secteur_.info_lignes, k, texte))
+            emit lignes_changees(*i, 1);
+        textes_info_[k] = texte;
+    };
+    // Both lines undo as one.
+    executer({portee_controleur(secteur_), "position du contrôle"_cp1252}, [&] {
+        ecrire(3, position.lat);
+        ecrire(4, position.lon);
+        emit infos_changees();
+        return true;
+    });
+}
+
+std::optional<std::size_t> t_document::changer_nature(std::string_view ancienne, const t_choix_nature& choix,
+                                                      t_progression& progression)
+{
+    std::optional<std::size_t> changees;
+    // The lines of one nature may lie all over the text.
+    executer({t_portee{0, t_portee::tout, true, std::nullopt}, "nature GEO"}, [&] {
+        changees = changer_nature_geo(secteur_, ancienne, choix, progression);
+        if (changees && *changees > 0)
+            emit lignes_changees(0, secteur_.texte_secteur.size());
+        return true;
+    });
+    return changees;
+}
+
+void t_document::regler_distance_visu(std::int32_t distance)
+{
+    secteur_.controleur.distance_visu = distance;
+    titres_.radar = titre_radar(secteur_);
+    emit titres_changes();
+}
+
+bool t_document::annuler()
+{
+    return montrer_pas(historique_.annuler(secteur_));
+}
+
+bool t_document::retablir()
+{
+    return montrer_pas(historique_.retablir(secteur_));
+}
+
+bool t_document::montrer_pas(t_pas* pas)
+{
+    if (pas == nullptr)
+        return false;
+    compacter_texte();
+    if (pas->presentation) {
+        t_presentation ici{std::move(titres_), std::move(sections_)};
+        titres_ = std::move(pas->presentation->titres);
+        sections_ = std::move(pas->presentation->sections);
+        pas->presentation = std::move(ici);
+        emit titres_changes();
+        emit sections_changees(0);
+    }
+    lire_infos_du_texte();
+    emit texte_recharge();
+    emit erreurs_changees();
+    emit infos_changees();
+    historique_modifie();
+    emit pas_applique(pas->premiere_ligne());
+    return true;
+}
+
+void t_document::lire_infos_du_texte()
+{
+    const t_secteur& s = secteur_;
+    for (std::size_t k = 0; k < textes_info_.size(); ++k) {
+        const std::int32_t ligne = s.info_lignes[k];
+        if (ligne > 0 && static_cast<std::size_t>(ligne) <= s.texte_secteur.size())
+            textes_info_[k] = std::string(s.texte_secteur[static_cast<std::size_t>(ligne - 1)]);
+        else
+            textes_info_[k] = s.info[k];
+    }
+}

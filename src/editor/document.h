@@ -1,0 +1,159 @@
+#pragma once
+
+// The loaded sector and what the program keeps beside it, in one object
+// that runs every command that changes them.
+
+#include "editor/ajout.h"
+#include "editor/etat_editeur.h"
+#include "editor/historique.h"
+#include "editor/modification.h"
+#include "editor/nature_geo.h"
+#include "editor/suppression.h"
+#include "model/coord.h"
+#include "model/progression.h"
+#include "model/secteur.h"
+#include "radar/vue.h"
+#include "sctfile/chargement.h"
+#include "sctfile/ecrivain.h"
+#include "sctfile/fusion.h"
+
+#include <QObject>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The document owns the sector, its history of changes, the two captions,
+// the list of the sections found, the nine [INFO] texts and the name
+// proposed for the next save. Every command takes what it may change,
+// applies the change, reads the text again where the command needs it,
+// keeps its step in the history, then says through its signals what
+// changed; whoever shows the document listens and shows it again.
+class t_document final : public QObject {
+    Q_OBJECT
+  public:
+    // `t_annulation::sans`: no step is kept, for a user that never undoes
+    // (veltaro-cli), so that no command pays for a copy of what it changes.
+    enum class t_annulation { avec, sans };
+    // `vue` follows the sector: each read centres it on the controller.
+    explicit t_document(t_vue& vue, t_annulation annulation = t_annulation::avec, QObject* parent = nullptr);
+
+    // The selection and display flags of the tables are the windows' to set;
+    // the text and the elements change through the commands below.
+    t_secteur& secteur() { return secteur_; }
+    const t_secteur& secteur() const { return secteur_; }
+    const t_historique& historique() const { return historique_; }
+    const t_titres& titres() const { return titres_; }
+    // The names of the sections found, as the section list shows them.
+    const std::vector<std::string>& sections() const { return sections_; }
+    // The nine [INFO] values as last loaded, typed or undone; a merge writes
+    // these, not the values the last read found.
+    const t_textes_info& textes_info() const { return textes_info_; }
+    // Where the save dialog starts after an import (never the source
+    // itself); empty otherwise.
+    const std::string& nom_propose() const { return nom_propose_; }
+    // The sector differs from the one last loaded or saved.
+    bool modifie() const { return historique_.modifie(); }
+
+    // "charger secteur": the file's text read into the sector. A file that
+    // cannot be read changes nothing but the name proposed.
+    t_resultat_chargement charger(const std::string& chemin, t_progression& progression);
+    // "importer secteur": the lines converted from a free-form file at
+    // `chemin`, loaded as a load does, captioned with the source, modified
+    // until saved, and a name beside the source proposed for the save.
+    t_resultat_chargement importer(const std::string& chemin, t_texte lignes, t_progression& progression);
+    // "ajouter secteur": the file at `chemin` merged into the sector, which
+    // is written again; one step.
+    t_resultat_fusion fusionner(const std::string& chemin, t_progression& progression);
+    // "enregistrer secteur": the text written to `chemin`, which becomes the
+    // sector's file; the failure's French message otherwise.
+    std::optional<std::string> enregistrer(const std::string& chemin);
+
+    // VALIDER in the three edit modes, on the element `etat` designates.
+    void modifier(const t_etat_editeur& etat, const t_modification& m);
+    void ajouter(const t_ajout& a, int code);
+    void supprimer(const t_suppression& r, int code);
+    // The text of [INFO] value `k` (0 to 8) typed: written into its line;
+    // the keys typed one after the other in the same value undo as one.
+    void ecrire_info(std::size_t k, std::string texte);
+    // The controller position's two [INFO] values written at once, one step.
+    void placer_controleur(const t_texte_coord& position);
+    // Every GEO line of colour name `ancienne` given the chosen name; one
+    // step. The number of lines changed, as `changer_nature_geo` says.
+    std::optional<std::size_t> changer_nature(std::string_view ancienne, const t_choix_nature& choix,
+                                              t_progression& progression);
+    // The radar view's range, which the radar's caption names.
+    void regler_distance_visu(std::int32_t distance);
+
+    // "annuler" and "rétablir": false when there was no step to apply.
+    bool annuler();
+    bool retablir();
+
+    // The selection or display flags of the tables changed.
+    void annoncer_selection() { emit selection_changee(); }
+
+  signals:
+    // Lines rewritten in place, from `premiere` (0-based).
+    void lignes_changees(std::size_t premiere, std::size_t nombre);
+    // The whole text replaced, or lines added or removed.
+    void texte_recharge();
+    // The tables were built again from the whole text: a load, an import,
+    // an edit that reads the text again.
+    void secteur_relu();
+    // The lines whose coordinates failed to convert changed.
+    void erreurs_changees();
+    // A read or a merge ended; its report is the sector's `message_erreurs`
+    // when `erreur_lecture` is set.
+    void lecture_terminee();
+    void titres_changes();
+    // The section list changed; its first `gardees` names are those it had
+    // (a merge only adds names at its end).
+    void sections_changees(std::size_t gardees);
+    void infos_changees();
+    // A step was kept, undone or redone, or the history emptied or saved.
+    void historique_change();
+    void etat_modifie(bool modifie);
+    // A step was undone or redone; the first line it changed, if any.
+    void pas_applique(std::optional<std::size_t> premiere_ligne);
+    void selection_changee();
+
+  private:
+    // What one command is, for the one path every command takes.
+    struct t_commande {
+        // Nothing when the command changes no line it could undo.
+        std::optional<t_portee> portee;
+        std::string nom;
+        // The whole text is read again after the change.
+        bool relire = false;
+        // The step keeps the captions and the section list.
+        bool presentation = false;
+        // Typing: the step joins the previous one of the same keys.
+        bool fondre = false;
+    };
+    // `appliquer` makes the change and says whether it did; no step is kept
+    // for a command that changed nothing.
+    void executer(const t_commande& commande, const std::function<bool()>& appliquer);
+    void relire();
+    void compacter_texte();
+    void noter(t_avant avant, std::string nom, std::optional<t_presentation> presentation, bool fondre);
+    // After a load or an import: the sector as it was read, no step.
+    void montrer_chargement(const t_resultat_chargement& r, t_titres titres, bool enregistre);
+    // The [INFO] texts from their lines, after an undo.
+    void lire_infos_du_texte();
+    bool montrer_pas(t_pas* pas);
+    void historique_modifie();
+
+    t_vue& vue_;
+    bool annulable_;
+    t_secteur secteur_;
+    t_historique historique_;
+    t_titres titres_;
+    std::vector<std::string> sections_;
+    t_textes_info textes_info_{};
+    std::string nom_propose_;
+    bool modifie_ = false;
+};

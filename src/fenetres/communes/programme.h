@@ -1,0 +1,34 @@
+#pragma once
+
+#include "editor/document.h"
+#include "radar/vue.h"
+#include "reglages/fichier_ini.h"
+#include "reglages/parametres.h"
+
+#include <QString>
+
+// What the editor and the radar windows both read: switches one sets and
+// the other follows at its next use.
+struct t_etat_partage {
+    // "Afficher tout": the radar draws every route and GEO line.
+    bool tout_afficher = false;
+    // An edit mode that takes positions is on: a left click on the radar
+    // picks a named point instead of selecting the element under it.
+    bool pointage = false;
+};
+
+// What the program shares between its windows for the whole run: the
+// document, the view, the settings and the folders the dialogs start in.
+struct t_programme {
+    t_vue vue;
+    t_document document{vue};
+    t_parametres parametres;
+    t_fichier_ini fichier_params;
+    QString chemin_params;
+    t_etat_partage partage;
+
+    // Native paths, with the platform's separator.
+    QString dossier_depart;
+    QString dossier_ouverture;
+    QString dossier_carte;
+};

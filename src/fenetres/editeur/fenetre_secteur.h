@@ -1,0 +1,303 @@
+#pragma once
+
+#include "editor/etat_editeur.h"
+#include "editor/lignes_edition.h"
+#include "editor/selection.h"
+#include "model/secteur.h"
+#include "radar/pointage.h"
+#include "radar/projection.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class TForm_choix;
+class TForm_coord;
+class TForm_message;
+class TForm_message2;
+class TForm_verification;
+class t_document;
+class t_interactions;
+class t_modele_texte;
+class t_suivi_choix;
+struct t_programme;
+
+// The dialogs the editor window opens.
+struct t_dialogues_editeur {
+    TForm_message& message;
+    TForm_message2& message2;
+    TForm_choix& choix;
+    TForm_coord& coord;
+};
+
+// The editor window, the program's main window: the sector text, its
+// sections and error lines, the [INFO] values, and one section's elements
+// with the edit area of the selected one. It shows the document and follows
+// its changes; the radar's clicks reach it through the slots below.
+class TForm_secteur final : public QMainWindow {
+    Q_OBJECT
+  public:
+    TForm_secteur(t_programme& programme, t_dialogues_editeur dialogues, t_interactions& interactions);
+    ~TForm_secteur() override;
+
+    // The height of the client area under the menu bar.
+    int hauteur_client() const;
+
+    // Lists the elements of section `code` and lays out the edit area.
+    void remplir_liste(int code);
+    // The "éléments" command of section `code`.
+    void choisir_section(int code);
+    // Shows the element that line `i` (0-based) of the sector text holds.
+    void afficher_ligne(int i);
+    // Shows the element a click on the radar hit, switching to its section
+    // when the click hit another route or GEO nature than the current one;
+    // the name the click picked (empty for a GEO line).
+    std::string montrer_touche(const t_touche& touche);
+
+    // What the radar's left clicks hand over: the pixel clicked, the element
+    // hit in select mode (nothing when none was), the named point picked in
+    // an edit mode, the segments captured for an addition.
+    void noter_point_clic(t_pixel point);
+    void choisir_touche(const std::optional<t_touche>& touche);
+    void noter_nom_pointe(const std::string& nom);
+    void noter_segments_saisis(const std::vector<t_segment>& segments);
+    // The fix, VOR or NDB the last left click on the radar picked.
+    const std::string& nom_pointe() const { return nom_pointe_; }
+
+    void charger_secteur();
+    // "importer secteur": a free-form file imported, then loaded.
+    void importer_secteur();
+    void ajouter_secteur();
+    // True once the text is written to the chosen file.
+    bool enregistrer_secteur();
+    void quitter();
+    // "vérifier secteur": the window "vérification" with the sector's faults.
+    void verifier_secteur();
+
+    // VALIDER: the modification, then the addition, then the deletion, as
+    // many of the three modes as are on.
+    void valider();
+    void valider_modification();
+    void valider_ajout();
+    void valider_suppression();
+
+    // The coordinate dialog for one position's two boxes ("..." buttons).
+    void ouvrir_coord(QLineEdit* latitude, QLineEdit* longitude);
+    // A click in Edit_id1 in section GEO, in Edit_id3 in section DEFINE.
+    void changer_nature();
+    void choisir_couleur_define();
+    // "Afficher tout" pressed down or released by the user.
+    void basculer_tout_afficher(bool enfonce);
+
+    // The sector differs from the one last loaded or saved.
+    bool secteur_modifie() const;
+    // "édition › annuler" and "rétablir": the step before or after the
+    // history's current place, its first line then shown.
+    void annuler();
+    void retablir();
+    // The nine [INFO] boxes in file order.
+    std::array<QLineEdit*, 9> boites_info() const;
+
+    t_etat_editeur etat;
+
+    QListView* ListBox3;
+    QLabel* Label_fichiersecteur;
+    QLabel* Label_lignesecteur;
+    QListWidget* ListBox4;
+    QLabel* Label_sections;
+    QListWidget* ListBox5;
+    QLabel* Label_erreurlignes;
+    QListWidget* ListBox1;
+    QLabel* Label_elements;
+    QLabel* Label_element;
+    QLabel* Label_ligne;
+    QListWidget* ListBox2;
+    QLabel* Label_ligne2;
+    QLabel* Label_id1;
+    QLabel* Label_id2;
+    QLabel* Label_id3;
+    QLabel* Label_id4;
+    QLineEdit* Edit_id1;
+    QLineEdit* Edit_id2;
+    QLineEdit* Edit_id3;
+    QLineEdit* Edit_id4;
+    QLabel* Label_pos1;
+    QLineEdit* Edit_lat1;
+    QLineEdit* Edit_long1;
+    QPushButton* Button1;
+    QLabel* Label_pos2;
+    QLineEdit* Edit_lat2;
+    QLineEdit* Edit_long2;
+    QPushButton* Button2;
+    QLineEdit* Edit_comment;
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton2;
+    QToolButton* SpeedButton3;
+    QToolButton* SpeedButton4;
+    QLabel* Label_avert;
+    QPushButton* Button_valid;
+    QLineEdit* Edit_NOM;
+    QLineEdit* Edit_callsign;
+    QLineEdit* Edit_ICAO;
+    QLineEdit* Edit_latctrl;
+    QLineEdit* Edit_longctrl;
+    QLabel* Label_mnparlat;
+    QLineEdit* Edit_mnparlat;
+    QLabel* Label_mnparlong;
+    QLineEdit* Edit_mnparlong;
+    QLabel* Label_decline;
+    QLineEdit* Edit_decline;
+    QLabel* Label_scale;
+    QLineEdit* Edit_scale;
+
+    QMenu* fichier1;
+    QAction* chargersecteur1;
+    QAction* importersecteur1;
+    QAction* ajoutersecteur1;
+    QAction* enregistrersecteur1;
+    QAction* exit1;
+    QAction* verifiersecteur1;
+    TForm_verification* form_verification = nullptr;
+    QAction* radar1;
+    QAction* version1;
+    QMenu* edition1;
+    QAction* annuler1;
+    QAction* retablir1;
+    QMenu* elements1;
+    // Indexed by section code; entry 0 is unused.
+    std::array<QAction*, code_define + 1> actions_elements{};
+
+  signals:
+    // The menu items "radar" and "version".
+    void radar_demande();
+    void version_demandee();
+    // "exit", or the window closed: the program ends.
+    void fin_demandee();
+    // In add mode in a route or GEO section, the radar's clicks capture the
+    // lines; false ends the capture.
+    void saisie_lignes_demandee(bool saisie);
+
+  protected:
+    bool eventFilter(QObject* objet, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void construire_menus();
+    void construire_controles();
+    void construire_info();
+    void construire_zone_edition();
+    void construire_listes();
+    void cacher_zone_edition();
+    void appliquer_regles_taille();
+    void placer();
+    // The window follows the document's signals.
+    void suivre_document();
+
+    void brancher_commandes();
+    bool en_edition() const;
+    void disposer_zone_edition(int code);
+    void vider_zone_edition();
+    void selectionner_section_listee(int code);
+    void selectionner_ligne(std::ptrdiff_t index);
+    // The selection or display flags changed: the radar draws them again.
+    void redessiner_radar();
+    void montrer_ligne_verifiee(int ligne);
+
+    // The commands of the five lists, run by a click or a keyboard move.
+    void suivre_listes();
+    void choisir_element();
+    void choisir_segment();
+    void choisir_ligne_texte();
+    void sauter_section();
+    void sauter_erreur();
+
+    void choisir_point(std::int32_t index);
+    void choisir_route(std::int32_t index);
+    void choisir_nature(const std::string& nature);
+    bool montrer_define(std::int32_t index);
+    void choisir_segment_de_route(std::int32_t segment);
+    void choisir_ligne_geo(std::int32_t ligne);
+    void montrer_ligne_texte(std::int32_t ligne);
+    void choisir_entree_elements(const std::string& texte);
+    void montrer_champs(const t_champs& champs);
+    void montrer_positions(t_coord point1, t_coord point2);
+    void remplir_segments(const std::vector<std::string>& textes);
+    void teinter_id3(std::int32_t couleur);
+    void recentrer(t_coord position);
+    void activer_boutons();
+    // The edit modes, VALIDER, the position picks and the [INFO] boxes.
+    void construire_edition();
+    void mode_modifier(bool enfonce);
+    void mode_ajouter(bool enfonce);
+    void mode_supprimer(bool enfonce);
+    // Ends a mode as its button's release does: the button up, the two
+    // others enabled, VALIDER hidden.
+    void fin_mode(QToolButton* bouton, bool& mode);
+    // The radar picks named points while a mode that takes positions is on.
+    void noter_pointage();
+    t_champs_edition champs_edition() const;
+    void montrer_messages(const std::vector<std::string>& messages);
+    void pointer_position(int position);
+    void cliquer_info(std::size_t k);
+    void pointer_controle(std::size_t k);
+
+    // The first steps of loading and merging: the element list emptied, the
+    // open dialog; the chosen file's native path, or nothing when cancelled.
+    std::optional<std::string> choisir_secteur();
+    void montrer_lignes_erreur();
+    // The read's report, once the progress window is gone.
+    void montrer_erreurs_lecture();
+    // The section list as the document lists it; the names a merge adds go
+    // at its end, the entry chosen staying chosen.
+    void montrer_sections(std::size_t gardees);
+    // Asks whether a file that looks free-form should be imported; true when
+    // the load is done or given up.
+    bool proposer_import(const std::string& chemin);
+    void importer(const std::string& chemin);
+    // The [INFO] boxes as the document holds them, without writing them back.
+    void montrer_infos();
+
+    void construire_menu_edition();
+    // The items' texts name the steps they would apply; an item is off when
+    // there is none.
+    void montrer_menu_edition();
+    // After an undo or a redo: the element of the step's first line shown
+    // without moving the view.
+    void montrer_pas(std::optional<std::size_t> premiere_ligne);
+    // Asks whether to save a modified sector before it is left (exit, a
+    // load over it); false when the user stays.
+    bool peut_quitter();
+
+    t_programme& programme_;
+    t_document& document_;
+    t_dialogues_editeur dialogues_;
+    t_interactions& interactions_;
+    t_modele_texte* modele_texte_;
+    QButtonGroup* groupe_boutons_;
+    t_suivi_choix* suivi_elements_ = nullptr;
+    t_suivi_choix* suivi_segments_ = nullptr;
+    t_suivi_choix* suivi_texte_ = nullptr;
+    t_suivi_choix* suivi_sections_ = nullptr;
+    t_suivi_choix* suivi_erreurs_ = nullptr;
+    // An undo shows the element it changed without moving the view.
+    bool garder_vue_ = false;
+    // What the radar's last left click handed over.
+    t_pixel point_clic_;
+    std::string nom_pointe_;
+    std::vector<t_segment> segments_saisis_;
+};

@@ -1,0 +1,104 @@
+#include "fenetres/editeur/fenetre_secteur.h"
+
+#include "editor/document.h"
+#include "fenetres/communes/fenetre_message.h"
+#include "fenetres/communes/interactions.h"
+#include "fenetres/communes/programme.h"
+#include "reglages/texte_qt.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Linux file names are case-sensitive: the lower-case extension is offered too.
+const QString filtre_sct = QStringLiteral("FICHIER SCT (*.SCT *.sct)");
+
+// The core's own messages (file errors) are UTF-8, like the paths they name.
+QString message_systeme(const std::string& texte)
+{
+    return QString::fromStdString(texte);
+}
+
+QString dossier_de(const QString& chemin)
+{
+    return QDir::toNativeSeparators(QFileInfo(chemin).absolutePath());
+}
+
+} // namespace
+
+std::optional<std::string> TForm_secteur::choisir_secteur()
+{
+    remplir_liste(code_aucune);
+    const auto chemin = interactions_.fichier_a_ouvrir(this, programme_.dossier_ouverture, filtre_sct);
+    if (!chemin)
+        return std::nullopt;
+    programme_.dossier_ouverture = dossier_de(*chemin);
+    return vers_chemin(QDir::toNativeSeparators(*chemin));
+}
+
+void TForm_secteur::charger_secteur()
+{
+    if (!peut_quitter())
+        return;
+    const auto chemin = choisir_secteur();
+    if (!chemin || proposer_import(*chemin))
+        return;
+    TForm_message& progression = dialogues_.message;
+    progression.montrer(QStringLiteral("chargement secteur en cours"));
+    const t_resultat_chargement r = document_.charger(*chemin, progression);
+    progression.fermer();
+    if (!r.reussi)
+        interactions_.informer(this, message_systeme(r.erreur));
+}
+
+void TForm_secteur::ajouter_secteur()
+{
+    const auto chemin = choisir_secteur();
+    if (!chemin)
+        return;
+    TForm_message& progression = dialogues_.message;
+    progression.montrer(QStringLiteral("ajout secteur en cours"));
+    const t_resultat_fusion r = document_.fusionner(*chemin, progression);
+    progression.fermer();
+    if (!r.reussi)
+        interactions_.informer(this, message_systeme(r.erreur));
+}
+
+bool TForm_secteur::enregistrer_secteur()
+{
+    const std::string& propose = document_.nom_propose();
+    const QString dossier = propose.empty() ? programme_.dossier_depart + QDir::separator() + QStringLiteral("secteurs")
+                                            : QString::fromStdString(propose);
+    const auto chemin = interactions_.fichier_a_enregistrer(this, dossier, filtre_sct, QStringLiteral("SCT"));
+    if (!chemin)
+        return false;
+    if (const auto erreur = document_.enregistrer(vers_chemin(QDir::toNativeSeparators(*chemin)))) {
+        interactions_.informer(this, message_systeme(*erreur));
+        return false;
+    }
+    return true;
+}
+
+void TForm_secteur::quitter()
+{
+    if (!peut_quitter())
+        return;
+    t_programme& p = programme_;
+    ecrire_parametres(p.fichier_params, p.parametres, document_.secteur().liste_detail);
+    if (const auto erreur = enregistrer_fichier_ini(p.fichier_params, vers_chemin(p.chemin_params)))
+        interactions_.informer(this, message_systeme(*erreur));
+    emit fin_demandee();
+}
+
+bool TForm_secteur::peut_quitter()
+{
+    if (!secteur_modifie())
+        return true;
+    switch (interactions_.demander(this, QStringLiteral("Le secteur a été modifié. Voulez vous l'enregistrer ?"))) {
+    case t_reponse::oui: return enregistrer_secteur();
+    case t_reponse::non: return true;
+    case t_reponse::annuler: return false;
+    }
+    return false;
+}

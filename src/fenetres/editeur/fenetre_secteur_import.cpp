@@ -1,0 +1,51 @@
+#include "fenetres/editeur/fenetre_secteur.h"
+
+#include "editor/document.h"
+#include "fenetres/communes/fenetre_message.h"
+#include "fenetres/communes/interactions.h"
+#include "model/fichier.h"
+#include "reglages/texte_qt.h"
+#include "sctfile/import_detection.h"
+#include "sctfile/import_secteur.h"
+
+void TForm_secteur::importer_secteur()
+{
+    if (!peut_quitter())
+        return;
+    if (const auto chemin = choisir_secteur())
+        importer(*chemin);
+}
+
+bool TForm_secteur::proposer_import(const std::string& chemin)
+{
+    const t_lecture_fichier f = lire_fichier(chemin);
+    if (!f.erreur.empty() || !semble_format_libre(f.lignes))
+        return false;
+    switch (interactions_.demander(
+        this, QStringLiteral("Ce fichier semble être au format libre (séparé par des espaces). L'importer ?"))) {
+    case t_reponse::oui: importer(chemin); return true;
+    case t_reponse::non: return false;
+    case t_reponse::annuler: return true;
+    }
+    return true;
+}
+
+void TForm_secteur::importer(const std::string& chemin)
+{
+    TForm_message& progression = dialogues_.message;
+    progression.montrer(QStringLiteral("import secteur en cours"));
+    t_octets_fichier f = lire_octets_fichier(chemin);
+    if (!f.erreur.empty()) {
+        progression.fermer();
+        interactions_.informer(this, QString::fromStdString(f.erreur));
+        return;
+    }
+    t_import import = ::importer_secteur(std::move(f.octets));
+    document_.importer(chemin, std::move(import.texte), progression);
+    progression.fermer();
+    const t_rapport_import& rapport = import.rapport;
+    if (!rapport.tout_compris() || rapport.caracteres_remplaces > 0)
+        interactions_.informer(
+            this, QStringLiteral("Import de ") + QString::fromStdString(chemin) + QStringLiteral(" :\n") +
+                      vers_qt(texte_rapport_import(rapport)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+}

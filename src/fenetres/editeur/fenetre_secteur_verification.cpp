@@ -1,0 +1,32 @@
+#include "fenetres/editeur/fenetre_secteur.h"
+
+#include "fenetres/communes/programme.h"
+#include "fenetres/editeur/fenetre_verification.h"
+#include "sctfile/verification.h"
+
+#include <QLabel>
+
+void TForm_secteur::verifier_secteur()
+{
+    if (!form_verification) {
+        form_verification = new TForm_verification(this);
+        connect(form_verification, &TForm_verification::ligne_choisie, this,
+                [this](int ligne) { montrer_ligne_verifiee(ligne); });
+    }
+    // Checked again at each opening: the window shows the sector as it is now.
+    const t_secteur& s = document_.secteur();
+    if (s.secteur_charge)
+        form_verification->montrer(::verifier_secteur(s));
+    else
+        form_verification->montrer_sans_secteur();
+    form_verification->show();
+    form_verification->raise();
+    form_verification->activateWindow();
+}
+
+void TForm_secteur::montrer_ligne_verifiee(int ligne)
+{
+    // As the user's click on that line of ListBox3.
+    selectionner_ligne(ligne - 1);
+    choisir_ligne_texte();
+}

@@ -1,0 +1,94 @@
+#include "fenetres/editeur/fenetre_verification.h"
+
+#include "fenetres/editeur/fenetre_suivi_choix.h"
+#include "reglages/texte_qt.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QListView>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+namespace {
+
+QString texte_constat(const t_constat& c)
+{
+    return QStringLiteral("ligne %1  %2 [%3] : %4")
+        .arg(c.ligne)
+        .arg(QString::fromLatin1(texte_gravite(c.gravite)))
+        .arg(QString::fromLatin1(c.regle))
+        .arg(vers_qt(c.message));
+}
+
+} // namespace
+
+TForm_verification::TForm_verification(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("TForm_verification"));
+    setWindowTitle(QStringLiteral("vérification"));
+    resize(760, 420);
+
+    Label_resume = new QLabel(this);
+    Label_resume->setObjectName(QStringLiteral("Label_resume"));
+    ListBox_constats = new QListView(this);
+    ListBox_constats->setObjectName(QStringLiteral("ListBox_constats"));
+    // Thousands of findings fill and scroll as fast as the sector text.
+    ListBox_constats->setUniformItemSizes(true);
+    ListBox_constats->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListBox_constats->setSelectionMode(QAbstractItemView::SingleSelection);
+    QFont fixe(QStringLiteral("Monospace"));
+    fixe.setStyleHint(QFont::TypeWriter);
+    ListBox_constats->setFont(fixe);
+    modele_ = new QStringListModel(this);
+    ListBox_constats->setModel(modele_);
+    // A click, or a change of the selected entry with the keyboard.
+    new t_suivi_choix(ListBox_constats, [this] { choisir(ListBox_constats->currentIndex().row()); });
+
+    // The chosen finding in full, however long its message.
+    Label_detail = new QLabel(this);
+    Label_detail->setObjectName(QStringLiteral("Label_detail"));
+    Label_detail->setWordWrap(true);
+    Label_detail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addWidget(Label_resume);
+    disposition->addWidget(ListBox_constats);
+    disposition->addWidget(Label_detail);
+}
+
+void TForm_verification::montrer(const std::vector<t_constat>& constats)
+{
+    QStringList textes;
+    textes.reserve(static_cast<qsizetype>(constats.size()));
+    lignes_.clear();
+    lignes_.reserve(constats.size());
+    std::size_t erreurs = 0;
+    for (const t_constat& c : constats) {
+        textes.push_back(texte_constat(c));
+        lignes_.push_back(c.ligne);
+        erreurs += c.gravite == t_gravite::erreur ? 1 : 0;
+    }
+    {
+        // Filling the list selects nothing and shows no line.
+        const QSignalBlocker bloque(ListBox_constats->selectionModel());
+        modele_->setStringList(textes);
+    }
+    Label_detail->clear();
+    Label_resume->setText(
+        constats.empty() ? QStringLiteral("aucune faute trouvée")
+                         : QStringLiteral("%1 erreurs, %2 avertissements").arg(erreurs).arg(constats.size() - erreurs));
+}
+
+void TForm_verification::montrer_sans_secteur()
+{
+    montrer({});
+    Label_resume->setText(QStringLiteral("aucun secteur chargé"));
+}
+
+void TForm_verification::choisir(int rang)
+{
+    if (rang < 0 || static_cast<std::size_t>(rang) >= lignes_.size())
+        return;
+    Label_detail->setText(modele_->index(rang, 0).data().toString());
+    emit ligne_choisie(lignes_[static_cast<std::size_t>(rang)]);
+}
