@@ -26,9 +26,9 @@ std::vector<t_define> details()
     return {{"coastline", "clAqua", 0}, {"State_Border", "$000000FF", 0}, {"runway_centerline", "clWhite", 0}};
 }
 
-t_texte lire_ou_echouer(benchmark::State& etat, t_coeurs coeurs = t_coeurs::un)
+t_texte lire_ou_echouer(benchmark::State& etat)
 {
-    t_lecture_fichier f = lire_fichier(fichier(), coeurs);
+    t_lecture_fichier f = lire_fichier(fichier());
     if (!f.erreur.empty())
         etat.SkipWithError(f.erreur.c_str());
     return std::move(f.lignes);
@@ -55,7 +55,7 @@ void BM_lecture_complete(benchmark::State& etat)
     for (auto _ : etat) {
         auto s = std::make_unique<t_secteur>();
         s->liste_detail = details();
-        s->texte_secteur = lire_ou_echouer(etat, coeurs(etat));
+        s->texte_secteur = lire_ou_echouer(etat);
         lire_secteur(*s, progression, coeurs(etat));
         lignes = s->texte_secteur.size();
         benchmark::DoNotOptimize(s->liste_geo.data());
@@ -67,13 +67,12 @@ void BM_lecture_complete(benchmark::State& etat)
     compter(etat, lignes);
 }
 
-// The file's bytes split into lines alone, for comparison, on one core or
-// on two.
+// The file's bytes split into lines alone, for comparison.
 void BM_lire_fichier(benchmark::State& etat)
 {
     std::size_t lignes = 0;
     for (auto _ : etat) {
-        const t_texte t = lire_ou_echouer(etat, coeurs(etat));
+        const t_texte t = lire_ou_echouer(etat);
         lignes = t.size();
         benchmark::DoNotOptimize(&t);
     }
@@ -103,7 +102,7 @@ void BM_lire_secteur(benchmark::State& etat)
 } // namespace
 
 BENCHMARK(BM_lecture_complete)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_lire_fichier)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_lire_fichier)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_lire_secteur)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

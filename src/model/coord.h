@@ -36,14 +36,14 @@ t_texte_coord ecrire_coord_dm(t_coord c);
 // with the name wins. Built once for a read instead of scanning the tables
 // for every point.
 class t_index_points {
-  public:
+public:
     t_index_points() = default;
     explicit t_index_points(const t_secteur& s);
 
     // The position of a named point, or nullopt when no table holds the name.
     std::optional<t_coord> chercher(std::string_view champ_rogne) const;
 
-  private:
+private:
     struct t_hachage {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

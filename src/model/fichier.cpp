@@ -110,7 +110,7 @@ t_octets_fichier lire_octets_fichier(const std::string& chemin)
     return r;
 }
 
-t_lecture_fichier lire_fichier(const std::string& chemin, t_coeurs coeurs)
+t_lecture_fichier lire_fichier(const std::string& chemin)
 {
     t_lecture_fichier r;
     t_octets_fichier fichier = lire_octets_fichier(chemin);
@@ -119,7 +119,7 @@ t_lecture_fichier lire_fichier(const std::string& chemin, t_coeurs coeurs)
         return r;
     }
     try {
-        r.lignes = t_texte::depuis_octets(std::move(fichier.octets), coeurs);
+        r.lignes = t_texte::depuis_octets(std::move(fichier.octets));
     } catch (const std::bad_alloc&) {
         r.erreur = message("de lire", chemin, raison_systeme(ENOMEM));
     } catch (const std::length_error&) {

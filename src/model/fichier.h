@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/parallele.h"
 #include "model/texte.h"
 
 #include <optional>
@@ -24,7 +23,7 @@ struct t_octets_fichier {
 t_octets_fichier lire_octets_fichier(const std::string& chemin);
 
 // The lines of a file, split at CR LF, lone CR or lone LF.
-t_lecture_fichier lire_fichier(const std::string& chemin, t_coeurs coeurs = coeurs_disponibles());
+t_lecture_fichier lire_fichier(const std::string& chemin);
 
 // Writes every line followed by CR LF, through a temporary file beside the
 // target renamed over it on success, so that a failed save leaves the old

@@ -5,7 +5,7 @@
 // What a long operation (read, merge, write) reports as it advances: the
 // progress window's bar, or nothing at all in veltaro-cli and the tests.
 class t_progression {
-  public:
+public:
     virtual ~t_progression() = default;
     // The operation now running, for the progress window's title; an
     // operation that does not name itself keeps its caller's title.
@@ -15,7 +15,7 @@ class t_progression {
 };
 
 class t_progression_muette final : public t_progression {
-  public:
+public:
     void maximum(int) override {}
     void position(int) override {}
 };

@@ -1,38 +1,23 @@
 #include "model/texte.h"
 
-#include "model/parallele.h"
-
 #include <algorithm>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
 
-namespace {
-
-// Just after the first line end at or after `p`, a CR LF taken whole; `fin`
-// when there is none.
-const char* apres_une_fin_de_ligne(const char* p, const char* fin)
+t_texte t_texte::depuis_octets(std::string octets)
 {
-    while (p < fin && *p != '\r' && *p != '\n')
-        ++p;
-    if (p == fin)
-        return fin;
-    if (*p == '\r' && p + 1 < fin && p[1] == '\n')
-        return p + 2;
-    return p + 1;
-}
-
-} // namespace
-
-void t_texte::decouper(const char* base, const char* debut, const char* fin, std::vector<t_etendue>& lignes,
-                       std::size_t& vives)
-{
+    t_texte t;
+    t.octets_ = std::move(octets);
+    const char* const debut = t.octets_.data();
+    const char* const fin = debut + t.octets_.size();
+    t.lignes_.reserve(t.octets_.size() / 48 + 1);
     auto ajouter = [&](const char* d, const char* f) {
         const auto longueur = static_cast<std::size_t>(f - d);
         if (longueur > std::numeric_limits<std::uint32_t>::max())
             throw std::length_error("ligne trop longue");
-        lignes.push_back({static_cast<std::uint64_t>(d - base), static_cast<std::uint32_t>(longueur)});
-        vives += longueur;
+        t.lignes_.push_back({static_cast<std::uint64_t>(d - debut), static_cast<std::uint32_t>(longueur)});
+        t.vives_ += longueur;
     };
     // memchr finds the ends far faster than a loop over the bytes. The next LF
     // is kept from line to line, so that a text of lone CRs is not scanned to
@@ -57,32 +42,6 @@ void t_texte::decouper(const char* base, const char* debut, const char* fin, std
     // A last line without an end is a line.
     if (p < fin)
         ajouter(p, fin);
-}
-
-t_texte t_texte::depuis_octets(std::string octets, t_coeurs coeurs)
-{
-    t_texte t;
-    t.octets_ = std::move(octets);
-    const char* const debut = t.octets_.data();
-    const char* const fin = debut + t.octets_.size();
-    constexpr std::size_t octets_par_ligne = 48;
-    t.lignes_.reserve(t.octets_.size() / octets_par_ligne + 1);
-    // The second half starts with a line: each half splits as the whole would.
-    const char* const coupe =
-        coeurs == t_coeurs::deux ? apres_une_fin_de_ligne(debut + t.octets_.size() / 2, fin) : fin;
-    if (coupe == fin) {
-        decouper(debut, debut, fin, t.lignes_, t.vives_);
-        return t;
-    }
-    std::vector<t_etendue> suite;
-    std::size_t vives_suite = 0;
-    en_parallele([&] { decouper(debut, debut, coupe, t.lignes_, t.vives_); },
-                 [&] {
-                     suite.reserve(static_cast<std::size_t>(fin - coupe) / octets_par_ligne + 1);
-                     decouper(debut, coupe, fin, suite, vives_suite);
-                 });
-    t.lignes_.insert(t.lignes_.end(), suite.begin(), suite.end());
-    t.vives_ += vives_suite;
     return t;
 }
 

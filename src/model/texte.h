@@ -1,7 +1,5 @@
 #pragma once
 
-#include "model/coeurs.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,8 +18,7 @@ class t_texte {
 
     // Takes a whole file's bytes and splits them at CR LF, lone CR or lone LF.
     // A last line without an end is a line; an empty buffer has no line.
-    // With two cores, each half of the bytes is split on its own thread.
-    static t_texte depuis_octets(std::string octets, t_coeurs coeurs = t_coeurs::un);
+    static t_texte depuis_octets(std::string octets);
 
     std::size_t size() const { return lignes_.size(); }
     bool empty() const { return lignes_.empty(); }
@@ -70,10 +67,6 @@ class t_texte {
         std::uint32_t longueur;
     };
     t_etendue ajouter_octets(std::string_view ligne);
-    // Adds to `lignes` the lines of the bytes from `debut` to `fin`, as
-    // offsets from `base`, and their length to `vives`.
-    static void decouper(const char* base, const char* debut, const char* fin, std::vector<t_etendue>& lignes,
-                         std::size_t& vives);
 
     std::string octets_;
     std::vector<t_etendue> lignes_;

@@ -74,34 +74,3 @@ TEST(Texte, DeadBytesFollowEveryEditAndOnlyAMostlyDeadBufferIsCompacted)
     EXPECT_TRUE(t.empty());
     EXPECT_EQ(t.octets_morts(), 0u);
 }
-
-TEST(Texte, SplitInTwoHalvesTheLinesAreThoseOfOneSplit)
-{
-    // The middle falls on every kind of line end, inside a CR LF, before and
-    // after it, and in texts with no end after the middle.
-    const std::string cas[] = {
-        "ab\r\ncd\r\nef",
-        "abc\r\ndefgh",
-        "abcd\r\nefgh",
-        "abcde\r\nfgh",
-        "a\rb\rc\rd\re",
-        "a\nb\nc\nd\n",
-        "\r\n\r\n\r\n\r\n",
-        "abcdefgh\r\n",
-        "abcdefgh\r",
-        "abcdefgh",
-        "",
-        "\n\r\n\r",
-        "ab\n\rcd\n\ref",
-        "abc\r",
-        "x\r\n",
-        "abcdef\nx",
-    };
-    for (const std::string& octets : cas) {
-        SCOPED_TRACE(testing::PrintToString(octets));
-        const t_texte un = t_texte::depuis_octets(octets, t_coeurs::un);
-        const t_texte deux = t_texte::depuis_octets(octets, t_coeurs::deux);
-        EXPECT_EQ(deux.en_chaines(), un.en_chaines());
-        EXPECT_EQ(deux.octets_morts(), un.octets_morts());
-    }
-}
