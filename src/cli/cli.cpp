@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/commandes.h"
+#include "cli/sorties.h"
 
 #include <algorithm>
 
@@ -54,6 +55,8 @@ int executer_cli(std::span<const std::string> mots, std::ostream& sortie, std::o
     const t_analyse analyse = analyser_arguments(*commande, mots.subspan(1));
     if (!analyse.erreur.empty())
         return echouer(contexte, analyse.erreur);
+    if (const auto refus = verifier_sorties(*commande, analyse.arguments))
+        return echouer(contexte, *refus);
     int statut = commande->executer(analyse.arguments, contexte);
     // A full disk behind a redirection must not pass for a success.
     if (!sortie.flush())

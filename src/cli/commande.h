@@ -49,6 +49,11 @@ struct t_commande {
     int (*executer)(const t_arguments& arguments, t_contexte& contexte);
     // The options that take no value, besides --timings.
     std::vector<std::string_view> drapeaux = {};
+    // The options that name a file the sub-command writes, checked before it
+    // runs (cli/sorties.h).
+    std::vector<std::string_view> sorties = {};
+    // An output may be the first file: merge saves over the sector it loaded.
+    bool sortie_sur_la_base = false;
 };
 
 // Writes "veltaro-cli : " and the message as one line on the error stream.

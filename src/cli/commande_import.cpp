@@ -94,4 +94,5 @@ const t_commande commande_import{
     .fichiers_minimum = 1,
     .fichiers_maximum = 1,
     .executer = executer_import,
+    .sorties = {"-o", "--report"},
 };

@@ -43,4 +43,6 @@ const t_commande commande_merge{
     .fichiers_minimum = 2,
     .fichiers_maximum = SIZE_MAX,
     .executer = executer_merge,
+    .sorties = {"-o"},
+    .sortie_sur_la_base = true,
 };

@@ -18,6 +18,8 @@ namespace {
 
 // Enough for any screen or print, little enough to stay in memory.
 constexpr std::int32_t cote_maximal = 16384;
+// The earth's circumference in nautical miles: a taller view shows nothing more.
+constexpr std::int32_t distance_maximale = 21600;
 
 struct t_rendu {
     std::string sortie;
@@ -51,7 +53,8 @@ bool lire_centre(std::string_view texte, t_rendu& rendu)
         return false;
     const auto lat = lire_nombre(parties[0]);
     const auto lon = lire_nombre(parties[1]);
-    if (!lat || !lon || !std::isfinite(static_cast<float>(*lat)) || !std::isfinite(static_cast<float>(*lon)))
+    // On the earth; written so that NaN fails too.
+    if (!lat || !lon || !(std::fabs(*lat) <= 90) || !(std::fabs(*lon) <= 180))
         return false;
     rendu.centre = t_coord{static_cast<float>(*lat), static_cast<float>(*lon)};
     return true;
@@ -60,7 +63,7 @@ bool lire_centre(std::string_view texte, t_rendu& rendu)
 bool lire_distance(std::string_view texte, t_rendu& rendu)
 {
     const auto distance = lire_entier(texte);
-    if (!distance || *distance < 1)
+    if (!distance || *distance < 1 || *distance > distance_maximale)
         return false;
     rendu.distance_visu = *distance;
     return true;
@@ -77,9 +80,12 @@ std::optional<std::string> lire_rendu(const t_arguments& arguments, t_rendu& ren
         return "taille invalide « " + *taille + " » : attendu LARGEURxHAUTEUR, de 1 à " + std::to_string(cote_maximal) +
                " pixels chacune (par exemple 1200x900)";
     if (const auto centre = arguments.option("--centre"); centre && !lire_centre(*centre, rendu))
-        return "centre invalide « " + *centre + " » : attendu LAT,LON en degrés décimaux (par exemple 45.5,-3.25)";
+        return "centre invalide « " + *centre +
+               " » : attendu LAT,LON en degrés décimaux, la latitude de -90 à 90 et la longitude de -180 à 180 "
+               "(par exemple 45.5,-3.25)";
     if (const auto distance = arguments.option("--range"); distance && !lire_distance(*distance, rendu))
-        return "distance invalide « " + *distance + " » : attendu un nombre entier de milles nautiques, 1 au moins";
+        return "distance invalide « " + *distance + " » : attendu un nombre entier de milles nautiques, de 1 à " +
+               std::to_string(distance_maximale) + " (le tour de la terre)";
     if (const auto repetitions = arguments.option("--repeat")) {
         const auto n = lire_entier(*repetitions);
         if (!n || *n < 1 || *n > 10000)
@@ -177,4 +183,5 @@ const t_commande commande_render{
     .fichiers_maximum = 1,
     .executer = executer_render,
     .drapeaux = {"--fit"},
+    .sorties = {"-o"},
 };

@@ -51,6 +51,8 @@ void t_document::executer(const t_commande& commande, const std::function<bool()
         presentation = t_presentation{titres_, sections_};
     if (!appliquer())
         return;
+    if (avant && commande.relire && commande.portee->lignes_seules)
+        avant->ceder_tables(secteur_);
     if (commande.relire)
         relire();
     if (avant)

@@ -62,6 +62,30 @@ t_etat_info etat_info(const t_secteur& s)
     return {s.info, s.info_lignes, s.controleur};
 }
 
+bool meme_info(const t_etat_info& i, const t_secteur& s)
+{
+    return i.info == s.info && i.info_lignes == s.info_lignes && i.controleur == s.controleur;
+}
+
+// The tables a read of the whole text rebuilds from nothing, swapped
+// between two sectors.
+void echanger_grandes_tables(t_secteur& a, t_secteur& b)
+{
+    std::swap(a.lignes_secteur, b.lignes_secteur);
+    std::swap(a.liste_info, b.liste_info);
+    std::swap(a.liste_info_lignes, b.liste_info_lignes);
+    std::swap(a.liste_define, b.liste_define);
+    std::swap(a.liste_vor, b.liste_vor);
+    std::swap(a.liste_ndb, b.liste_ndb);
+    std::swap(a.liste_fixes, b.liste_fixes);
+    std::swap(a.liste_airport, b.liste_airport);
+    std::swap(a.liste_runway, b.liste_runway);
+    for (const t_section section : sections_dans_l_ordre)
+        if (std::vector<ROUTE>* routes = table_routes(a, section))
+            std::swap(*routes, *table_routes(b, section));
+    std::swap(a.liste_geo, b.liste_geo);
+}
+
 // The sector's tables swapped with those `autre` holds. The text has its
 // patches; the path of the file, the GEO colours of the display settings and
 // the generation are not the sector's content and stay.
@@ -239,15 +263,32 @@ t_avant::t_avant(t_secteur& s, const t_portee& portee)
         portee.nombre == t_portee::tout ? texte.size() : std::min(texte.size(), premiere_ + portee.nombre);
     for (std::size_t i = premiere_; i < fin; ++i)
         lignes_.push_back(texte[i]);
-    if (portee.tables)
+    if (portee.tables && portee.lignes_seules)
+        tables_a_ceder_ = true;
+    else if (portee.tables)
         tables_ = copie_tables(s);
     else if (portee.entree)
         entree_ = t_entree{portee.entree->first, portee.entree->second,
                            copie_entree(s, portee.entree->first, portee.entree->second)};
 }
 
+void t_avant::ceder_tables(t_secteur& s)
+{
+    if (!tables_a_ceder_)
+        throw std::logic_error("la commande ne cède pas ses tables"_cp1252);
+    tables_a_ceder_ = false;
+    t_secteur grandes;
+    echanger_grandes_tables(s, grandes);
+    // The rest is small: copied, so that the sector keeps what the read
+    // does not rebuild.
+    tables_ = copie_tables(s);
+    echanger_grandes_tables(*tables_, grandes);
+}
+
 t_pas t_avant::pas(const t_secteur& s, std::string nom) &&
 {
+    if (tables_a_ceder_)
+        throw std::logic_error("la commande n'a pas cédé ses tables avant la lecture"_cp1252);
     t_pas pas;
     pas.nom = std::move(nom);
     const t_texte& texte = s.texte_secteur;
@@ -277,7 +318,7 @@ t_pas t_avant::pas(const t_secteur& s, std::string nom) &&
     } else {
         if (entree_ && !meme_entree(s, *entree_))
             pas.parties_.emplace_back(std::move(*entree_));
-        if (!(info_ == etat_info(s)))
+        if (!meme_info(info_, s))
             pas.parties_.emplace_back(std::move(info_));
     }
     for (const t_partie& partie : pas.parties_)

@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,12 +105,21 @@ struct t_portee {
     bool tables = false;
     // The one record it patches in place.
     std::optional<std::pair<t_section, std::size_t>> entree;
+    // The command changes lines only, then the whole text is read again:
+    // the tables are taken as the read starts (`ceder_tables`) instead of
+    // copied before the command.
+    bool lignes_seules = false;
 };
 
 class t_avant {
   public:
     // The text is set aside while the tables are copied.
     t_avant(t_secteur& s, const t_portee& portee);
+
+    // For a command of lines only, just before the read that rebuilds the
+    // tables: the sector's tables go to the step as they stand, the large
+    // ones moved rather than copied, the read filling the sector's anew.
+    void ceder_tables(t_secteur& s);
 
     // The step from the sector as it was taken to the sector as it stands
     // now; an empty step when nothing changed.
@@ -122,6 +132,7 @@ class t_avant {
     std::optional<t_entree> entree_;
     t_etat_info info_;
     std::unique_ptr<t_secteur> tables_;
+    bool tables_a_ceder_ = false;
     std::uint64_t generation_ = 0;
 };
 
@@ -164,7 +175,9 @@ class t_historique {
 
   private:
     std::size_t limite_;
-    std::vector<t_pas> pas_;
+    // The oldest steps leave from the front, one by one once the history
+    // is full: a deque keeps that from moving all the others.
+    std::deque<t_pas> pas_;
     std::size_t courant_ = 0;
     // Nothing once the saved state's step is gone.
     std::optional<std::size_t> enregistre_ = 0;

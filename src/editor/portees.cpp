@@ -26,12 +26,12 @@ t_portee portee_modification(const t_etat_editeur& etat, const t_modification& m
 t_portee portee_ajout(const t_texte& texte, const t_ajout& a)
 {
     const std::size_t premiere = std::min(a.point_insertion, texte.size());
-    return {premiere, a.entete ? t_portee::tout : 0, true, std::nullopt};
+    return {premiere, a.entete ? t_portee::tout : 0, true, std::nullopt, true};
 }
 
 t_portee portee_suppression(const t_suppression& r)
 {
-    return {r.premiere, r.nombre + (r.nom_descendu ? 1 : 0), true, std::nullopt};
+    return {r.premiere, r.nombre + (r.nom_descendu ? 1 : 0), true, std::nullopt, true};
 }
 
 std::optional<t_portee> portee_info(const t_secteur& s, std::size_t k)

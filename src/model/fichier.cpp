@@ -1,11 +1,12 @@
 #include "model/fichier.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <new>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -18,9 +19,9 @@ std::string message(std::string_view action, const std::string& chemin, std::str
 {
     std::string m = "impossible ";
     m += action;
-    m += " le fichier \u00AB ";
+    m += " le fichier « ";
     m += chemin;
-    m += " \u00BB : ";
+    m += " » : ";
     m += raison;
     return m;
 }
@@ -29,16 +30,78 @@ std::string raison_systeme(int erreur)
 {
     switch (erreur) {
     case ENOENT: return "fichier introuvable";
-    case ENOTDIR: return "un \u00E9l\u00E9ment du chemin n'est pas un dossier";
+    case ENOTDIR: return "un élément du chemin n'est pas un dossier";
     case EACCES:
-    case EPERM: return "acc\u00E8s refus\u00E9";
+    case EPERM: return "permission refusée";
     case EISDIR: return "c'est un dossier";
     case ENAMETOOLONG: return "chemin trop long";
     case ENOSPC: return "disque plein";
     case EROFS: return "support en lecture seule";
-    case ENOMEM: return "m\u00E9moire insuffisante";
-    default: return "erreur syst\u00E8me " + std::to_string(erreur);
+    case ENOMEM: return "mémoire insuffisante";
+    default: return "erreur système " + std::to_string(erreur);
     }
+}
+
+// The folder that holds, or would hold, `chemin`.
+bool dossier_present(const std::string& chemin)
+{
+    const std::string dossier = std::filesystem::path(chemin).parent_path().string();
+    struct stat etat {};
+    return dossier.empty() || (::stat(dossier.c_str(), &etat) == 0 && S_ISDIR(etat.st_mode));
+}
+
+// A missing file and a missing folder are told apart.
+std::string raison_chemin(const std::string& chemin, int erreur)
+{
+    if (erreur == ENOENT && !dossier_present(chemin))
+        return "dossier introuvable";
+    return raison_systeme(erreur);
+}
+
+std::string nature(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "c'est un dossier";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "c'est un périphérique";
+    if (S_ISFIFO(mode))
+        return "c'est un tube";
+    if (S_ISSOCK(mode))
+        return "c'est une socket";
+    return "c'est un fichier spécial";
+}
+
+std::string pas_ordinaire(const std::string& chemin, mode_t mode)
+{
+    return "« " + chemin + " » n'est pas un fichier ordinaire (" + nature(mode) + ")";
+}
+
+// "3,2 Gio", rounded up, so that a file just over the limit never reads as
+// the limit itself.
+std::string en_gio(std::uint64_t octets)
+{
+    constexpr std::uint64_t gio = std::uint64_t{1} << 30;
+    const std::uint64_t dixiemes = octets / gio * 10 + (octets % gio * 10 + gio - 1) / gio;
+    return std::to_string(dixiemes / 10) + "," + std::to_string(dixiemes % 10) + " Gio";
+}
+
+std::string raison_trop_grand(std::uint64_t taille)
+{
+    return "fichier trop grand (" + en_gio(taille) + ") : Veltaro lit des fichiers de " +
+           std::to_string(taille_maximale_fichier >> 30) + " Gio au plus";
+}
+
+// A sector file is text: a NUL byte never appears in one, but in every
+// program, picture or archive. UTF-16 holds NUL bytes too, and is told apart
+// by its byte-order mark.
+std::optional<std::string> refus_contenu(const std::string& chemin, std::string_view octets)
+{
+    if (octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF"))
+        return "« " + chemin +
+               " » est en UTF-16 : Veltaro lit les fichiers en Windows-1252 (ANSI) ; enregistrez-le dans ce codage";
+    if (octets.find('\0') != std::string_view::npos)
+        return "« " + chemin + " » n'est pas un fichier texte";
+    return std::nullopt;
 }
 
 class t_descripteur {
@@ -57,21 +120,26 @@ class t_descripteur {
     int fd_;
 };
 
-// The whole content of an open file; its size is only a hint, as the file
-// may change while it is read or be a pipe.
-std::optional<int> lire_octets(int fd, std::size_t taille_prevue, std::string& octets)
+// The whole content of an open regular file. Its size is only a hint: the
+// file may grow while it is read, and some (under /proc) show none. Returns
+// why it could not be read.
+std::optional<std::string> lire_octets(int fd, std::size_t taille_prevue, std::string& octets)
 {
+    constexpr std::size_t maximum = taille_maximale_fichier;
     // One byte more than expected, so that the end shows without a copy.
     octets.resize(taille_prevue + 1);
     std::size_t lus = 0;
     for (;;) {
-        if (lus == octets.size())
-            octets.resize(octets.size() * 2);
+        if (lus == octets.size()) {
+            if (lus > maximum)
+                return raison_trop_grand(lus);
+            octets.resize(std::min(octets.size() * 2, maximum + 1));
+        }
         const ssize_t n = ::read(fd, octets.data() + lus, octets.size() - lus);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return errno;
+            return raison_systeme(errno);
         }
         if (n == 0)
             break;
@@ -81,31 +149,42 @@ std::optional<int> lire_octets(int fd, std::size_t taille_prevue, std::string& o
     return std::nullopt;
 }
 
+std::optional<std::string> lire_texte(const std::string& chemin, std::string& octets)
+{
+    // Opening a pipe would wait for a writer, so the kind of file is known
+    // first; then again on the open file, which the path may no longer name.
+    struct stat etat {};
+    if (::stat(chemin.c_str(), &etat) != 0)
+        return message("de lire", chemin, raison_chemin(chemin, errno));
+    if (!S_ISREG(etat.st_mode))
+        return pas_ordinaire(chemin, etat.st_mode);
+    const t_descripteur fd(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0)
+        return message("de lire", chemin, raison_chemin(chemin, errno));
+    if (::fstat(fd.get(), &etat) != 0)
+        return message("de lire", chemin, raison_systeme(errno));
+    if (!S_ISREG(etat.st_mode))
+        return pas_ordinaire(chemin, etat.st_mode);
+    const auto taille = static_cast<std::uint64_t>(etat.st_size);
+    if (taille > taille_maximale_fichier)
+        return message("de lire", chemin, raison_trop_grand(taille));
+    try {
+        if (const auto raison = lire_octets(fd.get(), static_cast<std::size_t>(taille), octets))
+            return message("de lire", chemin, *raison);
+    } catch (const std::bad_alloc&) {
+        return message("de lire", chemin, raison_systeme(ENOMEM));
+    }
+    return refus_contenu(chemin, octets);
+}
+
 } // namespace
 
 t_octets_fichier lire_octets_fichier(const std::string& chemin)
 {
     t_octets_fichier r;
-    const t_descripteur fd(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        r.erreur = message("de lire", chemin, raison_systeme(errno));
-        return r;
-    }
-    struct stat etat {};
-    if (::fstat(fd.get(), &etat) != 0) {
-        r.erreur = message("de lire", chemin, raison_systeme(errno));
-        return r;
-    }
-    if (S_ISDIR(etat.st_mode)) {
-        r.erreur = message("de lire", chemin, raison_systeme(EISDIR));
-        return r;
-    }
-    try {
-        const std::size_t prevue = S_ISREG(etat.st_mode) ? static_cast<std::size_t>(etat.st_size) : 65536;
-        if (const auto erreur = lire_octets(fd.get(), prevue, r.octets))
-            r.erreur = message("de lire", chemin, raison_systeme(*erreur));
-    } catch (const std::bad_alloc&) {
-        r.erreur = message("de lire", chemin, raison_systeme(ENOMEM));
+    if (auto erreur = lire_texte(chemin, r.octets)) {
+        r.octets.clear();
+        r.erreur = std::move(*erreur);
     }
     return r;
 }
@@ -128,32 +207,47 @@ t_lecture_fichier lire_fichier(const std::string& chemin)
     return r;
 }
 
+std::optional<std::string> verifier_cible(const std::string& chemin)
+{
+    struct stat etat {};
+    if (::stat(chemin.c_str(), &etat) == 0) {
+        if (S_ISREG(etat.st_mode))
+            return std::nullopt;
+        return pas_ordinaire(chemin, etat.st_mode);
+    }
+    const int erreur = errno;
+    // A file not there yet, in a folder that is.
+    if (erreur == ENOENT && dossier_present(chemin))
+        return std::nullopt;
+    return message("d'enregistrer", chemin, raison_chemin(chemin, erreur));
+}
+
 namespace {
 
 // Why QSaveFile could not create its temporary file or refused the target.
 std::string raison_ouverture(const QString& chemin, int erreur)
 {
     const QFileInfo cible(chemin);
-    if (cible.isDir())
-        return raison_systeme(EISDIR);
-    if (!cible.absoluteDir().exists())
-        return "dossier introuvable";
     if (cible.exists() && !cible.isWritable())
-        return "fichier prot\u00E9g\u00E9 en \u00E9criture";
-    return raison_systeme(erreur);
+        return "permission refusée (fichier en lecture seule)";
+    if (!QFileInfo(cible.absolutePath()).isWritable())
+        return "permission refusée (dossier protégé en écriture)";
+    return raison_chemin(chemin.toStdString(), erreur);
 }
 
 std::string raison_ecriture(const QSaveFile& f, int erreur)
 {
     if (f.error() == QFileDevice::ResourceError)
         return raison_systeme(ENOSPC);
-    return erreur != 0 ? raison_systeme(erreur) : "erreur d'\u00E9criture";
+    return erreur != 0 ? raison_systeme(erreur) : "erreur d'écriture";
 }
 
 // Lets `ecrire` fill a temporary file beside `chemin`, then renames it over
 // the target: on any failure the target is left as it was.
 template <class F> std::optional<std::string> enregistrer_par(const std::string& chemin, F&& ecrire)
 {
+    if (auto refus = verifier_cible(chemin))
+        return refus;
     const QString nom = QString::fromStdString(chemin);
     QSaveFile f(nom);
     errno = 0;

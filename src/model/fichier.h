@@ -2,6 +2,7 @@
 
 #include "model/texte.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,16 +20,29 @@ struct t_octets_fichier {
     std::string erreur; // empty when the file was read
 };
 
-// The whole content of a file, as it stands.
+// The largest file read: twenty times the largest sectors met, and few
+// enough lines for every line number to fit the model's 32-bit numbers.
+constexpr std::uint64_t taille_maximale_fichier = std::uint64_t{1} << 30;
+
+// The whole content of a text file, as it stands. Only a regular file is
+// read (a device or a pipe could never end); one larger than
+// `taille_maximale_fichier` is refused before it is read; one holding a NUL
+// byte is not a text, and one in UTF-16 (a byte-order mark) is refused with
+// its own message rather than read as Windows-1252.
 t_octets_fichier lire_octets_fichier(const std::string& chemin);
 
-// The lines of a file, split at CR LF, lone CR or lone LF.
+// The lines of a file, split at CR LF, lone CR or lone LF, read as above.
 t_lecture_fichier lire_fichier(const std::string& chemin);
+
+// Why `chemin` cannot take a saved file, before anything is written: it
+// exists and is no regular file (a device, a pipe, a folder, which the
+// rename would replace), or its folder is missing. Nothing when it can.
+std::optional<std::string> verifier_cible(const std::string& chemin);
 
 // Writes every line followed by CR LF, through a temporary file beside the
 // target renamed over it on success, so that a failed save leaves the old
-// file whole. Returns a French message naming the file and the reason, or
-// nothing on success.
+// file whole. The target is first checked by `verifier_cible`. Returns a
+// French message naming the file and the reason, or nothing on success.
 std::optional<std::string> enregistrer_lignes(const t_texte& lignes, const std::string& chemin);
 
 // The same for bytes written as they are (a picture).

@@ -74,6 +74,32 @@ TEST(Render, BadOptionsAndUnwritablePicturesAreRefusedWithStatus2)
     EXPECT_NE(r.erreurs.find("impossible d'enregistrer"), std::string::npos) << r.erreurs;
 }
 
+// A centre off the earth would draw a distorted picture, and a view taller
+// than the earth's circumference nothing more.
+TEST(Render, ACentreOffTheEarthOrAViewTallerThanItIsRefused)
+{
+    QTemporaryDir dossier;
+    const std::string chemin = dossier.filePath("radar.png").toStdString();
+    const std::pair<std::string_view, std::string_view> mauvais[] = {
+        {"--centre", "91,0"},   {"--centre", "-90.0001,0"}, {"--centre", "0,181"},  {"--centre", "0,-180.5"},
+        {"--centre", "1e30,0"}, {"--centre", "nan,0"},      {"--centre", "0,-inf"}, {"--centre", "0,nan"},
+        {"--range", "21601"},   {"--range", "2147483647"},  {"--range", "-100"},    {"--size", "16385x10"},
+    };
+    for (const auto& [option, valeur] : mauvais) {
+        const t_rendu r = rendre({"-o", chemin, "--size", "40x30", std::string(option), std::string(valeur)});
+        EXPECT_EQ(r.statut, 2) << valeur;
+        EXPECT_NE(r.erreurs.find("invalide \u00AB " + std::string(valeur) + " \u00BB"), std::string::npos) << r.erreurs;
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(chemin)));
+
+    // The edges of the earth are on it.
+    for (const char* centre : {"90,-180", "-90,180", "0,0"}) {
+        const t_rendu r = rendre({"-o", chemin, "--size", "40x30", "--centre", centre, "--range", "21600"});
+        EXPECT_EQ(r.statut, 0) << centre << ": " << r.erreurs;
+    }
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(chemin)));
+}
+
 } // namespace
 
 // Without [INFO] the controller position is 0, 0: the view is centred on the

@@ -1,4 +1,5 @@
 // Runs the built veltaro-cli on the fixtures of tests/fixtures/cli.
+#include "execution_cli.h"
 #include "model/coord.h"
 #include "model/cp1252.h"
 
@@ -7,7 +8,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,26 +17,13 @@
 
 namespace {
 
-struct t_execution {
-    int statut = -1;
-    std::string sortie;
-    std::string erreurs;
-};
-
 t_execution lancer(const QStringList& arguments, const QString& fichier_sortie = {})
 {
     QProcess processus;
     processus.setWorkingDirectory(VELTARO_FIXTURES "/cli");
     if (!fichier_sortie.isEmpty())
         processus.setStandardOutputFile(fichier_sortie);
-    processus.start(VELTARO_CLI, arguments);
-    t_execution e;
-    if (!processus.waitForFinished(60000) || processus.exitStatus() != QProcess::NormalExit)
-        return e;
-    e.statut = processus.exitCode();
-    e.sortie = processus.readAllStandardOutput().toStdString();
-    e.erreurs = processus.readAllStandardError().toStdString();
-    return e;
+    return executer_veltaro_cli(processus, arguments);
 }
 
 QJsonObject dump(const QStringList& arguments)

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,51 @@ TEST(Historique, AnUndoRestoresWhatARereadCannotGiveBackAndNamesItsFirstLine)
     pas = h.retablir(s);
     EXPECT_EQ(pas->premiere_ligne(), 14u);
     EXPECT_EQ(s.liste_vor.size(), avant.liste_vor.size() - 1);
+}
+
+// Lines changed, then the text read again, the tables either copied before
+// the change or taken as the read starts: the two steps undo and redo alike.
+TEST(Historique, TablesTakenAtTheReadUndoAsTablesCopiedBeforeTheChange)
+{
+    for (const bool cedees : {false, true}) {
+        SCOPED_TRACE(cedees);
+        t_secteur s = secteur_charge();
+        // Flags the user set, which no read gives, and what the read keeps.
+        s.liste_vor[1].selectionne = true;
+        s.liste_geo[2].visible = true;
+        s.noms_secteurs.push_back("AUTRE");
+        s.controleur.distance_visu = 250;
+        const t_secteur charge = s;
+
+        t_avant avant(s, {14, 0, true, std::nullopt, cedees});
+        s.texte_secteur.inserer(14, "NEW  115.000 N045.50.00.000 E005.50.00.000");
+        if (cedees)
+            avant.ceder_tables(s);
+        // What the read keeps stays in the sector when the tables go.
+        EXPECT_EQ(s.noms_secteurs, charge.noms_secteurs);
+        EXPECT_EQ(s.controleur.distance_visu, 250);
+        t_progression_muette p;
+        lire_secteur(s, p);
+        const t_secteur lu = s;
+        ASSERT_EQ(lu.liste_vor.size(), charge.liste_vor.size() + 1);
+
+        t_historique h;
+        h.ajouter(std::move(avant).pas(s, "ajout"));
+        ASSERT_NE(h.annuler(s), nullptr);
+        attendre_egaux(s, charge);
+        ASSERT_NE(h.retablir(s), nullptr);
+        attendre_egaux(s, lu);
+    }
+}
+
+TEST(Historique, AStepWhoseTablesWereNotTakenBeforeTheReadIsRefused)
+{
+    t_secteur s = secteur_charge();
+    t_avant avant(s, {14, 0, true, std::nullopt, true});
+    s.texte_secteur.inserer(14, "NEW  115.000 N045.50.00.000 E005.50.00.000");
+    EXPECT_THROW(std::move(avant).pas(s, "ajout"), std::logic_error);
+    t_avant copie(s, {14, 0, true, std::nullopt});
+    EXPECT_THROW(copie.ceder_tables(s), std::logic_error);
 }
 
 TEST(Historique, UndoingAMergeRestoresTheSectorByteForByteAndTableForTable)

@@ -78,10 +78,10 @@ std::string en_utilisateur_ordinaire(const std::function<std::string()>& action)
 TEST(LireFichier, SplitsEveryKindOfLineEnd)
 {
     const t_dossier_temporaire d;
-    ecrire(d / "a.sct", std::string("a\r\nb\rc\n\xE9\0x\r\n\r\nfin", 17));
+    ecrire(d / "a.sct", "a\r\nb\rc\n\xE9\x81x\r\n\r\nfin");
     const t_lecture_fichier f = lire_fichier(d / "a.sct");
     EXPECT_EQ(f.erreur, "");
-    EXPECT_EQ(f.lignes.en_chaines(), (std::vector<std::string>{"a", "b", "c", std::string("\xE9\0x", 3), "", "fin"}));
+    EXPECT_EQ(f.lignes.en_chaines(), (std::vector<std::string>{"a", "b", "c", "\xE9\x81x", "", "fin"}));
 }
 
 TEST(LireFichier, AFileThatCannotBeReadGivesAMessageNamingItAndTheReason)
@@ -98,9 +98,10 @@ TEST(LireFichier, AFileThatCannotBeReadGivesAMessageNamingItAndTheReason)
     };
     const t_cas cas[] = {
         {absent, "fichier introuvable"},
-        {dossier, "c'est un dossier"},
-        {d / "secret.sct", "acc\u00E8s refus\u00E9"},
-        {d / "absent/x.sct", "fichier introuvable"},
+        {d / "secret.sct", "permission refus\u00E9e"},
+        {d / "absent/x.sct", "dossier introuvable"},
+        {d / "absent/plus/loin/x.sct", "dossier introuvable"},
+        {d / "secret.sct/x.sct", "un \u00E9l\u00E9ment du chemin n'est pas un dossier"},
     };
     for (const t_cas& c : cas) {
         const std::string erreur = en_utilisateur_ordinaire([&] { return lire_fichier(c.chemin).erreur; });
@@ -108,12 +109,76 @@ TEST(LireFichier, AFileThatCannotBeReadGivesAMessageNamingItAndTheReason)
     }
 }
 
+// Nothing is read from what is no regular text file: a device or a pipe
+// would be read until memory runs out (opening a pipe would even wait for a
+// writer), a program or a picture would pass for a sector without a line.
+TEST(LireFichier, OnlyARegularTextFileIsRead)
+{
+    const t_dossier_temporaire d;
+    const std::string tube = d / "tube";
+    ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+    const std::string programme = d / "programme";
+    ecrire(programme, std::string("\177ELF\2\1\1\0\0\0", 11));
+    const std::string nul_a_la_fin = d / "nul.sct";
+    ecrire(nul_a_la_fin, std::string("[VOR]\r\nABC 112.00 N045.00.00.000 E005.00.00.000\r\n\0", 50));
+    const std::string utf16le = d / "le.sct";
+    ecrire(utf16le, std::string("\xFF\xFE[\0V\0O\0R\0]\0", 12));
+    const std::string utf16be = d / "be.sct";
+    ecrire(utf16be, std::string("\xFE\xFF\0[\0V\0O\0R\0]", 12));
+
+    struct t_cas {
+        std::string chemin;
+        std::string message;
+    };
+    const std::string utf16 = " \u00BB est en UTF-16 : Veltaro lit les fichiers en Windows-1252 (ANSI) ; "
+                              "enregistrez-le dans ce codage";
+    const t_cas cas[] = {
+        {"/dev/zero", "\u00AB /dev/zero \u00BB n'est pas un fichier ordinaire (c'est un p\u00E9riph\u00E9rique)"},
+        {tube, "\u00AB " + tube + " \u00BB n'est pas un fichier ordinaire (c'est un tube)"},
+        {d / "", "\u00AB " + (d / "") + " \u00BB n'est pas un fichier ordinaire (c'est un dossier)"},
+        {programme, "\u00AB " + programme + " \u00BB n'est pas un fichier texte"},
+        {nul_a_la_fin, "\u00AB " + nul_a_la_fin + " \u00BB n'est pas un fichier texte"},
+        {utf16le, "\u00AB " + utf16le + utf16},
+        {utf16be, "\u00AB " + utf16be + utf16},
+    };
+    for (const t_cas& c : cas) {
+        const t_octets_fichier octets = lire_octets_fichier(c.chemin);
+        EXPECT_EQ(octets.erreur, c.message);
+        EXPECT_EQ(octets.octets, "") << c.chemin;
+        const t_lecture_fichier lignes = lire_fichier(c.chemin);
+        EXPECT_EQ(lignes.erreur, c.message);
+        EXPECT_TRUE(lignes.lignes.empty()) << c.chemin;
+    }
+    // A byte-order mark of UTF-8 and the bytes above 127 are text.
+    ecrire(d / "utf8.sct", "\xEF\xBB\xBF[VOR]\r\n\xC3\xA9\xFF\xFE");
+    EXPECT_EQ(lire_octets_fichier(d / "utf8.sct").erreur, "");
+}
+
+// The size is told before anything is read: a sparse file costs no disk.
+TEST(LireFichier, AFileLargerThanTheLimitIsRefusedWithItsSize)
+{
+    const t_dossier_temporaire d;
+    struct t_cas {
+        std::uint64_t taille;
+        std::string_view taille_dite;
+    };
+    for (const t_cas& c : {t_cas{taille_maximale_fichier + 1, "1,1 Gio"}, t_cas{std::uint64_t{3} << 30, "3,0 Gio"},
+                           t_cas{(std::uint64_t{5} << 30) + (std::uint64_t{1} << 29), "5,5 Gio"}}) {
+        const std::string chemin = d / "enorme.sct";
+        ecrire(chemin, "[VOR]\r\n");
+        fs::resize_file(chemin, c.taille);
+        EXPECT_EQ(lire_fichier(chemin).erreur, "impossible de lire le fichier \u00AB " + chemin +
+                                                   " \u00BB : fichier trop grand (" + std::string(c.taille_dite) +
+                                                   ") : Veltaro lit des fichiers de 1 Gio au plus");
+    }
+}
+
 TEST(EnregistrerLignes, WritesEachLineWithCrLfAndReadsBackTheSame)
 {
     const t_dossier_temporaire d;
-    const t_texte lignes = t_texte::depuis_chaines({"[VOR]", "", std::string("\xE9\0", 2), "fin"});
+    const t_texte lignes = t_texte::depuis_chaines({"[VOR]", "", "\xE9\x81", "fin"});
     EXPECT_EQ(enregistrer_lignes(lignes, d / "b.sct"), std::nullopt);
-    EXPECT_EQ(contenu(d / "b.sct"), std::string("[VOR]\r\n\r\n\xE9\0\r\nfin\r\n", 18));
+    EXPECT_EQ(contenu(d / "b.sct"), "[VOR]\r\n\r\n\xE9\x81\r\nfin\r\n");
     EXPECT_EQ(lire_fichier(d / "b.sct").lignes, lignes);
     // Over an existing file, the old content is replaced whole.
     EXPECT_EQ(enregistrer_lignes(t_texte::depuis_chaines({"x"}), d / "b.sct"), std::nullopt);
@@ -136,9 +201,68 @@ TEST(EnregistrerLignes, AFailedSaveNamesTheFileAndLeavesTheOldOneWhole)
     const std::string erreur =
         en_utilisateur_ordinaire([&] { return enregistrer_lignes(lignes, protege).value_or(""); });
     EXPECT_EQ(erreur, "impossible d'enregistrer le fichier \u00AB " + protege +
-                          " \u00BB : fichier prot\u00E9g\u00E9 en \u00E9"
-                          "criture");
+                          " \u00BB : permission refus\u00E9e (fichier en lecture seule)");
     EXPECT_EQ(contenu(protege), "ancien\r\n");
     // No temporary file is left beside it.
     EXPECT_EQ(std::distance(fs::directory_iterator(d / ""), fs::directory_iterator{}), 1);
+
+    const std::string ferme = d / "ferme";
+    fs::create_directory(ferme);
+    fs::permissions(ferme,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+    const std::string dans_ferme = ferme + "/c.sct";
+    EXPECT_EQ(en_utilisateur_ordinaire([&] { return enregistrer_lignes(lignes, dans_ferme).value_or(""); }),
+              "impossible d'enregistrer le fichier \u00AB " + dans_ferme +
+                  " \u00BB : permission refus\u00E9e (dossier prot\u00E9g\u00E9 en \u00E9"
+                  "criture)");
+    EXPECT_FALSE(fs::exists(dans_ferme));
+}
+
+// The save writes beside the target and renames over it: a pipe, a device
+// or a folder would be replaced by a regular file. They are refused, and
+// left as they were.
+TEST(EnregistrerLignes, WhatIsNoRegularFileIsRefusedAndKept)
+{
+    const t_dossier_temporaire d;
+    const std::string tube = d / "tube";
+    ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+    const std::string dossier = d / "dossier";
+    fs::create_directory(dossier);
+    ecrire(dossier + "/dedans.sct", "x");
+    const t_texte lignes = t_texte::depuis_chaines({"[VOR]"});
+
+    EXPECT_EQ(enregistrer_lignes(lignes, tube),
+              "\u00AB " + tube + " \u00BB n'est pas un fichier ordinaire (c'est un tube)");
+    EXPECT_TRUE(fs::is_fifo(tube));
+    EXPECT_EQ(enregistrer_octets("png", dossier),
+              "\u00AB " + dossier + " \u00BB n'est pas un fichier ordinaire (c'est un dossier)");
+    EXPECT_EQ(contenu(dossier + "/dedans.sct"), "x");
+    // Nothing else was left in the folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(d / ""), fs::directory_iterator{}), 2);
+}
+
+TEST(VerifierCible, TellsWhatCannotTakeASavedFile)
+{
+    const t_dossier_temporaire d;
+    ecrire(d / "ancien.sct", "x");
+    const std::string tube = d / "tube";
+    ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+
+    struct t_cas {
+        std::string chemin;
+        std::optional<std::string> refus;
+    };
+    const t_cas cas[] = {
+        {d / "ancien.sct", std::nullopt},
+        {d / "nouveau.sct", std::nullopt},
+        {"nouveau-dans-le-dossier-courant.sct", std::nullopt},
+        {d / "absent/c.sct",
+         "impossible d'enregistrer le fichier \u00AB " + (d / "absent/c.sct") + " \u00BB : dossier introuvable"},
+        {d / "ancien.sct/c.sct", "impossible d'enregistrer le fichier \u00AB " + (d / "ancien.sct/c.sct") +
+                                     " \u00BB : un \u00E9l\u00E9ment du chemin n'est pas un dossier"},
+        {tube, "\u00AB " + tube + " \u00BB n'est pas un fichier ordinaire (c'est un tube)"},
+        {"/dev/null", "\u00AB /dev/null \u00BB n'est pas un fichier ordinaire (c'est un p\u00E9riph\u00E9rique)"},
+    };
+    for (const t_cas& c : cas)
+        EXPECT_EQ(verifier_cible(c.chemin), c.refus) << c.chemin;
 }

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 namespace {
 
 const std::string fixture = VELTARO_FIXTURES "/secteur_essai.sct";
@@ -61,8 +65,17 @@ TEST(ChargerSecteur, AFileThatCannotBeReadChangesNothing)
     const t_secteur avant = s;
 
     const std::string absent = "/chemin/qui/n-existe/pas.sct";
-    const t_resultat_chargement r = charger_secteur(s, absent, progression);
-    EXPECT_FALSE(r.reussi);
-    EXPECT_EQ(r.erreur, "impossible de lire le fichier \u00AB " + absent + " \u00BB : fichier introuvable");
-    EXPECT_EQ(s, avant);
+    // A program given by mistake: the NUL bytes say it is no text.
+    const std::string binaire =
+        (std::filesystem::temp_directory_path() / ("veltaro-binaire-" + std::to_string(::getpid()))).string();
+    std::ofstream(binaire, std::ios::binary) << std::string("\177ELF\2\1\1\0\0\0\r\n[VOR]\r\n", 20);
+    for (const auto& [chemin, erreur] :
+         {std::pair{absent, "impossible de lire le fichier \u00AB " + absent + " \u00BB : dossier introuvable"},
+          std::pair{binaire, "\u00AB " + binaire + " \u00BB n'est pas un fichier texte"}}) {
+        const t_resultat_chargement r = charger_secteur(s, chemin, progression);
+        EXPECT_FALSE(r.reussi);
+        EXPECT_EQ(r.erreur, erreur);
+        EXPECT_EQ(s, avant);
+    }
+    std::filesystem::remove(binaire);
 }

@@ -277,12 +277,18 @@ TEST_F(FusionnerSecteur, AFileThatCannotBeReadChangesNothing)
     ASSERT_TRUE(charger_secteur(s, ecrire("a.sct", secteur("A")), p).reussi);
     const auto texte = s.texte_secteur;
     const auto sources = s.fichiers_sources;
-    const t_resultat_fusion r = fusionner_secteur(s, {}, (dossier / "absent.sct").string(), {}, p);
-    EXPECT_FALSE(r.reussi);
-    EXPECT_NE(r.erreur.find("absent.sct"), std::string::npos);
-    EXPECT_EQ(s.texte_secteur, texte);
-    EXPECT_EQ(s.fichiers_sources, sources);
-    EXPECT_EQ(s.liste_info.size(), 1u);
+    const std::string absent = (dossier / "absent.sct").string();
+    const std::string binaire = ecrire("binaire.sct", {std::string("[VOR]\0\177ELF", 9)});
+    for (const auto& [chemin, erreur] :
+         {std::pair{absent, "impossible de lire le fichier \u00AB " + absent + " \u00BB : fichier introuvable"},
+          std::pair{binaire, "\u00AB " + binaire + " \u00BB n'est pas un fichier texte"}}) {
+        const t_resultat_fusion r = fusionner_secteur(s, {}, chemin, {}, p);
+        EXPECT_FALSE(r.reussi);
+        EXPECT_EQ(r.erreur, erreur);
+        EXPECT_EQ(s.texte_secteur, texte);
+        EXPECT_EQ(s.fichiers_sources, sources);
+        EXPECT_EQ(s.liste_info.size(), 1u);
+    }
 }
 
 // The sections the writer cannot rebuild follow its text, those of the
