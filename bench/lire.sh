@@ -37,7 +37,7 @@ journal=$(mktemp)
 trap 'rm -f "$journal"' EXIT
 pic_ko() {
     VELTARO_SECTEUR="$fichier" /usr/bin/time -v -o "$journal" "$construction"/bench/bench_lecture \
-        --benchmark_filter="BM_lecture_complete/$1\$" --benchmark_repetitions=3 --benchmark_min_time=0 > /dev/null
+        --benchmark_filter="BM_lecture_complete/$1/" --benchmark_repetitions=3 --benchmark_min_time=0 > /dev/null
     grep 'Maximum resident set size' "$journal" | awk '{print $NF}'
 }
 
