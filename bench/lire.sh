@@ -3,8 +3,8 @@
 # generates the file in /tmp, then reports the median time of a complete
 # read (file to model) on one core and on two, their repetitions interleaved
 # so that both meet the same load, the ratio of the two, the peak memory of
-# a process that reads on one core and of one that reads on two, and the
-# time of `wc -l` on the same file.
+# a process that reads once on one core and of one that reads once on two,
+# the time of `wc -l` on the same file, and the load of the machine.
 #   bash bench/lire.sh [repetitions, default 15]
 # VELTARO_BUILD names the build folder (default build-bench).
 set -euo pipefail
@@ -32,12 +32,13 @@ sortie=$(VELTARO_SECTEUR="$fichier" "$construction"/bench/bench_lecture --benchm
 echo "$sortie"
 median_ms() { grep "BM_lecture_complete/$1/real_time_median" <<< "$sortie" | awk '{print $2}'; }
 
-# The peak memory of a process that reads a few times on one core, or two.
+# The peak memory of a process that reads once, on one core or on two: the
+# memory a process keeps from one read to the next is no part of a read.
 journal=$(mktemp)
 trap 'rm -f "$journal"' EXIT
 pic_ko() {
     VELTARO_SECTEUR="$fichier" /usr/bin/time -v -o "$journal" "$construction"/bench/bench_lecture \
-        --benchmark_filter="BM_lecture_complete/$1/" --benchmark_repetitions=3 --benchmark_min_time=0 > /dev/null
+        --benchmark_filter="BM_lecture_complete/$1/" --benchmark_repetitions=1 --benchmark_min_time=0 > /dev/null
     grep 'Maximum resident set size' "$journal" | awk '{print $NF}'
 }
 
