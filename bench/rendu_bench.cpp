@@ -8,6 +8,7 @@
 
 #include "dessin_qt/canevas_qt.h"
 #include "model/progression.h"
+#include "radar/cache_regions.h"
 #include "radar/dessin_radar.h"
 #include "sctfile/chargement.h"
 
@@ -33,6 +34,7 @@ struct t_banc {
     t_parametres parametres;
     // Kept from frame to frame, as the radar window keeps it.
     t_index_geo index_geo;
+    t_cache_regions regions;
     std::string erreur;
 };
 
@@ -82,7 +84,8 @@ void dessiner(canevas& c, t_vue& vue)
                        .carte = nullptr,
                        .decalage_carte = {},
                        .diagnostic = nullptr,
-                       .index_geo = &banc().index_geo});
+                       .index_geo = &banc().index_geo,
+                       .regions = &banc().regions});
 }
 
 void rendre(benchmark::State& etat, t_vue t_banc::*vue)
@@ -133,6 +136,7 @@ class t_releve final : public canevas {
     void taille_police(std::int32_t) override {}
     void couleur_police(std::int32_t) override {}
     void remplir(t_rect) override {}
+    void remplir_polygone(std::span<const t_pixel>) override {}
     void deplacer_vers(t_pixel p) override { position_ = {p.x, p.y}; }
     void tracer_vers(t_pixel p) override
     {

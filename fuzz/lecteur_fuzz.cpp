@@ -3,13 +3,18 @@
 // and the text rewritten, as "ajouter secteur" does; the sector check runs
 // after the read and after the rewrite. The colour details make [GEO] lines
 // search both lists. The same bytes are imported as a free-form file: the
-// reader must find in the text written the elements the import read.
+// reader must find in the text written the elements the import read. The
+// ground maps of the text are read, and the sector as read is compared with
+// itself (no difference) and with the sector merged and rewritten (every
+// difference names a line of its side).
 
 #include "model/texte.h"
+#include "sctfile/comparaison.h"
 #include "sctfile/ecrivain.h"
 #include "sctfile/fusion.h"
 #include "sctfile/import_secteur.h"
 #include "sctfile/lecteur.h"
+#include "sctfile/regions.h"
 #include "sctfile/verification.h"
 
 #include <algorithm>
@@ -73,6 +78,32 @@ bool memes_tables(const t_secteur& a, const t_secteur& b)
            a.liste_airport == b.liste_airport && a.liste_runway == b.liste_runway && a.liste_geo == b.liste_geo;
 }
 
+// Every polygon's corners lie in the table of corners, each polygon has at
+// least three, and every polygon and label names a line of the text.
+bool regions_coherentes(const t_secteur& s)
+{
+    const t_regions r = lire_regions(s);
+    const std::size_t lignes = s.texte_secteur.size();
+    return std::ranges::all_of(r.polygones,
+                               [&](const t_polygone_region& p) {
+                                   return p.nombre_sommets >= 3 &&
+                                          std::size_t{p.premier_sommet} + p.nombre_sommets <= r.sommets.size() &&
+                                          p.ligne < lignes;
+                               }) &&
+           std::ranges::all_of(r.labels, [&](const t_label& l) { return l.ligne < lignes; });
+}
+
+// A difference names a line on each side where the element is.
+bool differences_nommees(const t_secteur& a, const t_secteur& b)
+{
+    const auto dans = [](std::int32_t ligne, const t_secteur& s) {
+        return ligne >= 0 && static_cast<std::size_t>(ligne) <= s.texte_secteur.size();
+    };
+    return std::ranges::all_of(comparer_secteurs(a, b), [&](const t_difference& d) {
+        return dans(d.ligne_a, a) && dans(d.ligne_b, b) && (d.ligne_a > 0 || d.ligne_b > 0);
+    });
+}
+
 void importer(std::string_view octets)
 {
     const t_import import = importer_secteur(std::string(octets), true);
@@ -96,8 +127,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     lire_secteur(s, progression, t_coeurs::un);
     lire_secteur(deux, progression, t_coeurs::deux);
     if (!(deux == s) || s.lignes_secteur.size() != s.texte_secteur.size() || !routes_completes(s) ||
-        !s.info[9].empty() || s.erreur_lecture == s.message_erreurs.empty() || !constats_en_ordre(s))
+        !s.info[9].empty() || s.erreur_lecture == s.message_erreurs.empty() || !constats_en_ordre(s) ||
+        !regions_coherentes(s) || !comparer_secteurs(s, s).empty())
         __builtin_trap();
+    const t_secteur lu = s;
 
     const std::string_view octets(reinterpret_cast<const char*>(donnees), taille);
     t_texte autre = t_texte::depuis_octets(std::string(octets.substr(taille / 2)));
@@ -105,7 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     t_textes_info boites;
     std::copy_n(s.info.begin(), boites.size(), boites.begin());
     ecrire_secteur(s, boites, progression);
-    if (!lignes_renumerotees(s) || s.erreur_lecture == s.message_erreurs.empty() || !constats_en_ordre(s))
+    if (!lignes_renumerotees(s) || s.erreur_lecture == s.message_erreurs.empty() || !constats_en_ordre(s) ||
+        !differences_nommees(lu, s))
         __builtin_trap();
     importer(octets);
     return 0;

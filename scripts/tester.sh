@@ -7,6 +7,12 @@ cd "$racine"
 
 bash scripts/installer.sh
 export QT_QPA_PLATFORM=offscreen
+# Paths inside the repository count as relative for the compiler cache, so that
+# a fresh clone in another folder finds the objects of the last build (the
+# folder the build ran in is then left out of the key, as the debug
+# information's folder is of no use to the tests).
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$racine}"
+export CCACHE_NOHASHDIR=1
 jobs=$(nproc)
 
 cmake -S . -B build -G Ninja -DVELTARO_WERROR=ON

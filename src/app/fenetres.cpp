@@ -36,6 +36,7 @@ void brancher(t_fenetres& f)
     QObject::connect(editeur, &TForm_secteur::saisie_lignes_demandee, radar, &TForm1::saisir_lignes);
     QObject::connect(radar, &TForm1::clic_gauche, editeur, &TForm_secteur::noter_point_clic);
     QObject::connect(radar, &TForm1::touche_trouvee, editeur, &TForm_secteur::choisir_touche);
+    QObject::connect(radar, &TForm1::ligne_touchee, editeur, &TForm_secteur::montrer_ligne_touchee);
     QObject::connect(radar, &TForm1::nom_pointe, editeur, &TForm_secteur::noter_nom_pointe);
     QObject::connect(radar, &TForm1::segments_saisis, editeur, &TForm_secteur::noter_segments_saisis);
     radar->ranger_a_droite_de(*editeur);

@@ -21,7 +21,7 @@ void ecrire_aide(std::ostream& sortie)
               "  --timings         écrit ensuite sur la sortie d'erreur la durée de chaque phase\n\n"
               "Les textes des secteurs (Windows-1252) sont écrits en UTF-8.\n"
               "Codes de sortie : 0 succès ; 1 secteur lu avec des erreurs (check, lint),\n"
-              "ou lignes non comprises (import) ;\n"
+              "lignes non comprises (import), ou différences trouvées (diff) ;\n"
               "2 usage incorrect ou fichier illisible, avec un message sur la sortie d'erreur.\n";
 }
 

@@ -9,6 +9,7 @@ static const t_commande* const toutes[] = {
     &commande_render,
     &commande_lint,
     &commande_import,
+    &commande_diff,
 };
 
 std::span<const t_commande* const> commandes()

@@ -102,12 +102,31 @@ void t_ecrivain_json::texte_cp1252(std::string_view octets)
     texte(cp1252_vers_utf8(octets));
 }
 
-void t_ecrivain_json::nombre(float valeur)
+bool t_ecrivain_json::non_fini(double valeur)
 {
     if (std::isnan(valeur))
-        return texte("nan");
-    if (std::isinf(valeur))
-        return texte(valeur > 0 ? "inf" : "-inf");
+        texte("nan");
+    else if (std::isinf(valeur))
+        texte(valeur > 0 ? "inf" : "-inf");
+    else
+        return false;
+    return true;
+}
+
+void t_ecrivain_json::nombre_fixe(double valeur, int decimales)
+{
+    if (non_fini(valeur))
+        return;
+    avant_valeur();
+    char chiffres[400];
+    const auto r = std::to_chars(chiffres, chiffres + sizeof chiffres, valeur, std::chars_format::fixed, decimales);
+    tampon_.append(chiffres, r.ptr);
+}
+
+void t_ecrivain_json::nombre(float valeur)
+{
+    if (non_fini(valeur))
+        return;
     avant_valeur();
     // As printf "%.9g" would write it, whatever the locale.
     char chiffres[32];

@@ -26,6 +26,9 @@ class t_ecrivain_json {
     void texte(std::string_view utf8);
     void texte_cp1252(std::string_view octets);
     void nombre(float valeur);
+    // A measure with `decimales` digits after the point, "152.300"; a value
+    // that is not finite as `nombre` writes it.
+    void nombre_fixe(double valeur, int decimales);
     void entier(std::int64_t valeur);
     void booleen(bool valeur);
 
@@ -34,6 +37,8 @@ class t_ecrivain_json {
 
   private:
     void avant_valeur();
+    // Writes "nan", "inf" or "-inf" and tells so.
+    bool non_fini(double valeur);
     void ouvrir(char c);
     void fermer(char c);
 

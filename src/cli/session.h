@@ -3,6 +3,7 @@
 #include "cli/commande.h"
 #include "editor/document.h"
 #include "model/secteur.h"
+#include "radar/cache_regions.h"
 #include "radar/vue.h"
 #include "reglages/parametres.h"
 #include "sctfile/lecteur.h"
@@ -24,6 +25,8 @@ struct t_session {
     t_document document{vue, t_document::t_annulation::sans};
     t_secteur& secteur = document.secteur();
     const t_titres& titres = document.titres(); // the two window captions
+    // The ground maps, read once for every picture drawn of the sector.
+    t_cache_regions regions;
 };
 
 // Reads the --params file when one is given, as the editor reads params.ini

@@ -27,6 +27,21 @@ t_surface surface_rgb32(QImage& image)
 
 } // namespace
 
+mesure_texte_qt::mesure_texte_qt(const std::string& police, std::int32_t points)
+    : glyphes_(t_glyphes::de(police, pixels_de_points(points)))
+{
+}
+
+std::int32_t mesure_texte_qt::largeur(std::string_view texte)
+{
+    return glyphes_.largeur(texte);
+}
+
+std::int32_t mesure_texte_qt::hauteur()
+{
+    return glyphes_.hauteur();
+}
+
 void demarrer_application_sans_ecran()
 {
     if (QCoreApplication::instance())
@@ -88,6 +103,14 @@ void canevas_qt::remplir(t_rect r)
 {
     if (brosse_pleine_)
         courants_->ajouter_remplissage(r, brosse_);
+}
+
+void canevas_qt::remplir_polygone(std::span<const t_pixel> sommets)
+{
+    if (!brosse_pleine_ || courants_->ajouter_polygone(sommets, brosse_))
+        return;
+    terminer();
+    courants_->ajouter_polygone(sommets, brosse_);
 }
 
 void canevas_qt::tracer_vers(t_pixel p)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "radar/canevas.h"
+#include "radar/mesure_texte.h"
 #include "radar/traits_en_bandes.h"
 #include "radar/trame.h"
 
@@ -12,6 +13,18 @@
 #include <thread>
 
 class t_glyphes;
+
+// The size of texts as canevas_qt writes them in the font `police` of
+// `points` points. Needs a QGuiApplication.
+class mesure_texte_qt final : public t_mesure_texte {
+  public:
+    mesure_texte_qt(const std::string& police, std::int32_t points);
+    std::int32_t largeur(std::string_view texte) override;
+    std::int32_t hauteur() override;
+
+  private:
+    t_glyphes& glyphes_;
+};
 
 // Text needs a QGuiApplication, and veltaro-cli and the tests run without a
 // display: when there is no application yet, this starts one for the rest of
@@ -49,6 +62,7 @@ class canevas_qt final : public canevas {
     void couleur_police(std::int32_t couleur) override { couleur_police_ = pixel_de_couleur(couleur); }
 
     void remplir(t_rect r) override;
+    void remplir_polygone(std::span<const t_pixel> sommets) override;
     void deplacer_vers(t_pixel p) override { position_ = p; }
     void tracer_vers(t_pixel p) override;
     void tracer_traits(std::span<const t_trait_colore> traits) override;

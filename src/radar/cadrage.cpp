@@ -25,6 +25,22 @@ struct t_etendue {
     bool vide() const { return lat_min > lat_max; }
 };
 
+std::optional<t_cadrage> cadrer(const t_etendue& e, std::int32_t largeur, std::int32_t hauteur)
+{
+    if (e.vide())
+        return std::nullopt;
+    t_cadrage c;
+    const double lat = (e.lat_min + e.lat_max) / 2;
+    c.centre = {static_cast<float>(lat), static_cast<float>((e.lon_min + e.lon_max) / 2)};
+    const double nm_lon = std::cos(lat * std::numbers::pi / 180) * 60;
+    c.nm_par_degre_lon = static_cast<float>(nm_lon);
+    const double hauteur_nm = (e.lat_max - e.lat_min) * 60;
+    const double largeur_nm = (e.lon_max - e.lon_min) * nm_lon * hauteur / std::max(largeur, 1);
+    const double distance = std::ceil(std::max(hauteur_nm, largeur_nm) * 1.05);
+    c.distance_visu = static_cast<std::int32_t>(std::clamp(distance, 1.0, 1e6));
+    return c;
+}
+
 } // namespace
 
 std::optional<t_cadrage> cadrer_secteur(const t_secteur& s, std::int32_t largeur, std::int32_t hauteur)
@@ -52,16 +68,19 @@ std::optional<t_cadrage> cadrer_secteur(const t_secteur& s, std::int32_t largeur
         e.ajouter(g.point1);
         e.ajouter(g.point2);
     }
-    if (e.vide())
-        return std::nullopt;
-    t_cadrage c;
-    const double lat = (e.lat_min + e.lat_max) / 2;
-    c.centre = {static_cast<float>(lat), static_cast<float>((e.lon_min + e.lon_max) / 2)};
-    const double nm_lon = std::cos(lat * std::numbers::pi / 180) * 60;
-    c.nm_par_degre_lon = static_cast<float>(nm_lon);
-    const double hauteur_nm = (e.lat_max - e.lat_min) * 60;
-    const double largeur_nm = (e.lon_max - e.lon_min) * nm_lon * hauteur / std::max(largeur, 1);
-    const double distance = std::ceil(std::max(hauteur_nm, largeur_nm) * 1.05);
-    c.distance_visu = static_cast<std::int32_t>(std::clamp(distance, 1.0, 1e6));
-    return c;
+    return cadrer(e, largeur, hauteur);
+}
+
+std::optional<t_cadrage> cadrer_traces(std::span<const t_trace> traces, std::int32_t largeur, std::int32_t hauteur)
+{
+    t_etendue e;
+    for (const t_trace& t : traces) {
+        for (const t_extremites& x : t.traits) {
+            e.ajouter(x.point1);
+            e.ajouter(x.point2);
+        }
+        for (const t_coord& p : t.points)
+            e.ajouter(p);
+    }
+    return cadrer(e, largeur, hauteur);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "model/secteur.h"
+#include "model/trace.h"
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 // The view that shows a whole sector, for a file without a usable
 // controller position.
@@ -18,3 +20,6 @@ struct t_cadrage {
 // enough, plus a twentieth, for the extent to fit a picture of `largeur` x
 // `hauteur` pixels. Nothing when the sector holds no position.
 std::optional<t_cadrage> cadrer_secteur(const t_secteur& s, std::int32_t largeur, std::int32_t hauteur);
+
+// The same over the lines and positions of `traces`.
+std::optional<t_cadrage> cadrer_traces(std::span<const t_trace> traces, std::int32_t largeur, std::int32_t hauteur);

@@ -51,6 +51,10 @@ class canevas {
 
     // With the brush; a clear brush fills nothing.
     virtual void remplir(t_rect r) = 0;
+    // The inside of the outline through the corners, the last joined to the
+    // first, with the brush and no outline: the pixels whose centre lies
+    // inside by the even-odd rule. A clear brush fills nothing.
+    virtual void remplir_polygone(std::span<const t_pixel> sommets) = 0;
     virtual void deplacer_vers(t_pixel p) = 0;
     // A line from the current position to `p`, which becomes the current
     // position. The pixel `p` itself is not drawn, so that a polyline draws

@@ -2,6 +2,24 @@
 
 #include "radar/peintres.h"
 
+#include <optional>
+
+namespace {
+
+// The ground maps when one of their switches is on: from the caller's
+// cache, or read for this frame into `lues`.
+const t_regions* regions_a_dessiner(const t_contexte_radar& contexte, std::optional<t_regions>& lues)
+{
+    const t_parametres& p = contexte.parametres;
+    if (!p.regions_visibles && !p.labels_visibles)
+        return nullptr;
+    if (contexte.regions)
+        return &contexte.regions->regions(contexte.secteur);
+    return &lues.emplace(lire_regions(contexte.secteur));
+}
+
+} // namespace
+
 void dessiner_radar(canevas& c, const t_contexte_radar& contexte)
 {
     t_vue& vue = contexte.vue;
@@ -15,11 +33,18 @@ void dessiner_radar(canevas& c, const t_contexte_radar& contexte)
                         c.hauteur()};
     const auto affiche = [&](t_section section) { return cadre.affiche(entree_couleur(section)); };
 
+    std::optional<t_regions> lues;
+    const t_regions* regions = regions_a_dessiner(contexte, lues);
+
     peindre_fond(cadre);
     c.nom_police(contexte.parametres.police_ecran);
     c.taille_police(contexte.parametres.taille_ecran);
+    if (contexte.parametres.regions_visibles)
+        peindre_regions(cadre, *regions);
     if (affiche(t_section::geo))
         peindre_geo(cadre);
+    if (contexte.parametres.labels_visibles)
+        peindre_labels(cadre, *regions);
     if (cadre.affiche(couleur_cercles))
         peindre_cercles(cadre);
     for (const t_section section :

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/secteur.h"
+#include "radar/cache_regions.h"
 #include "radar/canevas.h"
 #include "radar/etat_radar.h"
 #include "radar/geometrie.h"
@@ -39,10 +40,15 @@ struct t_contexte_radar {
     // a small view finds its GEO lines without reading the whole table;
     // none reads the table.
     t_index_geo* index_geo = nullptr;
+    // Kept by a caller that draws the same sector again and again, so that
+    // [REGIONS] and [LABELS] are read once per change of the text; none
+    // reads them for this frame.
+    t_cache_regions* regions = nullptr;
 };
 
-// The whole radar picture onto `c`, in a fixed order: background, GEO, range
-// rings, airways and boundaries, runways, airports, fixes, VORs, NDBs, SIDs
-// and STARs, the measuring line, the captured segments. Elements outside the
+// The whole radar picture onto `c`, in a fixed order: background, the
+// filled polygons of [REGIONS], GEO, the texts of [LABELS], range rings,
+// airways and boundaries, runways, airports, fixes, VORs, NDBs, SIDs and
+// STARs, the measuring line, the captured segments. Elements outside the
 // view are rejected in degrees before they are projected.
 void dessiner_radar(canevas& c, const t_contexte_radar& contexte);

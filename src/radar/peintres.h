@@ -40,15 +40,15 @@ struct t_cadre {
     }
 };
 
-// Sets the pen colour only when it changes: a sector holds hundreds of
-// thousands of lines in a handful of colours.
-class t_stylo_colore {
+// Sets the brush colour only when it changes: thousands of ground polygons
+// come in a handful of colours.
+class t_brosse_coloree {
   public:
-    explicit t_stylo_colore(canevas& c) : c_(c) {}
+    explicit t_brosse_coloree(canevas& c) : c_(c) {}
     void operator()(std::int32_t couleur)
     {
         if (!choisie_ || couleur_ != couleur) {
-            c_.couleur_stylo(couleur);
+            c_.couleur_brosse(couleur);
             couleur_ = couleur;
             choisie_ = true;
         }
@@ -61,7 +61,9 @@ class t_stylo_colore {
 };
 
 void peindre_fond(const t_cadre& cadre);
+void peindre_regions(const t_cadre& cadre, const t_regions& regions);
 void peindre_geo(const t_cadre& cadre);
+void peindre_labels(const t_cadre& cadre, const t_regions& regions);
 void peindre_cercles(const t_cadre& cadre);
 // A route section: airways, boundaries, SIDs and STARs.
 void peindre_routes(const t_cadre& cadre, t_section section);

@@ -44,6 +44,7 @@ t_traits_en_bandes::t_traits_en_bandes(t_surface s) : surface_(s), en_bandes_(ad
     traits_ = std::move(listes.traits);
     formes_ = std::move(listes.formes);
     textes_ = std::move(listes.textes);
+    sommets_ = std::move(listes.sommets);
     bandes_.resize(en_bandes_ ? static_cast<std::size_t>(((s.hauteur - 1) >> decalage_bande) + 1) : 0);
 }
 
@@ -57,9 +58,11 @@ t_traits_en_bandes::~t_traits_en_bandes()
     traits_.clear();
     formes_.clear();
     textes_.clear();
+    sommets_.clear();
     // A canvas draws with two sets; more are let go.
     if (listes_libres().size() < 2)
-        listes_libres().push_back({std::move(bandes_), std::move(traits_), std::move(formes_), std::move(textes_)});
+        listes_libres().push_back(
+            {std::move(bandes_), std::move(traits_), std::move(formes_), std::move(textes_), std::move(sommets_)});
 }
 
 void t_traits_en_bandes::ajouter(t_pixel a, t_pixel b, std::uint32_t pixel)
@@ -155,9 +158,37 @@ bool t_traits_en_bandes::ajouter_texte(t_rect boite, std::string_view texte, con
                                   .interieur = fond ? *fond : 0,
                                   .genre = t_genre::texte,
                                   .plein = fond != nullptr,
-                                  .debut_texte = debut,
-                                  .longueur_texte = static_cast<std::uint32_t>(texte.size()),
+                                  .debut = debut,
+                                  .longueur = static_cast<std::uint32_t>(texte.size()),
                                   .police = &police});
+    return true;
+}
+
+bool t_traits_en_bandes::ajouter_polygone(std::span<const t_pixel> sommets, std::uint32_t pixel)
+{
+    if (sommets_.size() + sommets.size() > std::numeric_limits<std::uint32_t>::max())
+        return false;
+    if (sommets.size() < 3)
+        return true;
+    t_rect boite{sommets[0].x, sommets[0].y, sommets[0].x, sommets[0].y};
+    for (const t_pixel p : sommets) {
+        boite.x1 = std::min(boite.x1, p.x);
+        boite.y1 = std::min(boite.y1, p.y);
+        boite.x2 = std::max(boite.x2, p.x);
+        boite.y2 = std::max(boite.y2, p.y);
+    }
+    // No pixel centre inside, or none on the picture.
+    if (boite.x1 == boite.x2 || boite.y1 == boite.y2 || boite.x2 <= 0 || boite.x1 >= surface_.largeur ||
+        boite.y2 <= 0 || boite.y1 >= surface_.hauteur)
+        return true;
+    const auto debut = static_cast<std::uint32_t>(sommets_.size());
+    sommets_.insert(sommets_.end(), sommets.begin(), sommets.end());
+    ajouter_forme_sur_ses_lignes({.r = boite,
+                                  .pixel = pixel,
+                                  .interieur = 0,
+                                  .genre = t_genre::polygone,
+                                  .debut = debut,
+                                  .longueur = static_cast<std::uint32_t>(sommets.size())});
     return true;
 }
 
@@ -166,6 +197,7 @@ void t_traits_en_bandes::ajouter_forme_sur_ses_lignes(const t_forme& f)
     if (!en_bandes_) {
         tracer_forme(f, 0, surface_.hauteur);
         textes_.clear();
+        sommets_.clear();
         return;
     }
     const entier premiere = std::max<entier>(std::min(f.r.y1, f.r.y2), 0);
@@ -271,6 +303,7 @@ void t_traits_en_bandes::finir_le_trace()
     traits_.clear();
     formes_.clear();
     textes_.clear();
+    sommets_.clear();
 }
 
 void t_traits_en_bandes::tracer_forme(const t_forme& f, entier premiere, entier fin) const
@@ -294,9 +327,11 @@ void t_traits_en_bandes::tracer_forme(const t_forme& f, entier premiere, entier 
                          {f.r.x1, static_cast<std::int32_t>(std::max<entier>(f.r.y1, premiere)), f.r.x2,
                           static_cast<std::int32_t>(std::min<entier>(f.r.y2, fin))},
                          *interieur);
-        f.police->ecrire_lignes(surface_, {f.r.x1, f.r.y1},
-                                std::string_view(textes_).substr(f.debut_texte, f.longueur_texte), f.pixel, premiere,
-                                fin);
+        f.police->ecrire_lignes(surface_, {f.r.x1, f.r.y1}, std::string_view(textes_).substr(f.debut, f.longueur),
+                                f.pixel, premiere, fin);
+        return;
+    case t_genre::polygone:
+        remplir_polygone(surface_, std::span(sommets_).subspan(f.debut, f.longueur), f.pixel, premiere, fin);
         return;
     }
 }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,10 @@ class t_traits_en_bandes {
     void ajouter_rectangle(t_rect r, std::uint32_t contour, const std::uint32_t* interieur);
     // What `tracer_ellipse` draws.
     void ajouter_ellipse(t_rect r, std::uint32_t contour, const std::uint32_t* interieur);
+    // What `remplir_polygone` fills. The corners held are counted in 32
+    // bits: false, and nothing held, when there is no room left for these
+    // until what is held is drawn.
+    bool ajouter_polygone(std::span<const t_pixel> sommets, std::uint32_t pixel);
     // A text in `boite`, from its top-left corner, on the box filled with
     // `fond` when there is one. The font must outlive the canvas, and have
     // measured every character of `texte`. The texts held count their bytes
@@ -81,19 +86,20 @@ class t_traits_en_bandes {
         t_pente pente;
         std::uint32_t pixel;
     };
-    enum class t_genre : std::uint8_t { remplissage, trait, rectangle, ellipse, texte };
+    enum class t_genre : std::uint8_t { remplissage, trait, rectangle, ellipse, texte, polygone };
     struct t_forme {
-        t_rect r;                // a fill's rectangle is already inside the picture; a line's ends
-        std::uint32_t pixel;     // the fill's, the line's, the outline's, or the text's
+        t_rect r;                // a fill's rectangle is already inside the picture; a line's ends; a polygon's box
+        std::uint32_t pixel;     // the fill's, the line's, the outline's, the text's or the polygon's
         std::uint32_t interieur; // of a solid shape, or the box of a text
         t_genre genre;
         bool plein = false; // with its inside, or its box
         // A line's pen.
         t_style_stylo style = t_style_stylo::plein;
         std::int32_t epaisseur = 1;
-        // A text's bytes in `textes_`, and its font.
-        std::uint32_t debut_texte = 0;
-        std::uint32_t longueur_texte = 0;
+        // A text's bytes in `textes_`, and its font; a polygon's corners in
+        // `sommets_`.
+        std::uint32_t debut = 0;
+        std::uint32_t longueur = 0;
         const t_police_tramee* police = nullptr;
     };
     // A shape or a text crossing the band, after what the band held then.
@@ -115,6 +121,7 @@ class t_traits_en_bandes {
         std::vector<t_trait> traits;
         std::vector<t_forme> formes;
         std::string textes;
+        std::vector<t_pixel> sommets;
     };
     static std::vector<t_listes>& listes_libres();
     static t_listes prendre_listes();
@@ -150,6 +157,7 @@ class t_traits_en_bandes {
     std::vector<t_trait> traits_;
     std::vector<t_forme> formes_;
     std::string textes_;
+    std::vector<t_pixel> sommets_;
     // The first and last bands holding something: labels come one by one
     // between a few lines, and only their bands are drawn.
     std::size_t premiere_tenue_ = std::numeric_limits<std::size_t>::max();

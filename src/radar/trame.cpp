@@ -2,10 +2,12 @@
 
 #include "radar/division.h"
 #include "radar/parcours.h"
+#include "radar/polygone.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -221,6 +223,79 @@ void tracer_ellipse(t_surface s, t_rect r, std::uint32_t contour, const std::uin
         }
         dessus = ligne;
         ligne = dessous;
+    }
+}
+
+namespace {
+
+// An edge walked down the rows it crosses among those being filled.
+struct t_arete_parcourue {
+    entier premiere;
+    entier fin;
+    t_passage passage;
+};
+
+// A handful of columns: sorted in place, without the set-up of a full sort.
+void trier_peu(std::vector<entier>& v)
+{
+    for (std::size_t i = 1; i < v.size(); ++i) {
+        const entier x = v[i];
+        std::size_t j = i;
+        for (; j > 0 && v[j - 1] > x; --j)
+            v[j] = v[j - 1];
+        v[j] = x;
+    }
+}
+
+} // namespace
+
+// Row after row, only the edges crossing the row are walked: those that
+// begin on it join them, those that end before it leave.
+void remplir_polygone(t_surface s, std::span<const t_pixel> sommets, std::uint32_t pixel, entier premiere, entier fin)
+{
+    // Bands of the picture are filled on two threads at once.
+    thread_local std::vector<t_arete> aretes;
+    thread_local std::vector<t_arete_parcourue> a_venir;
+    thread_local std::vector<t_arete_parcourue> actives;
+    thread_local std::vector<entier> colonnes;
+    aretes_du_polygone(sommets, aretes);
+    premiere = std::max<entier>(premiere, 0);
+    fin = std::min<entier>(fin, s.hauteur);
+    a_venir.clear();
+    for (const t_arete& a : aretes) {
+        const entier debut = std::max(a.haut, premiere);
+        const entier arret = std::min(a.bas, fin);
+        if (debut < arret)
+            a_venir.push_back({debut, arret, t_passage(a, debut)});
+    }
+    if (a_venir.empty())
+        return;
+    // The last to begin first, taken from the back.
+    std::sort(a_venir.begin(), a_venir.end(),
+              [](const t_arete_parcourue& a, const t_arete_parcourue& b) { return a.premiere > b.premiere; });
+    actives.clear();
+    for (entier y = 0; !actives.empty() || !a_venir.empty(); ++y) {
+        if (actives.empty())
+            y = a_venir.back().premiere;
+        while (!a_venir.empty() && a_venir.back().premiere == y) {
+            actives.push_back(a_venir.back());
+            a_venir.pop_back();
+        }
+        colonnes.clear();
+        for (std::size_t k = 0; k < actives.size();) {
+            t_arete_parcourue& a = actives[k];
+            colonnes.push_back(a.passage.colonne());
+            if (a.fin == y + 1) {
+                a = actives.back();
+                actives.pop_back();
+                continue;
+            }
+            a.passage.ligne_suivante();
+            ++k;
+        }
+        trier_peu(colonnes);
+        for (std::size_t k = 0; k + 1 < colonnes.size(); k += 2)
+            remplir_ligne(s, y, colonnes[k], colonnes[k + 1] - 1, pixel);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <span>
 
 // Rasterising straight into the rows of a 32-bit picture: what the Qt canvas
 // draws with, fast enough to draw a whole sector on every mouse move.
@@ -60,6 +61,10 @@ void tracer_rectangle(t_surface s, t_rect r, std::uint32_t contour, const std::u
 // filled when `interieur` is given.
 void tracer_ellipse(t_surface s, t_rect r, std::uint32_t contour, const std::uint32_t* interieur,
                     std::int64_t premiere = 0, std::int64_t fin = toutes_les_lignes);
+
+// The pixels inside the polygon, as `polygone.h` says, in `pixel`.
+void remplir_polygone(t_surface s, std::span<const t_pixel> sommets, std::uint32_t pixel, std::int64_t premiere = 0,
+                      std::int64_t fin = toutes_les_lignes);
 
 // Nearest pixel: destination pixel (x, y) of `vers` takes the source pixel
 // its left and top edges fall in; pixels whose source lies outside the

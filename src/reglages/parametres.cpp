@@ -85,6 +85,11 @@ void lire_parametres(const t_fichier_ini& ini, t_parametres& parametres, std::ve
             parametres.noms_sections[i] = entree.nom;
     }
 
+    for (const auto& [cle, visible] :
+         {std::pair{cle_regions, &parametres.regions_visibles}, std::pair{cle_labels, &parametres.labels_visibles}})
+        if (const auto valeur = ini.valeur("afich", cle))
+            *visible = *valeur == "true";
+
     liste_detail.clear();
     for (auto& [nom, valeur] : ini.entrees("detail"))
         liste_detail.push_back({std::move(nom), std::move(valeur), 0});
@@ -105,6 +110,8 @@ void ecrire_parametres(t_fichier_ini& ini, const t_parametres& parametres, const
         ini.ecrire("couleur", entree.nom, ecrire_couleur(entree.couleur));
         ini.ecrire("afich", entree.nom, entree.visible ? "true" : "false");
     }
+    ini.ecrire("afich", cle_regions, parametres.regions_visibles ? "true" : "false");
+    ini.ecrire("afich", cle_labels, parametres.labels_visibles ? "true" : "false");
     for (const t_define& detail : liste_detail)
         ini.ecrire("detail", detail.nom, detail.valeur);
 }

@@ -45,14 +45,25 @@ struct t_parametres {
     // Index 1 to 13: the key names 1 to 13 of [couleur], which the editor
     // compares with the section tags.
     t_noms_sections noms_sections = noms_sections_par_defaut();
+    // The "shown" switches of the ground maps, [REGIONS] and [LABELS], which
+    // carry their own colours and so have no entry in the colour table.
+    bool regions_visibles = true;
+    bool labels_visibles = true;
 };
+
+// Their keys in [afich].
+constexpr std::string_view cle_regions = "REGIONS";
+constexpr std::string_view cle_labels = "LABELS";
 
 // Start-up reading: list font, colour table, section names and, replacing
 // `liste_detail`, the colour details. What is missing or does not convert
 // keeps the value `parametres` held: a font whose name is missing or empty,
 // a size that is not an integer from 1 to 200, a colour text that is not a colour. When
 // [couleur] has fewer than 20 keys, the entries past its last key keep their
-// whole entry (name, colour and switch).
+// whole entry (name, colour and switch). The switches of [REGIONS] and
+// [LABELS] follow their keys in [afich] ("true" alone shows), and like the
+// rest keep their value when the key is missing: a file written before they
+// existed leaves them shown.
 void lire_parametres(const t_fichier_ini& ini, t_parametres& parametres, std::vector<t_define>& liste_detail);
 
 // A font size as typed or stored: a decimal integer within the bounds a

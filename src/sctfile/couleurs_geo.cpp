@@ -3,6 +3,8 @@
 #include "model/chaines.h"
 #include "reglages/texte_couleur.h"
 
+#include <algorithm>
+
 t_couleurs_geo::t_couleurs_geo(const std::vector<t_define>& detail, const std::vector<t_define>& define)
 {
     // Later entries overwrite earlier ones, and details overwrite defines.
@@ -17,11 +19,27 @@ t_couleurs_geo::t_couleurs_geo(const std::vector<t_define>& detail, const std::v
     }
 }
 
+namespace {
+
+bool est_nombre_decimal(std::string_view nom)
+{
+    return !nom.empty() && std::ranges::all_of(nom, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
 t_couleur_geo t_couleurs_geo::resoudre(std::string_view colonne) const
 {
     if (derniere_connue_ && colonne == derniere_colonne_)
         return derniere_couleur_;
-    const auto it = noms_.find(majuscules(rogner(colonne)));
+    const std::string nom = majuscules(rogner(colonne));
+    auto it = noms_.find(nom);
+    if (it == noms_.end() && est_nombre_decimal(nom))
+        if (const auto valeur = lire_couleur(nom)) {
+            // The name a view points into lives as long as the map's node.
+            it = noms_.emplace(nom, t_couleur_geo{*valeur, -1, {}}).first;
+            it->second.nom = it->first;
+        }
     derniere_colonne_ = colonne;
     derniere_couleur_ = it == noms_.end() ? t_couleur_geo{} : it->second;
     derniere_connue_ = true;

@@ -18,21 +18,28 @@ struct t_couleur_geo {
 // The colour names a [GEO] line may use: the settings file's details first,
 // then the "#define" lines; within each list the last entry with the name
 // wins. A value that is neither a colour name nor an integer gives colour 0.
-// Both lists must outlive the object and stay unchanged while it is used.
+// A name that neither list holds but that is a decimal number ("255") is
+// that colour, as if "#define 255 255" stood in the file: its lines keep
+// the number as their colour name. Both lists must outlive the object and
+// stay unchanged while it is used.
 class t_couleurs_geo {
   public:
     t_couleurs_geo(const std::vector<t_define>& detail, const std::vector<t_define>& define);
+    // The answers point into the object's own names.
+    t_couleurs_geo(const t_couleurs_geo&) = delete;
+    t_couleurs_geo& operator=(const t_couleurs_geo&) = delete;
 
     // `colonne`: the line from column 61 to its end, as cut; it is trimmed
     // and upper-cased before the search.
     t_couleur_geo resoudre(std::string_view colonne) const;
 
   private:
+    // The names of the lists, and the numbers met so far as names.
     struct t_hachage {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    std::unordered_map<std::string, t_couleur_geo, t_hachage, std::equal_to<>> noms_;
+    mutable std::unordered_map<std::string, t_couleur_geo, t_hachage, std::equal_to<>> noms_;
     // Successive lines of a map outline share their colour: the last column
     // searched and its answer spare the search.
     mutable std::string derniere_colonne_;

@@ -22,39 +22,60 @@ struct t_extremites {
     friend bool operator==(const t_extremites& a, const t_extremites& b);
 };
 
-t_extremites extremites(t_coord premiere, t_coord seconde);
-// The ends in a fixed order: a line and the same line drawn the other way
-// give the same ends.
-t_extremites sans_sens(const t_extremites& e);
+inline t_extremites extremites(t_coord premiere, t_coord seconde)
+{
+    return {{premiere.lat, premiere.lon, seconde.lat, seconde.lon}};
+}
+
+// Whether a line and the same line drawn the other way are the same.
+enum class t_sens : std::uint8_t { compte, indifferent };
 
 // Ends in groups (a route, a colour), in one flat table probed in line:
 // hundreds of thousands of map lines would otherwise be as many scattered
 // allocations.
 class t_ensemble_extremites {
   public:
+    explicit t_ensemble_extremites(t_sens sens = t_sens::compte) : sens_(sens) {}
+
     // Room for `n` ends without growing.
     void reserver(std::size_t n);
-    // The rank, in the order they were added, of ends equal to `e` in the
-    // same group added earlier; nothing when there were none, and `e` is
-    // then added.
+    // Adds `e`; the rank of the first ends equal to `e` in the same group
+    // added earlier, counting every ends added, or nothing when there were
+    // none.
     std::optional<std::size_t> inserer(const t_extremites& e, std::uint64_t groupe = 0);
     bool contient(const t_extremites& e, std::uint64_t groupe = 0) const;
 
-  private:
-    // The bits of the four numbers, -0 and NaN made one value each: equal
-    // ends have equal keys.
-    struct t_cle {
-        std::array<std::uint32_t, 4> bits;
-        std::uint64_t groupe;
-        friend bool operator==(const t_cle&, const t_cle&) = default;
-    };
-    static t_cle cle(const t_extremites& e, std::uint64_t groupe);
-    static std::uint64_t hacher(const t_cle& k);
-    // The slot holding `k`, or the empty slot where it belongs.
-    std::size_t chercher(const t_cle& k) const;
-    void agrandir(std::size_t capacite);
+    // Adds `e` without looking for it, for `premiers_egaux` (a set filled
+    // so is not for `inserer` and `contient`).
+    void ajouter(const t_extremites& e, std::uint64_t groupe = 0);
+    // For each ends added, in order, the rank of the first ends equal to
+    // them in the same group: their own rank when none came before. The
+    // lookups run one after the other over keys made beforehand, so that
+    // those of neighbouring lines overlap their memory accesses.
+    std::vector<std::uint32_t> premiers_egaux();
 
+  private:
+    // Each end as the bits of its latitude and longitude, -0 and NaN made
+    // one value each, so that equal ends have equal keys; in the set's order
+    // of the two ends when their direction does not count.
+    struct t_cle {
+        std::uint64_t premiere;
+        std::uint64_t seconde;
+        std::uint64_t groupe;
+        bool operator==(const t_cle& k) const
+        {
+            return premiere == k.premiere && seconde == k.seconde && groupe == k.groupe;
+        }
+    };
     static constexpr std::uint32_t vide = UINT32_MAX;
-    std::vector<t_cle> cles_;          // in the order they were added
-    std::vector<std::uint32_t> cases_; // an index in `cles_`, or `vide`
+
+    t_cle cle(const t_extremites& e, std::uint64_t groupe) const;
+    // The slot holding `k`, or the free slot where it belongs.
+    std::size_t chercher(const t_cle& k) const;
+    // Rebuilds the slots for the ends added and the room reserved.
+    void agrandir();
+
+    t_sens sens_;
+    std::vector<t_cle> cles_;          // every ends added, in order
+    std::vector<std::uint32_t> cases_; // the index in `cles_` of the first of equal ends, or `vide`
 };

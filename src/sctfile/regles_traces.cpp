@@ -135,36 +135,35 @@ void verifier_piste(const RUNWAY& p, double declinaison, t_constats& c)
                       ", déclinaison comprise)"_cp1252);
 }
 
-// The lines of a family (route segments, [GEO] lines), then the report of
-// every one whose ends, whichever way it is drawn, an earlier line of the
-// same group (a route, a colour) already has.
+// Every line of a family (route segments, [GEO] lines) whose ends, whichever
+// way it is drawn, an earlier line of the same group (a route, a colour)
+// already has, told after the other findings of the family.
 class t_doubles {
   public:
-    void ajouter(t_coord p1, t_coord p2, std::uint64_t groupe, std::int32_t ligne)
+    t_doubles(std::string_view quoi, std::size_t n) : quoi_(quoi), ensemble_(t_sens::indifferent)
     {
-        lignes_.push_back({sans_sens(extremites(p1, p2)), groupe, ligne});
+        ensemble_.reserver(n);
+        lignes_.reserve(n);
     }
 
-    void signaler(std::string_view quoi, t_constats& c) const
+    void ajouter(t_coord p1, t_coord p2, std::uint64_t groupe, std::int32_t ligne)
     {
-        t_ensemble_extremites ensemble;
-        ensemble.reserver(lignes_.size());
-        std::vector<std::int32_t> premieres; // the line of each ends added, in the order added
-        for (const t_ligne& l : lignes_) {
-            if (const auto premier = ensemble.inserer(l.bouts, l.groupe))
-                c.ajouter(l.ligne, t_id_regle::ligne_double, std::string(quoi) + " " + ligne_de(premieres[*premier]));
-            else
-                premieres.push_back(l.ligne);
-        }
+        ensemble_.ajouter(extremites(p1, p2), groupe);
+        lignes_.push_back(ligne);
+    }
+
+    void signaler(t_constats& c)
+    {
+        const std::vector<std::uint32_t> premiers = ensemble_.premiers_egaux();
+        for (std::size_t k = 0; k < premiers.size(); ++k)
+            if (premiers[k] != k)
+                c.ajouter(lignes_[k], t_id_regle::ligne_double, quoi_ + " " + ligne_de(lignes_[premiers[k]]));
     }
 
   private:
-    struct t_ligne {
-        t_extremites bouts;
-        std::uint64_t groupe;
-        std::int32_t ligne;
-    };
-    std::vector<t_ligne> lignes_;
+    std::string quoi_;
+    t_ensemble_extremites ensemble_;
+    std::vector<std::int32_t> lignes_; // of each ends added, in order
 };
 
 void verifier_route(const ROUTE& r, bool limite, std::uint64_t groupe, t_doubles& doubles, t_constats& c)
@@ -210,15 +209,20 @@ void verifier_balises_et_pistes(const t_secteur& s, t_constats& c)
 
 void verifier_traces(const t_secteur& s, t_constats& c)
 {
-    t_doubles segments;
+    std::size_t n = 0;
+    for (t_section section : sections_dans_l_ordre)
+        if (const std::vector<ROUTE>* routes = table_routes(s, section))
+            for (const ROUTE& r : *routes)
+                n += r.points.size();
+    t_doubles segments("segment déjà donné"_cp1252, n);
     std::uint64_t groupe = 0;
     for (t_section section : sections_dans_l_ordre)
         if (const std::vector<ROUTE>* routes = table_routes(s, section))
             for (const ROUTE& r : *routes)
                 verifier_route(r, est_section_artcc(section), groupe++, segments, c);
-    segments.signaler("segment déjà donné"_cp1252, c);
+    segments.signaler(c);
 
-    t_doubles lignes_geo;
+    t_doubles lignes_geo("ligne [GEO] de même couleur déjà donnée"_cp1252, s.liste_geo.size());
     for (const GEO& g : s.liste_geo) {
         if (g.point1 == g.point2 && !est_nulle(g.point1))
             c.ajouter(g.ligne, t_id_regle::segment_nul, "ligne [GEO] de longueur nulle");
@@ -226,5 +230,5 @@ void verifier_traces(const t_secteur& s, t_constats& c)
             std::uint64_t{static_cast<std::uint32_t>(g.couleur)} << 32 | static_cast<std::uint32_t>(g.index_detail);
         lignes_geo.ajouter(g.point1, g.point2, couleur, g.ligne);
     }
-    lignes_geo.signaler("ligne [GEO] de même couleur déjà donnée"_cp1252, c);
+    lignes_geo.signaler(c);
 }

@@ -47,6 +47,19 @@ TEST(EcrivainJson, FloatsReadBackToTheSame32BitValue)
     }
 }
 
+TEST(EcrivainJson, MeasuresHaveTheirDecimals)
+{
+    const std::pair<double, const char*> cas[] = {
+        {152.3, "152.300"},
+        {0.0004, "0.000"},
+        {1e12, "1000000000000.000"},
+        {-2.5, "-2.500"},
+        {std::numeric_limits<double>::quiet_NaN(), "\"nan\""},
+    };
+    for (const auto& [valeur, attendu] : cas)
+        EXPECT_EQ(json_de([&](t_ecrivain_json& j) { j.nombre_fixe(valeur, 3); }), attendu) << valeur;
+}
+
 TEST(EcrivainJson, TextsAreEscaped)
 {
     const std::pair<std::string_view, const char*> cas[] = {

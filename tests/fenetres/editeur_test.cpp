@@ -36,6 +36,8 @@ class t_editeur_test : public QObject {
   private slots:
     void charger_secteur_remplit_listes_titres_et_erreurs();
     void un_fichier_illisible_laisse_le_secteur_charge();
+    void un_fichier_qui_n_est_pas_du_texte_est_refuse_data();
+    void un_fichier_qui_n_est_pas_du_texte_est_refuse();
     void les_elements_d_une_section_data();
     void les_elements_d_une_section();
     void la_zone_d_edition_suit_la_section();
@@ -91,6 +93,58 @@ void t_editeur_test::un_fichier_illisible_laisse_le_secteur_charge()
     QCOMPARE(e.ListBox3->model()->rowCount(), 29);
     QCOMPARE(env.programme.document.secteur().liste_vor.size(), std::size_t{4});
     QCOMPARE(env.programme.document.secteur().fichier_secteur, vers_chemin(fixture(QStringLiteral("editeur.sct"))));
+}
+
+void t_editeur_test::un_fichier_qui_n_est_pas_du_texte_est_refuse_data()
+{
+    QTest::addColumn<QString>("commande");
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QString>("motif");
+    const QByteArray binaire = QByteArray("\x7F" "ELF\x02\x01\x01", 7) + QByteArray(64, '\0') + "[VOR]\r\n";
+    // "[INFO]" in UTF-16 little-endian with its byte-order mark.
+    const QByteArray utf16("\xFF\xFE[\0I\0N\0F\0O\0]\0\r\0\n\0", 18);
+    for (const QString& commande : {QStringLiteral("charger"), QStringLiteral("ajouter"), QStringLiteral("importer")}) {
+        QTest::addRow("%s binaire", qPrintable(commande)) << commande << binaire << QStringLiteral("n'est pas un fichier texte");
+        QTest::addRow("%s UTF-16", qPrintable(commande)) << commande << utf16 << QStringLiteral("UTF-16");
+    }
+}
+
+// A program or a UTF-16 text chosen by mistake is refused with one message
+// naming it; the sector loaded before stays whole and unmodified.
+void t_editeur_test::un_fichier_qui_n_est_pas_du_texte_est_refuse()
+{
+    QFETCH(QString, commande);
+    QFETCH(QByteArray, octets);
+    QFETCH(QString, motif);
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    env.interactions.messages.clear();
+    const std::vector<std::string> texte_avant = env.programme.document.secteur().texte_secteur.en_chaines();
+
+    const QString chemin = env.chemin(QStringLiteral("pas_un_secteur.sct"));
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+    f.close();
+    env.interactions.fichiers.push_back(chemin);
+    if (commande == QStringLiteral("charger"))
+        e.chargersecteur1->trigger();
+    else if (commande == QStringLiteral("ajouter"))
+        e.ajoutersecteur1->trigger();
+    else
+        e.importersecteur1->trigger();
+
+    QCOMPARE(env.interactions.messages.size(), 1);
+    QVERIFY2(env.interactions.messages.front().contains(motif), qPrintable(env.interactions.messages.front()));
+    QVERIFY(env.interactions.messages.front().contains(QStringLiteral("pas_un_secteur.sct")));
+    QVERIFY(!env.fenetres.form_message->isVisible());
+    QCOMPARE(e.windowTitle(), QStringLiteral("SECTEUR NORD"));
+    QCOMPARE(env.programme.document.secteur().texte_secteur.en_chaines(), texte_avant);
+    QCOMPARE(env.programme.document.secteur().liste_vor.size(), std::size_t{4});
+    QVERIFY(!e.secteur_modifie());
+    QCOMPARE(env.lire(QStringLiteral("pas_un_secteur.sct")), octets);
+    QVERIFY(env.interactions.imprevus.isEmpty());
 }
 
 void t_editeur_test::les_elements_d_une_section_data()

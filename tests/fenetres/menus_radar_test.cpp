@@ -1,13 +1,16 @@
 #include "environnement.h"
 #include "fenetres/communes/fenetre_couleur.h"
+#include "fenetres/editeur/fenetre_secteur.h"
 #include "fenetres/radar/fenetre_centrer.h"
 #include "fenetres/radar/fenetre_radar.h"
 #include "fenetres/radar/fenetre_range.h"
 #include "fenetres/radar/fenetre_rot.h"
+#include "model/coord.h"
 #include "radar/rotation.h"
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -105,6 +108,7 @@ class t_menus_radar_test : public QObject {
     void affichage_tailles_et_messages();
     void affichage_couleurs_listes_et_enregistrer();
     void affichage_annuler_garde_les_changements_sans_rafraichir();
+    void affichage_cache_les_regions_et_les_garde_dans_params();
 };
 
 void t_menus_radar_test::visibilite_data()
@@ -508,6 +512,44 @@ void t_menus_radar_test::affichage_annuler_garde_les_changements_sans_rafraichir
     env.fenetres.form1->affichage();
     QCOMPARE(s.liste_detail[0].valeur, std::string("clLime"));
     QCOMPARE(riviere->couleur, 0x0000FF);
+}
+
+void t_menus_radar_test::affichage_cache_les_regions_et_les_garde_dans_params()
+{
+    t_environnement env;
+    env.charger(QStringLiteral("regions.sct"));
+    TForm1& radar = *env.fenetres.form1;
+    radar.dessiner_radar();
+    // The middle of the apron's square, away from every other element.
+    const t_pixel milieu = projeter(env.programme.vue, *lire_coord("N044.47.30.000", "E004.47.30.000"));
+    QVERIFY(radar.tampon_radar.rect().contains(milieu.x, milieu.y));
+    QCOMPARE(radar.tampon_radar.pixelColor(milieu.x, milieu.y), QColor(255, 0, 0));
+    bool regions_cochees = false;
+    bool labels_coches = false;
+    scripter<Tform_couleur>(env, [&](Tform_couleur& d) {
+        regions_cochees = d.CheckBox_regions->isChecked();
+        labels_coches = d.CheckBox_labels->isChecked();
+        d.CheckBox_regions->click();
+        d.Button1->click();
+        return d.result();
+    });
+    radar.affichage();
+    QVERIFY(regions_cochees);
+    QVERIFY(labels_coches);
+    QVERIFY(!env.programme.parametres.regions_visibles);
+    QVERIFY(env.programme.parametres.labels_visibles);
+    QCOMPARE(radar.tampon_radar.pixelColor(milieu.x, milieu.y), QColor(Qt::black));
+
+    env.fenetres.form_secteur->quitter();
+    t_environnement relu(env.lire(QStringLiteral("params.ini")));
+    QVERIFY(!relu.programme.parametres.regions_visibles);
+    QVERIFY(relu.programme.parametres.labels_visibles);
+    scripter<Tform_couleur>(relu, [&](Tform_couleur& d) {
+        regions_cochees = d.CheckBox_regions->isChecked();
+        return int(resultat_annuler);
+    });
+    relu.fenetres.form1->affichage();
+    QVERIFY(!regions_cochees);
 }
 
 QTEST_MAIN(t_menus_radar_test)

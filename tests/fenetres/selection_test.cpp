@@ -57,6 +57,8 @@ class t_selection_test : public QObject {
     void un_clic_sur_une_route_du_radar();
     void un_clic_sur_une_ligne_geo_du_radar();
     void un_clic_sans_secteur_ne_change_rien();
+    void un_clic_sur_la_carte_sol_montre_sa_ligne_data();
+    void un_clic_sur_la_carte_sol_montre_sa_ligne();
     void une_ligne_de_cinq_mega_octets();
 };
 
@@ -383,6 +385,40 @@ void t_selection_test::un_clic_sur_une_ligne_geo_du_radar()
     cliquer_radar(env, p);
     QCOMPARE(e.etat.section_courante, 1);
     QVERIFY(!s.liste_geo[1].selectionne);
+}
+
+void t_selection_test::un_clic_sur_la_carte_sol_montre_sa_ligne_data()
+{
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<QString>("longitude");
+    QTest::addColumn<QPoint>("decalage");
+    QTest::addColumn<int>("ligne");
+    // The polygon's colour line, the line a user would edit.
+    QTest::newRow("dans la region") << "N044.47.30.000"
+                                    << "E004.47.30.000" << QPoint(0, 0) << 31;
+    // The label lies over the region and wins.
+    QTest::newRow("sur le label") << "N044.52.00.000"
+                                  << "E004.42.00.000" << QPoint(2, 2) << 36;
+}
+
+void t_selection_test::un_clic_sur_la_carte_sol_montre_sa_ligne()
+{
+    QFETCH(QString, latitude);
+    QFETCH(QString, longitude);
+    QFETCH(QPoint, decalage);
+    QFETCH(int, ligne);
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("regions.sct"));
+    const auto position = lire_coord(depuis_qt(latitude), depuis_qt(longitude));
+    QVERIFY(position);
+    const QPoint p = pixel_sur_le_radar(env, {44.79f, 4.79f}, *position);
+    QVERIFY(env.fenetres.form1->zone_radar()->rect().contains(p + decalage));
+
+    cliquer_radar(env, p + decalage);
+    QCOMPARE(e.ListBox3->currentIndex().row(), ligne);
+    QCOMPARE(e.Label_lignesecteur->text(), QStringLiteral("ligne %1").arg(ligne + 1));
+    QCOMPARE(e.nom_pointe(), std::string());
 }
 
 void t_selection_test::un_clic_sans_secteur_ne_change_rien()

@@ -43,3 +43,20 @@ TEST(Cadrage, rienSansPosition)
     s.liste_vor.push_back(v);
     EXPECT_EQ(cadrer_secteur(s, 100, 100)->distance_visu, 1);
 }
+
+// Lines and positions of several traces together, as the changes between
+// two sectors are framed.
+TEST(Cadrage, surLesTraces)
+{
+    t_trace avant, apres;
+    avant.traits.push_back({{44.0f, 4.0f}, {44.5f, 4.5f}});
+    apres.points.push_back({46.0f, 6.0f});
+    apres.points.push_back({});
+    const std::vector<t_trace> traces = {avant, apres};
+    const auto c = cadrer_traces(traces, 1600, 900);
+    ASSERT_TRUE(c);
+    EXPECT_FLOAT_EQ(c->centre.lat, 45.0f);
+    EXPECT_FLOAT_EQ(c->centre.lon, 5.0f);
+    EXPECT_EQ(c->distance_visu, 126);
+    EXPECT_FALSE(cadrer_traces(std::vector<t_trace>{{}}, 100, 100));
+}

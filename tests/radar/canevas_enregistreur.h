@@ -9,9 +9,10 @@
 
 // One thing drawn, with the pen, brush and font it was drawn with.
 struct t_dessin {
-    enum class t_genre { remplissage, trait, rectangle, ellipse, texte, copie };
+    enum class t_genre { remplissage, trait, rectangle, ellipse, texte, copie, polygone };
     t_genre genre;
     t_rect rect;       // remplissage, rectangle, ellipse; the target of a copie
+    std::vector<t_pixel> sommets; // polygone
     t_rect depuis;     // copie
     t_pixel de;        // trait: start; texte: top-left corner
     t_pixel a;         // trait: end
@@ -49,6 +50,10 @@ class canevas_enregistreur final : public canevas {
     void couleur_police(std::int32_t couleur) override { etat_.couleur_police = couleur; }
 
     void remplir(t_rect r) override { ajouter(t_dessin::t_genre::remplissage).rect = r; }
+    void remplir_polygone(std::span<const t_pixel> sommets) override
+    {
+        ajouter(t_dessin::t_genre::polygone).sommets.assign(sommets.begin(), sommets.end());
+    }
     void deplacer_vers(t_pixel p) override { position_ = p; }
     void tracer_vers(t_pixel p) override;
     void rectangle(t_rect r) override { ajouter(t_dessin::t_genre::rectangle).rect = r; }

@@ -1,6 +1,7 @@
 #include "radar/dessin_radar.h"
 
 #include "canevas_enregistreur.h"
+#include "carte_sol_essai.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,9 @@ class DessinRadar : public testing::Test {
                            .tout_afficher = tout_afficher,
                            .carte = carte,
                            .decalage_carte = {},
-                           .diagnostic = nullptr});
+                           .diagnostic = nullptr,
+                           .index_geo = nullptr,
+                           .regions = regions});
         return c.dessins;
     }
 
@@ -110,6 +113,7 @@ class DessinRadar : public testing::Test {
     t_etat_radar etat;
     bool tout_afficher = false;
     const t_image* carte = nullptr;
+    t_cache_regions* regions = nullptr;
 };
 
 std::int32_t couleur_de(const t_dessin& d)
@@ -437,3 +441,124 @@ TEST_F(DessinRadar, TheMeasuringLineIsDottedWithItsTextsOnTheBackground)
 }
 
 } // namespace
+
+// A ground map of one region and one label around the centre: the square
+// from N0 E0 to N0.1 E0.1 covers pixels (200, 126) to (224, 150), and the
+// label's corner at N0.05 E0.05 is pixel (212, 138).
+class DessinCarteSol : public DessinRadar {
+  protected:
+    DessinCarteSol()
+    {
+        poser_carte_sol(secteur);
+        secteur.liste_geo.push_back(geo({0.02f, -0.1f}, {0.02f, 0.2f}));
+    }
+
+    static std::ptrdiff_t premier(const std::vector<t_dessin>& dessins, t_genre genre)
+    {
+        return std::ranges::find(dessins, genre, &t_dessin::genre) - dessins.begin();
+    }
+};
+
+TEST_F(DessinCarteSol, RegionsLieUnderTheMapLinesAndLabelsAboveThem)
+{
+    const auto dessins = dessiner();
+    const auto polygones = de_genre(dessins, t_genre::polygone);
+    ASSERT_EQ(polygones.size(), 1u);
+    EXPECT_EQ(polygones[0].sommets, (std::vector<t_pixel>{{200, 150}, {224, 150}, {224, 126}, {200, 126}}));
+    EXPECT_EQ(polygones[0].brosse, couleur_tarmac);
+
+    const auto textes = de_genre(dessins, t_genre::texte);
+    ASSERT_EQ(textes.size(), 1u);
+    EXPECT_EQ(textes[0].texte, "TAXI A");
+    EXPECT_EQ(textes[0].de, (t_pixel{212, 138}));
+    EXPECT_EQ(textes[0].couleur_police, couleur_label);
+    EXPECT_FALSE(textes[0].brosse.has_value()); // the region shows around the letters
+
+    // Background, region, GEO line, label, range rings.
+    const std::ptrdiff_t trait_geo = std::ranges::find(dessins, couleur_geo_propre, &t_dessin::stylo) - dessins.begin();
+    EXPECT_EQ(premier(dessins, t_genre::remplissage), 0);
+    EXPECT_EQ(premier(dessins, t_genre::polygone), 1);
+    EXPECT_EQ(trait_geo, 2);
+    EXPECT_EQ(dessins[2].genre, t_genre::trait);
+    EXPECT_EQ(premier(dessins, t_genre::texte), 3);
+    EXPECT_EQ(premier(dessins, t_genre::ellipse), 4);
+}
+
+TEST_F(DessinCarteSol, EachGroundMapHasItsOwnSwitch)
+{
+    parametres.regions_visibles = false;
+    auto dessins = dessiner();
+    EXPECT_TRUE(de_genre(dessins, t_genre::polygone).empty());
+    EXPECT_EQ(de_genre(dessins, t_genre::texte).size(), 1u);
+
+    parametres.regions_visibles = true;
+    parametres.labels_visibles = false;
+    dessins = dessiner();
+    EXPECT_EQ(de_genre(dessins, t_genre::polygone).size(), 1u);
+    EXPECT_TRUE(de_genre(dessins, t_genre::texte).empty());
+
+    // The GEO switch leaves them alone.
+    parametres.labels_visibles = true;
+    afficher_seulement({});
+    dessins = dessiner();
+    EXPECT_EQ(de_genre(dessins, t_genre::polygone).size(), 1u);
+    EXPECT_EQ(de_genre(dessins, t_genre::texte).size(), 1u);
+}
+
+// Polygons are culled by the box of their corners, in degrees; one that
+// cannot be read draws nothing and leaves the next one drawn.
+TEST_F(DessinCarteSol, PolygonsOutOfViewOrUnreadableAreNotDrawn)
+{
+    secteur.texte_secteur = t_texte::depuis_chaines({
+        "[REGIONS]",
+        // North of the view (its top edge is N0.625).
+        "TARMAC N001.00.00.000 E000.00.00.000",
+        "N001.00.00.000 E000.06.00.000",
+        "N001.06.00.000 E000.00.00.000",
+        // A corner out of range.
+        "TARMAC N000.00.00.000 E000.00.00.000",
+        "N000.00.00.000 E000.06.00.000",
+        "N000.06.00.000 E190.00.00.000",
+        // Across the whole view, its corners all outside it.
+        "65280 S001.00.00.000 W002.00.00.000",
+        "S001.00.00.000 E002.00.00.000",
+        "N001.00.00.000 E000.00.00.000",
+    });
+    const auto polygones = de_genre(dessiner(), t_genre::polygone);
+    ASSERT_EQ(polygones.size(), 1u);
+    EXPECT_EQ(polygones[0].brosse, 0x00FF00);
+    EXPECT_EQ(polygones[0].sommets, (std::vector<t_pixel>{{-280, 390}, {680, 390}, {200, -90}}));
+}
+
+// Labels are kept in degrees while a part of their text may show: their
+// corner anywhere north or west of the view within the text's reach.
+TEST_F(DessinCarteSol, ALabelShowsWhileAPartOfItsTextCanBeInView)
+{
+    // 30 characters at 8 points reach some 640 pixels, 2.7 degrees here.
+    secteur.texte_secteur = t_texte::depuis_chaines({
+        "[LABELS]",
+        "\"une etiquette de trente lettres\" N000.00.00.000 W001.30.00.000 255", // 1.5 degrees west
+        "\"loin a l'ouest\" N000.00.00.000 W030.00.00.000 255",
+        "\"au sud\" S000.40.00.000 E000.00.00.000 255",
+        "\"au nord\" N000.37.48.000 E000.00.00.000 255",
+    });
+    const auto textes = de_genre(dessiner(), t_genre::texte);
+    ASSERT_EQ(textes.size(), 2u);
+    EXPECT_EQ(textes[0].de, (t_pixel{-160, 150}));
+    EXPECT_EQ(textes[1].texte, "au nord");
+    EXPECT_EQ(textes[1].de, (t_pixel{200, -1}));
+}
+
+TEST_F(DessinCarteSol, ACacheKeptByTheCallerDrawsTheSame)
+{
+    const auto sans_cache = dessiner();
+    t_cache_regions cache;
+    regions = &cache;
+    const auto avec_cache = dessiner();
+    ASSERT_EQ(avec_cache.size(), sans_cache.size());
+    for (std::size_t i = 0; i < avec_cache.size(); ++i) {
+        EXPECT_EQ(avec_cache[i].genre, sans_cache[i].genre) << i;
+        EXPECT_EQ(avec_cache[i].sommets, sans_cache[i].sommets) << i;
+        EXPECT_EQ(couleur_de(avec_cache[i]), couleur_de(sans_cache[i])) << i;
+    }
+}

@@ -1,4 +1,5 @@
 #include "radar/pointage.h"
+#include "radar/pointage_regions.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +229,69 @@ TEST(PointPointe, FixesThenVorsThenNdbs)
     EXPECT_EQ(point_pointe(s, v.clic(200, 200)), "NDB");
     // Airports are no point names.
     EXPECT_EQ(point_pointe(s, v.clic(300, 300)), "");
+}
+
+// A square of pixels from (x1, y1) to (x2, y2), the right column and the
+// bottom row left out, as the picture fills it.
+void ajouter_carre(t_regions& r, std::size_t ligne, int x1, int y1, int x2, int y2)
+{
+    t_polygone_region p;
+    p.ligne = ligne;
+    p.premier_sommet = static_cast<std::uint32_t>(r.sommets.size());
+    p.nombre_sommets = 4;
+    for (const auto& [x, y] : {std::pair{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}})
+        r.sommets.push_back(au_pixel(x, y));
+    p.sud_ouest = au_pixel(x1, y2);
+    p.nord_est = au_pixel(x2, y1);
+    r.polygones.push_back(p);
+}
+
+TEST(RegionTouchee, TheTopmostPolygonUnderThePixelGivesItsLine)
+{
+    const t_vue_essai v;
+    t_regions r;
+    ajouter_carre(r, 10, 100, 100, 200, 200);
+    ajouter_carre(r, 20, 150, 150, 250, 250);
+    // Out of view: never hit, though its corners project around the click.
+    ajouter_carre(r, 30, -100, -100, 700, 700);
+    r.polygones.back().sud_ouest = {10, 10};
+    r.polygones.back().nord_est = {11, 11};
+
+    const std::pair<t_pixel, std::optional<std::size_t>> cas[] = {
+        {{120, 120}, 10},           {{170, 170}, 20},           {{100, 100}, 10},
+        {{199, 120}, 10},           {{200, 120}, std::nullopt}, {{249, 249}, 20},
+        {{250, 249}, std::nullopt}, {{300, 300}, std::nullopt}, {{120, 200}, std::nullopt},
+    };
+    for (const auto& [pixel, attendu] : cas)
+        EXPECT_EQ(region_touchee(r, v.clic(pixel.x, pixel.y)), attendu) << pixel.x << "," << pixel.y;
+}
+
+// Six pixels a character, ten high.
+class t_mesure_fixe final : public t_mesure_texte {
+  public:
+    std::int32_t largeur(std::string_view texte) override { return 6 * static_cast<std::int32_t>(texte.size()); }
+    std::int32_t hauteur() override { return 10; }
+};
+
+TEST(LabelTouche, TheLastLabelWhoseBoxHoldsThePixelGivesItsLine)
+{
+    const t_vue_essai v;
+    t_regions r;
+    r.labels.push_back({"PARKING", au_pixel(100, 100), 0, 4}); // box (100, 100) to (142, 110)
+    r.labels.push_back({"P2", au_pixel(130, 105), 0, 5});      // box (130, 105) to (142, 115)
+    t_mesure_fixe mesure;
+    const std::pair<t_pixel, std::optional<std::size_t>> cas[] = {
+        {{100, 100}, 4},
+        {{141, 104}, 4},
+        {{135, 108}, 5},
+        {{135, 114}, 5},
+        {{142, 104}, std::nullopt},
+        {{99, 104}, std::nullopt},
+        {{120, 110}, std::nullopt},
+        {{135, 115}, std::nullopt},
+    };
+    for (const auto& [pixel, attendu] : cas)
+        EXPECT_EQ(label_touche(r, v.clic(pixel.x, pixel.y), mesure), attendu) << pixel.x << "," << pixel.y;
 }
 
 } // namespace

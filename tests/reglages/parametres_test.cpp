@@ -91,6 +91,8 @@ TEST(Parametres, ReadsTheFileAndWritesEveryKeyBackWhereItStands)
                              "r17=false\n"
                              "r18=false\n"
                              "r19=false\n"
+                             "REGIONS=true\n"
+                             "LABELS=true\n"
                              "\n"
                              "[outils]\n"
                              "; une section que le programme ne lit pas\n"
@@ -99,6 +101,51 @@ TEST(Parametres, ReadsTheFileAndWritesEveryKeyBackWhereItStands)
                              "CÔTE=$00404040\n"
                              "RIVIERE=$00FF8000\n"
                              "LAC=clAqua\n"_cp1252);
+}
+
+// A params.ini written before the ground maps had switches shows them, and
+// gains their keys at exit; a switch turned off is read back off.
+TEST(Parametres, TheGroundMapSwitchesAreShownWhenAnOldFileLacksThem)
+{
+    const t_lecture_ini lecture = lire_fichier_ini(VELTARO_FIXTURES "/reglages/params.ini");
+    ASSERT_EQ(lecture.erreur, "");
+    ASSERT_FALSE(lecture.ini.valeur("afich", "REGIONS"));
+    t_fichier_ini ini = lecture.ini;
+    t_parametres p;
+    p.regions_visibles = p.labels_visibles = true;
+    std::vector<t_define> details;
+    lire_parametres(ini, p, details);
+    EXPECT_TRUE(p.regions_visibles);
+    EXPECT_TRUE(p.labels_visibles);
+
+    p.regions_visibles = false;
+    ecrire_parametres(ini, p, details);
+    EXPECT_EQ(ini.valeur("afich", "REGIONS"), "false");
+    EXPECT_EQ(ini.valeur("afich", "LABELS"), "true");
+    t_parametres relu;
+    lire_parametres(ini, relu, details);
+    EXPECT_FALSE(relu.regions_visibles);
+    EXPECT_TRUE(relu.labels_visibles);
+    // The colour table is not shifted by the new keys.
+    for (std::size_t i = 0; i < nombre_couleurs; ++i) {
+        EXPECT_EQ(relu.couleurs[i].nom, p.couleurs[i].nom) << i;
+        EXPECT_EQ(relu.couleurs[i].visible, p.couleurs[i].visible) << i;
+    }
+}
+
+TEST(Parametres, AGroundMapSwitchIsShownByTrueInLowerCaseOnly)
+{
+    const std::pair<const char*, bool> cas[] = {
+        {"LABELS=true", true}, {"LABELS=false", false}, {"LABELS=True", false},
+        {"LABELS=", false},    {"REGION=false", true}, // another key: the switch stays as it was
+    };
+    for (const auto& [ligne, attendu] : cas) {
+        t_parametres p;
+        std::vector<t_define> details;
+        lire_parametres(ini_de(std::string("[afich]\n") + ligne), p, details);
+        EXPECT_EQ(p.labels_visibles, attendu) << ligne;
+        EXPECT_TRUE(p.regions_visibles) << ligne;
+    }
 }
 
 TEST(Parametres, OnlyTrueInLowerCaseShowsAnEntry)

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -43,9 +44,9 @@ const t_cas_egalite cas_egalite[] = {
 
 // The set must find exactly what the equality calls equal: ends that are
 // equal but hash apart would be missed.
-void verifier_ensemble(const t_extremites& a, const t_extremites& b, bool egales)
+void verifier_ensemble(t_sens sens, const t_extremites& a, const t_extremites& b, bool egales)
 {
-    t_ensemble_extremites ensemble;
+    t_ensemble_extremites ensemble(sens);
     EXPECT_FALSE(ensemble.contient(a));
     EXPECT_EQ(ensemble.inserer(a), std::nullopt);
     EXPECT_EQ(ensemble.contient(b), egales);
@@ -61,23 +62,16 @@ TEST(Extremites, EqualityAndTheSetAgreeOnEveryCase)
         SCOPED_TRACE(c.nom);
         EXPECT_EQ(c.a == c.b, c.egales);
         EXPECT_EQ(c.b == c.a, c.egales);
-        EXPECT_EQ(sans_sens(c.a) == sans_sens(c.b), c.egales_sans_sens);
-        verifier_ensemble(c.a, c.b, c.egales);
-        verifier_ensemble(sans_sens(c.a), sans_sens(c.b), c.egales_sans_sens);
+        verifier_ensemble(t_sens::compte, c.a, c.b, c.egales);
+        verifier_ensemble(t_sens::indifferent, c.a, c.b, c.egales_sans_sens);
+        verifier_ensemble(t_sens::indifferent, c.b, c.a, c.egales_sans_sens);
     }
-}
-
-TEST(Extremites, SansSensKeepsBothEnds)
-{
-    const t_extremites e = bouts(46, 6, 45.5f, 5.5f);
-    const t_extremites s = sans_sens(e);
-    EXPECT_TRUE(s == e || s == bouts(45.5f, 5.5f, 46, 6));
-    EXPECT_TRUE(sans_sens(s) == s);
 }
 
 // A map line in a chain of short steps, as sectors draw coasts: neighbouring
 // ends differ in their last bits only. Growing from an empty set, every end
-// keeps its rank and nothing else is found.
+// keeps its rank and nothing else is found; drawn the other way, each is
+// found only where the direction does not count.
 TEST(Extremites, ManyNeighbouringEndsKeepTheirRanksAsTheSetGrows)
 {
     constexpr int n = 20000;
@@ -85,16 +79,22 @@ TEST(Extremites, ManyNeighbouringEndsKeepTheirRanksAsTheSetGrows)
         const float lat = 45.0f + static_cast<float>(i) * 1e-5f;
         return bouts(lat, 5.0f, lat + 1e-5f, 5.0f);
     };
-    t_ensemble_extremites ensemble;
-    for (int i = 0; i < n; ++i)
-        ASSERT_EQ(ensemble.inserer(pas(i), static_cast<std::uint64_t>(i % 3)), std::nullopt) << i;
-    for (int i = 0; i < n; ++i) {
-        ASSERT_EQ(ensemble.inserer(pas(i), static_cast<std::uint64_t>(i % 3)), std::optional<std::size_t>(i)) << i;
-        ASSERT_FALSE(ensemble.contient(pas(i), static_cast<std::uint64_t>(i % 3 + 1))) << i;
+    auto retourne = [](const t_extremites& e) { return bouts(e.valeurs[2], e.valeurs[3], e.valeurs[0], e.valeurs[1]); };
+    for (t_sens sens : {t_sens::compte, t_sens::indifferent}) {
+        t_ensemble_extremites ensemble(sens);
+        for (int i = 0; i < n; ++i)
+            ASSERT_EQ(ensemble.inserer(pas(i), static_cast<std::uint64_t>(i % 3)), std::nullopt) << i;
+        for (int i = 0; i < n; ++i) {
+            const auto groupe = static_cast<std::uint64_t>(i % 3);
+            ASSERT_EQ(ensemble.inserer(pas(i), groupe), std::optional<std::size_t>(i)) << i;
+            ASSERT_EQ(ensemble.contient(retourne(pas(i)), groupe), sens == t_sens::indifferent) << i;
+            ASSERT_FALSE(ensemble.contient(pas(i), groupe + 1)) << i;
+        }
+        EXPECT_FALSE(ensemble.contient(pas(n)));
     }
-    EXPECT_FALSE(ensemble.contient(pas(n)));
 }
 
+// Ranks count every ends added, those found equal included.
 TEST(Extremites, ReservingKeepsWhatIsThere)
 {
     t_ensemble_extremites ensemble;
@@ -102,7 +102,35 @@ TEST(Extremites, ReservingKeepsWhatIsThere)
     ensemble.reserver(1000);
     EXPECT_EQ(ensemble.inserer(bouts(1, 2, 3, 4)), std::optional<std::size_t>(0));
     EXPECT_EQ(ensemble.inserer(bouts(1, 2, 3, 5)), std::nullopt);
-    EXPECT_EQ(ensemble.inserer(bouts(1, 2, 3, 5)), std::optional<std::size_t>(1));
+    EXPECT_EQ(ensemble.inserer(bouts(1, 2, 3, 5)), std::optional<std::size_t>(2));
+}
+
+// The same answers, ends gathered first: each points at the first equal
+// ends of its group, or at itself.
+TEST(Extremites, FirstEqualEndsOfEndsGatheredFirst)
+{
+    const float n = std::numeric_limits<float>::quiet_NaN();
+    const std::pair<t_extremites, std::uint64_t> ajoutees[] = {
+        {bouts(45.5f, 5.5f, 46, 6), 0},       // 0
+        {bouts(46, 6, 45.5f, 5.5f), 0},       // 1: 0 drawn the other way
+        {bouts(46, 6, 45.5f, 5.5f), 1},       // 2: another group
+        {bouts(0, 5.5f, 46, 6), 0},           // 3
+        {bouts(-0.0f, 5.5f, 46, 6), 0},       // 4: 3 with -0
+        {bouts(n, 5.5f, 46, 6), 0},           // 5
+        {bouts(46, 6, nan_autre, 5.5f), 0},   // 6: 5 the other way, another NaN
+        {bouts(45.5f, 5.5f, 46, 6.0001f), 0}, // 7
+        {bouts(45.5f, 5.5f, 46, 6), 1},       // 8: 2 drawn the other way
+    };
+    for (t_sens sens : {t_sens::compte, t_sens::indifferent}) {
+        SCOPED_TRACE(sens == t_sens::compte ? "in order" : "either way");
+        t_ensemble_extremites ensemble(sens);
+        for (const auto& [e, groupe] : ajoutees)
+            ensemble.ajouter(e, groupe);
+        const std::vector<std::uint32_t> attendus = sens == t_sens::compte
+                                                        ? std::vector<std::uint32_t>{0, 1, 2, 3, 3, 5, 6, 7, 8}
+                                                        : std::vector<std::uint32_t>{0, 0, 2, 3, 3, 5, 5, 7, 2};
+        EXPECT_EQ(ensemble.premiers_egaux(), attendus);
+    }
 }
 
 } // namespace

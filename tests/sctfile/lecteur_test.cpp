@@ -18,14 +18,6 @@ std::string fixe(std::string_view nom, std::string_view lat, std::string_view lo
 {
     return placer({{1, nom}, {7, lat}, {22, lon}});
 }
-std::string route(std::string_view nom, std::string_view p1, std::string_view p2)
-{
-    return placer({{1, nom}, {27, p1}, {57, p2}});
-}
-std::string geo(std::string_view p1, std::string_view p2, std::string_view couleur)
-{
-    return placer({{1, p1}, {31, p2}, {61, couleur}});
-}
 
 constexpr std::string_view p45_5 = "N045.30.00.000 E005.30.00.000";
 constexpr std::string_view p46_1 = "N046.00.00.000 E001.00.00.000";
@@ -66,6 +58,23 @@ t_lu lire(const std::vector<std::string>& lignes, std::vector<t_define> detail =
 
 const std::string entete_erreurs = "erreur de coordonnée ligne: "_cp1252;
 const std::string erreur_info = "erreur de coordonnée dans la section [INFO] "_cp1252;
+
+struct t_couleur_attendue {
+    std::int32_t couleur;
+    std::int32_t index_detail;
+    std::string nom_couleur;
+};
+
+// The colour, detail and colour name of each GEO line, in order.
+void verifier_couleurs_geo(const t_secteur& s, const std::vector<t_couleur_attendue>& attendues)
+{
+    ASSERT_EQ(s.liste_geo.size(), attendues.size());
+    for (std::size_t i = 0; i < attendues.size(); ++i) {
+        EXPECT_EQ(s.liste_geo[i].couleur, attendues[i].couleur) << i;
+        EXPECT_EQ(s.liste_geo[i].index_detail, attendues[i].index_detail) << i;
+        EXPECT_EQ(s.liste_geo[i].nom_couleur, attendues[i].nom_couleur) << i;
+    }
+}
 
 } // namespace
 
@@ -171,25 +180,46 @@ TEST(LireSecteur, DefinesAreReadFromEveryLineAndGeoColoursResolveDetailsFirst)
     EXPECT_EQ(lu.s.lignes_secteur[12], (t_lignesecteur{1, t_section::define, 0}));
     EXPECT_TRUE(lu.s.liste_vor.empty());
 
-    struct t_attendu {
-        std::int32_t couleur;
-        std::int32_t index_detail;
-        std::string nom_couleur;
-    };
-    const t_attendu attendus[] = {
-        {0x00FF00, 1, "Coast"}, // the last detail with the name, in any case
-        {0x10, -1, "LAKE"},     // the last define, even written after the line
-        {1, 2, "river"},        // a detail hides a define of the same name
-        {0, -1, ""},
-        {0, -1, "ROUGE"}, // a value that is no colour gives black
-    };
-    ASSERT_EQ(lu.s.liste_geo.size(), std::size(attendus));
-    for (std::size_t i = 0; i < std::size(attendus); ++i) {
-        EXPECT_EQ(lu.s.liste_geo[i].couleur, attendus[i].couleur) << i;
-        EXPECT_EQ(lu.s.liste_geo[i].index_detail, attendus[i].index_detail) << i;
-        EXPECT_EQ(lu.s.liste_geo[i].nom_couleur, attendus[i].nom_couleur) << i;
-    }
+    verifier_couleurs_geo(lu.s, {
+                                    {0x00FF00, 1, "Coast"}, // the last detail with the name, in any case
+                                    {0x10, -1, "LAKE"},     // the last define, even written after the line
+                                    {1, 2, "river"},        // a detail hides a define of the same name
+                                    {0, -1, ""},
+                                    {0, -1, "ROUGE"}, // a value that is no colour gives black
+                                });
     EXPECT_FALSE(lu.s.erreur_lecture);
+}
+
+// A colour name that no detail or define holds but that is a decimal number
+// is that colour, and names the lines' nature, as if "#define 255 255"
+// stood in the file; a define or a detail of that name still wins.
+TEST(LireSecteur, GeoColoursGivenAsDecimalNumbersAreTheirOwnColour)
+{
+    const t_lu lu = lire(avec_info({
+                             "#define 300 $00FF0000",
+                             "[GEO]",
+                             geo(p45_5, p46_1, "255"),
+                             geo(p45_5, p46_1, "255"),
+                             geo(p45_5, p46_1, " 65280 "),
+                             geo(p45_5, p46_1, "300"),
+                             geo(p45_5, p46_1, "7"),
+                             geo(p45_5, p46_1, "12A"),
+                             geo(p45_5, p46_1, "-5"),
+                             geo(p45_5, p46_1, "99999999999"),
+                             geo(p45_5, p46_1, "255"),
+                         }),
+                         {{"7", "clLime", 0}});
+    verifier_couleurs_geo(lu.s, {
+                                    {255, -1, "255"},
+                                    {255, -1, "255"},
+                                    {65280, -1, "65280"},
+                                    {0xFF0000, -1, "300"},
+                                    {0x00FF00, 0, "7"},
+                                    {0, -1, ""},
+                                    {0, -1, ""},
+                                    {0, -1, ""},
+                                    {255, -1, "255"},
+                                });
 }
 
 TEST(LireSecteur, RoutesStartOnANewNameAndContinueOnTheSameOrABlankName)

@@ -42,10 +42,6 @@ std::string piste(std::string_view d1, std::string_view d2, std::string_view cap
                    {47, "N045.00.00.000"},
                    {62, fin_lon}});
 }
-std::string route(std::string_view nom, std::string_view p1, std::string_view p2)
-{
-    return placer({{1, nom}, {27, p1}, {57, p2}});
-}
 std::string artcc(std::string_view nom, std::string_view p1, std::string_view p2)
 {
     return placer({{1, nom}, {12, p1}, {42, p2}});
@@ -71,15 +67,6 @@ std::vector<std::string> avec_info(std::vector<std::string> lignes)
 }
 
 using t_attendu = std::vector<std::pair<std::int32_t, std::string>>;
-
-t_secteur lire(const std::vector<std::string>& lignes)
-{
-    t_secteur s;
-    s.texte_secteur = t_texte::depuis_chaines(lignes);
-    t_progression_muette progression;
-    lire_secteur(s, progression);
-    return s;
-}
 
 t_attendu lignes_et_regles(const std::vector<t_constat>& constats)
 {
@@ -186,7 +173,7 @@ class t_verification_cas : public testing::TestWithParam<t_cas> {};
 TEST_P(t_verification_cas, signale_chaque_faute_a_sa_ligne)
 {
     const t_cas& c = GetParam();
-    t_attendu obtenu = lignes_et_regles(verifier_secteur(lire(c.lignes)));
+    t_attendu obtenu = lignes_et_regles(verifier_secteur(secteur_lu(c.lignes)));
     t_attendu attendu = c.attendu;
     // On one line the order follows the checks: compare as sets of lines.
     std::ranges::sort(obtenu);
@@ -213,7 +200,7 @@ TEST(verification, chaque_regle_a_un_cas_et_une_description)
 TEST(verification, les_messages_nomment_ce_qui_est_faux)
 {
     const auto constats = verifier_secteur(
-        lire(avec_info({"[FIXES]", fixe("ABCDE", "s045.30.00.000"), "[SID]", route("SID1", "ABCDE", "XYZ")})));
+        secteur_lu(avec_info({"[FIXES]", fixe("ABCDE", "s045.30.00.000"), "[SID]", route("SID1", "ABCDE", "XYZ")})));
     ASSERT_EQ(constats.size(), 2u);
     EXPECT_EQ(constats[0].gravite, t_gravite::erreur);
     EXPECT_EQ(constats[0].message,
@@ -225,7 +212,7 @@ TEST(verification, les_constats_sont_dans_l_ordre_des_lignes)
 {
     // The checks run family by family; the result is sorted by line.
     const auto constats = verifier_secteur(
-        lire(avec_info({"[VOR]", vor("ABC", "150.000"), "[FIXES]", fixe("ABCDE", "s045.30.00.000"), "[VOR]"})));
+        secteur_lu(avec_info({"[VOR]", vor("ABC", "150.000"), "[FIXES]", fixe("ABCDE", "s045.30.00.000"), "[VOR]"})));
     ASSERT_EQ(constats.size(), 3u);
     EXPECT_TRUE(std::ranges::is_sorted(constats, {}, &t_constat::ligne));
 }
@@ -261,7 +248,7 @@ TEST(verification, un_define_reecrit_est_signale_a_sa_nouvelle_ligne)
 {
     // The writer moves the definitions after the [INFO] values and leaves
     // their `ligne` as it was: the finding follows the text.
-    t_secteur s = lire(avec_info({"#define MER bleu", "[FIXES]", fixe("ABCDE")}));
+    t_secteur s = secteur_lu(avec_info({"#define MER bleu", "[FIXES]", fixe("ABCDE")}));
     t_textes_info boites;
     std::copy_n(s.info.begin(), boites.size(), boites.begin());
     t_progression_muette progression;

@@ -8,6 +8,7 @@
 #include "reglages/texte_qt.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -119,6 +120,8 @@ Tform_couleur::Tform_couleur(t_programme& programme, t_interactions& interaction
     suivre(CheckListBox2, &t_secteur::liste_sid);
     suivre(CheckListBox3, &t_secteur::liste_star);
     suivre(CheckListBox4, &t_secteur::liste_fixes);
+    connect(CheckBox_regions, &QCheckBox::toggled, this, [&p](bool coche) { p.regions_visibles = coche; });
+    connect(CheckBox_labels, &QCheckBox::toggled, this, [&p](bool coche) { p.labels_visibles = coche; });
     connect(Edit_roulette, &t_roulette::fleche, this, [this](int v) { programme_.vue.sensibilite_zoom = v; });
     connect(Button1, &QPushButton::clicked, this, [this] { done(resultat_ok); });
     connect(Button2, &QPushButton::clicked, this, [this] { done(resultat_annuler); });
@@ -150,6 +153,8 @@ void Tform_couleur::construire()
         cercles->addButton(r, i);
         pile_cercles->addWidget(r);
     }
+    CheckBox_regions = nomme(new QCheckBox(QStringLiteral("REGIONS"), this), "CheckBox_regions");
+    CheckBox_labels = nomme(new QCheckBox(QStringLiteral("LABELS"), this), "CheckBox_labels");
     Edit_roulette = nomme(new t_roulette(this), "Edit_roulette");
     Edit_roulette->setRange(101, 150);
     auto* zoom = new QHBoxLayout;
@@ -173,6 +178,8 @@ void Tform_couleur::construire()
     gauche->addWidget(caracteres(QStringLiteral("Caractères écran"), ComboBox1, Edit1));
     gauche->addWidget(caracteres(QStringLiteral("Caractères liste"), ComboBox2, Edit2));
     gauche->addWidget(RadioGroup2);
+    gauche->addWidget(CheckBox_regions);
+    gauche->addWidget(CheckBox_labels);
     gauche->addLayout(zoom);
     gauche->addStretch();
     auto* details = new QVBoxLayout;
@@ -225,6 +232,8 @@ void Tform_couleur::ouvrir()
     remplir_polices(ComboBox2, p.police_liste);
     Edit1->setText(QString::number(p.taille_ecran));
     Edit2->setText(QString::number(p.taille_liste));
+    CheckBox_regions->setChecked(p.regions_visibles);
+    CheckBox_labels->setChecked(p.labels_visibles);
     Edit_roulette->setValue(programme_.vue.sensibilite_zoom);
     cercles->button(programme_.vue.cercles_sur_ecran ? 0 : 1)->setChecked(true);
 }

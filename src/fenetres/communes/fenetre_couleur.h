@@ -8,6 +8,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -31,7 +32,7 @@ class t_roulette final : public QSpinBox {
 };
 
 // The display settings dialog: fonts, ring centre, colour table, details,
-// the SID, STAR and fix switches, zoom sensitivity. Every change takes
+// the SID, STAR and fix switches, the ground maps' switches, zoom sensitivity. Every change takes
 // effect on the program's values at once; the radar window refreshes the
 // GEO colours and redraws after "enregistrer".
 class Tform_couleur final : public QDialog {
@@ -55,6 +56,9 @@ class Tform_couleur final : public QDialog {
     QListWidget* CheckListBox2; // SID
     QListWidget* CheckListBox3; // STAR
     QListWidget* CheckListBox4; // FIXES
+    // The ground maps carry their own colours: their switches stand apart.
+    QCheckBox* CheckBox_regions; // "REGIONS"
+    QCheckBox* CheckBox_labels;  // "LABELS"
     t_roulette* Edit_roulette;
     QPushButton* Button1;
     QPushButton* Button2;

@@ -4,8 +4,11 @@
 #include "radar/vue.h"
 #include "reglages/fichier_ini.h"
 #include "reglages/parametres.h"
+#include "sctfile/comparaison.h"
 
 #include <QString>
+
+#include <vector>
 
 // What the editor and the radar windows both read: switches one sets and
 // the other follows at its next use.
@@ -15,6 +18,9 @@ struct t_etat_partage {
     // An edit mode that takes positions is on: a left click on the radar
     // picks a named point instead of selecting the element under it.
     bool pointage = false;
+    // What another file changes in the sector, drawn over it while the
+    // window "différences" is open.
+    std::vector<t_difference> differences;
 };
 
 // What the program shares between its windows for the whole run: the

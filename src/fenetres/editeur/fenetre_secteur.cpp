@@ -4,6 +4,7 @@
 #include "fenetres/communes/interactions.h"
 #include "fenetres/communes/placement.h"
 #include "fenetres/communes/programme.h"
+#include "fenetres/editeur/liste_lignes.h"
 #include "fenetres/editeur/modele_texte.h"
 #include "reglages/texte_qt.h"
 
@@ -88,6 +89,8 @@ void TForm_secteur::construire_menus()
         fichier1->addAction(QStringLiteral("enregistrer secteur"), this, [this] { enregistrer_secteur(); });
     verifiersecteur1 = fichier1->addAction(QStringLiteral("vérifier secteur"), this, &TForm_secteur::verifier_secteur);
     verifiersecteur1->setObjectName(QStringLiteral("verifiersecteur1"));
+    comparer1 = fichier1->addAction(QStringLiteral("comparer avec..."), this, &TForm_secteur::comparer_avec);
+    comparer1->setObjectName(QStringLiteral("comparer1"));
     exit1 = fichier1->addAction(QStringLiteral("exit"), this, &TForm_secteur::quitter);
     chargersecteur1->setObjectName(QStringLiteral("chargersecteur1"));
     ajoutersecteur1->setObjectName(QStringLiteral("ajoutersecteur1"));
@@ -210,12 +213,7 @@ void TForm_secteur::construire_listes()
     Label_lignesecteur = etiquette(c, "Label_lignesecteur", QString(), 150, 340, 150);
 
     ListBox3 = controle<QListView>(c, "ListBox3", 8, 358, 420, 560);
-    ListBox3->setUniformItemSizes(true);
-    ListBox3->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListBox3->setSelectionMode(QAbstractItemView::SingleSelection);
-    QFont fixe(QStringLiteral("Monospace"));
-    fixe.setStyleHint(QFont::TypeWriter);
-    ListBox3->setFont(fixe);
+    preparer_liste_lignes(ListBox3);
     modele_texte_ = new t_modele_texte(document_.secteur().texte_secteur, this);
     ListBox3->setModel(modele_texte_);
 

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ class QPushButton;
 class QToolButton;
 class TForm_choix;
 class TForm_coord;
+class TForm_differences;
 class TForm_message;
 class TForm_message2;
 class TForm_verification;
@@ -73,6 +75,8 @@ class TForm_secteur final : public QMainWindow {
     void noter_point_clic(t_pixel point);
     void choisir_touche(const std::optional<t_touche>& touche);
     void noter_nom_pointe(const std::string& nom);
+    // Selects 0-based line `ligne` of the text list and scrolls to it.
+    void montrer_ligne_touchee(std::size_t ligne);
     void noter_segments_saisis(const std::vector<t_segment>& segments);
     // The fix, VOR or NDB the last left click on the radar picked.
     const std::string& nom_pointe() const { return nom_pointe_; }
@@ -86,6 +90,9 @@ class TForm_secteur final : public QMainWindow {
     void quitter();
     // "vérifier secteur": the window "vérification" with the sector's faults.
     void verifier_secteur();
+    // "comparer avec...": another file chosen and read, then the window
+    // "différences" with what it changes in the sector.
+    void comparer_avec();
 
     // VALIDER: the modification, then the addition, then the deletion, as
     // many of the three modes as are on.
@@ -171,6 +178,8 @@ class TForm_secteur final : public QMainWindow {
     QAction* exit1;
     QAction* verifiersecteur1;
     TForm_verification* form_verification = nullptr;
+    QAction* comparer1;
+    TForm_differences* form_differences = nullptr;
     QAction* radar1;
     QAction* version1;
     QMenu* edition1;
@@ -259,6 +268,12 @@ class TForm_secteur final : public QMainWindow {
     // The first steps of loading and merging: the element list emptied, the
     // open dialog; the chosen file's native path, or nothing when cancelled.
     std::optional<std::string> choisir_secteur();
+    // The open dialog alone.
+    std::optional<std::string> choisir_fichier_sct();
+    // The sector against the other file read last, shown in the window
+    // "différences" and drawn on the radar.
+    void comparer();
+    void fin_comparaison();
     void montrer_lignes_erreur();
     // The read's report, once the progress window is gone.
     void montrer_erreurs_lecture();
@@ -300,4 +315,7 @@ class TForm_secteur final : public QMainWindow {
     t_pixel point_clic_;
     std::string nom_pointe_;
     std::vector<t_segment> segments_saisis_;
+    // The file "comparer avec..." read, as read, and its name.
+    std::unique_ptr<t_secteur> autre_secteur_;
+    QString autre_fichier_;
 };

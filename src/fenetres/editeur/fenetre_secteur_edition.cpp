@@ -271,6 +271,11 @@ void TForm_secteur::choisir_touche(const std::optional<t_touche>& touche)
     nom_pointe_ = touche ? montrer_touche(*touche) : std::string();
 }
 
+void TForm_secteur::montrer_ligne_touchee(std::size_t ligne)
+{
+    montrer_ligne_texte(static_cast<std::int32_t>(ligne) + 1);
+}
+
 void TForm_secteur::noter_nom_pointe(const std::string& nom)
 {
     nom_pointe_ = nom;

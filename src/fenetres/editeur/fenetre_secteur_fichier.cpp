@@ -5,6 +5,7 @@
 #include "fenetres/communes/interactions.h"
 #include "fenetres/communes/programme.h"
 #include "reglages/texte_qt.h"
+#include "sctfile/chargement.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,6 +31,11 @@ QString dossier_de(const QString& chemin)
 std::optional<std::string> TForm_secteur::choisir_secteur()
 {
     remplir_liste(code_aucune);
+    return choisir_fichier_sct();
+}
+
+std::optional<std::string> TForm_secteur::choisir_fichier_sct()
+{
     const auto chemin = interactions_.fichier_a_ouvrir(this, programme_.dossier_ouverture, filtre_sct);
     if (!chemin)
         return std::nullopt;
@@ -63,6 +69,27 @@ void TForm_secteur::ajouter_secteur()
     progression.fermer();
     if (!r.reussi)
         interactions_.informer(this, message_systeme(r.erreur));
+}
+
+void TForm_secteur::comparer_avec()
+{
+    const auto chemin = choisir_fichier_sct();
+    if (!chemin)
+        return;
+    // Read as a load would, into a sector of its own: the document is left
+    // as it is.
+    auto autre = std::make_unique<t_secteur>();
+    TForm_message& progression = dialogues_.message;
+    progression.montrer(QStringLiteral("lecture secteur en cours"));
+    const t_resultat_chargement r = ::charger_secteur(*autre, *chemin, progression);
+    progression.fermer();
+    if (!r.reussi) {
+        interactions_.informer(this, message_systeme(r.erreur));
+        return;
+    }
+    autre_secteur_ = std::move(autre);
+    autre_fichier_ = QFileInfo(QString::fromStdString(*chemin)).fileName();
+    comparer();
 }
 
 bool TForm_secteur::enregistrer_secteur()

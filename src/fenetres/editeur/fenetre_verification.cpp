@@ -1,9 +1,9 @@
 #include "fenetres/editeur/fenetre_verification.h"
 
 #include "fenetres/editeur/fenetre_suivi_choix.h"
+#include "fenetres/editeur/liste_lignes.h"
 #include "reglages/texte_qt.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QListView>
 #include <QStringListModel>
@@ -32,13 +32,7 @@ TForm_verification::TForm_verification(QWidget* parent) : QWidget(parent, Qt::Wi
     Label_resume->setObjectName(QStringLiteral("Label_resume"));
     ListBox_constats = new QListView(this);
     ListBox_constats->setObjectName(QStringLiteral("ListBox_constats"));
-    // Thousands of findings fill and scroll as fast as the sector text.
-    ListBox_constats->setUniformItemSizes(true);
-    ListBox_constats->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListBox_constats->setSelectionMode(QAbstractItemView::SingleSelection);
-    QFont fixe(QStringLiteral("Monospace"));
-    fixe.setStyleHint(QFont::TypeWriter);
-    ListBox_constats->setFont(fixe);
+    preparer_liste_lignes(ListBox_constats);
     modele_ = new QStringListModel(this);
     ListBox_constats->setModel(modele_);
     // A click, or a change of the selected entry with the keyboard.

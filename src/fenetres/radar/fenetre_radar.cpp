@@ -7,6 +7,7 @@
 #include "model/coord.h"
 #include "radar/dessin_radar.h"
 #include "radar/geometrie.h"
+#include "radar/surimpression.h"
 #include "radar/zoom.h"
 #include "reglages/texte_qt.h"
 
@@ -284,9 +285,12 @@ void TForm1::dessiner_radar()
                                     .carte = &carte.carte,
                                     .decalage_carte = carte.decalage_carte,
                                     .diagnostic = &diagnostic,
-                                    .index_geo = &index_geo_};
+                                    .index_geo = &index_geo_,
+                                    .regions = &regions_};
     canevas_qt canevas(tampon_radar);
     ::dessiner_radar(canevas, contexte);
+    // What another file changes, over the sector, while the editor compares.
+    peindre_differences(canevas, programme_.vue, programme_.partage.differences);
     canevas.terminer();
     afficher_tampon();
 }

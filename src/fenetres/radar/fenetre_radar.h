@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/secteur.h"
+#include "radar/cache_regions.h"
 #include "radar/carte.h"
 #include "radar/etat_radar.h"
 #include "radar/index_geo.h"
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QMainWindow>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,6 +99,9 @@ class TForm1 final : public QMainWindow {
     // The element under a left click in select mode; nothing when there is
     // none.
     void touche_trouvee(const std::optional<t_touche>& touche);
+    // The 0-based text line of the label or region shown under a left click
+    // in select mode that hits no element.
+    void ligne_touchee(std::size_t ligne);
     // The fix, VOR or NDB a left click picked in an edit mode (empty when
     // none).
     void nom_pointe(const std::string& nom);
@@ -124,6 +129,8 @@ class TForm1 final : public QMainWindow {
     // A left click: in an edit mode it picks a named point, otherwise it
     // selects the element under the cursor in the editor.
     void cliquer(t_pixel clic);
+    // The label, or else the region, shown under a click: its 0-based line.
+    std::optional<std::size_t> ligne_de_carte_sol(const t_clic_radar& c);
     void survoler(t_pixel curseur);
     void mesurer(t_pixel curseur);
 
@@ -135,4 +142,6 @@ class TForm1 final : public QMainWindow {
     t_zone_radar* zone_;
     // Every render of a small view searches it instead of the GEO table.
     t_index_geo index_geo_;
+    // The ground maps, read again only when the text changed.
+    t_cache_regions regions_;
 };

@@ -1,7 +1,9 @@
 #include "fenetres/radar/fenetre_radar.h"
 
+#include "dessin_qt/canevas_qt.h"
 #include "fenetres/communes/programme.h"
 #include "radar/pointage.h"
+#include "radar/pointage_regions.h"
 #include "radar/saisie.h"
 
 void TForm1::cliquer(t_pixel clic)
@@ -17,5 +19,24 @@ void TForm1::cliquer(t_pixel clic)
         }
         return;
     }
-    emit touche_trouvee(element_touche(secteur_, c, &index_geo_));
+    const std::optional<t_touche> touche = element_touche(secteur_, c, &index_geo_);
+    emit touche_trouvee(touche);
+    if (touche)
+        return;
+    if (const std::optional<std::size_t> ligne = ligne_de_carte_sol(c))
+        emit ligne_touchee(*ligne);
+}
+
+std::optional<std::size_t> TForm1::ligne_de_carte_sol(const t_clic_radar& c)
+{
+    const t_parametres& p = programme_.parametres;
+    const t_regions& regions = regions_.regions(secteur_);
+    if (p.labels_visibles) {
+        mesure_texte_qt mesure(p.police_ecran, p.taille_ecran);
+        if (const auto ligne = label_touche(regions, c, mesure))
+            return ligne;
+    }
+    if (p.regions_visibles)
+        return region_touchee(regions, c);
+    return std::nullopt;
 }

@@ -1,0 +1,237 @@
+// "diff" run in-process on the fixture of tests/fixtures/cli and on copies
+// of it changed line by line.
+#include "cli/cli.h"
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string secteur = VELTARO_FIXTURES "/cli/secteur.sct";
+
+struct t_execution {
+    int statut;
+    std::string sortie;
+    std::string erreurs;
+};
+
+t_execution comparer(std::vector<std::string> mots)
+{
+    mots.insert(mots.begin(), "diff");
+    std::ostringstream sortie, erreurs;
+    const int statut = executer_cli(mots, sortie, erreurs);
+    return {statut, sortie.str(), erreurs.str()};
+}
+
+// The fixture with each line beginning with a key replaced, written into
+// `dossier` as B.SCT, whose path comes back.
+std::string copie_changee(const QTemporaryDir& dossier, const std::vector<std::pair<std::string, std::string>>& changes)
+{
+    std::ifstream f(secteur, std::ios::binary);
+    std::string ligne, texte;
+    while (std::getline(f, ligne)) {
+        for (const auto& [debut, nouvelle] : changes)
+            if (ligne.starts_with(debut))
+                ligne = nouvelle + "\r";
+        texte += ligne + "\n";
+    }
+    const std::string chemin = dossier.filePath("B.SCT").toStdString();
+    std::ofstream(chemin, std::ios::binary) << texte;
+    return chemin;
+}
+
+// The VOR MTG gets another frequency and comment, the NDB ML moves one
+// minute of arc north (1853 m on the sphere of 6,371 km, 32-bit floats apart), the fix ABCDE is
+// renamed.
+const std::vector<std::pair<std::string, std::string>> changes_essai = {
+    {"MTG ", "MTG  117.350 N043.23.17.000 E005.05.12.000 ;Martigues \xE9t\xE9"},
+    {"ML ", "ML    331.000 N043.31.00.000 E005.20.00.000"},
+    {"ABCDE", "ABCDF N043.30.00.000 E005.20.00.000"},
+};
+
+TEST(Diff, IdenticalFilesHaveNoDifferenceAndStatus0)
+{
+    const t_execution e = comparer({secteur, secteur});
+    EXPECT_EQ(e.statut, 0) << e.erreurs;
+    EXPECT_EQ(e.sortie, "");
+    const t_execution json = comparer({secteur, secteur, "--json"});
+    EXPECT_EQ(json.statut, 0);
+    EXPECT_EQ(json.sortie, "[]\n");
+}
+
+// The renamed fix was named by the SID, which then points to nothing: its
+// segment from ABCDE now starts at 0, 0.
+TEST(Diff, OneFrenchLinePerDifferenceAndStatus1)
+{
+    QTemporaryDir dossier;
+    const t_execution e = comparer({secteur, copie_changee(dossier, changes_essai)});
+    EXPECT_EQ(e.statut, 1) << e.erreurs;
+    EXPECT_EQ(e.sortie,
+              "[VOR] MTG : modifié, frequence « 117.300 » devient « 117.350 » (ligne 15 de A, ligne 15 de B)\n"
+              "[VOR] MTG : modifié, commentaire « Martigues é € \u0081 » devient « Martigues été » "
+              "(ligne 15 de A, ligne 15 de B)\n"
+              "[NDB] ML : déplacé de 1853.22 m (ligne 17 de A, ligne 17 de B)\n"
+              "[FIXES] ABCDE : renommé en ABCDF (ligne 19 de A, ligne 19 de B)\n"
+              "[SID] LFML1 : modifié, 1 segment ajouté, 1 segment supprimé (ligne 25 de A, ligne 25 de B)\n");
+}
+
+TEST(Diff, TheJsonArrayHasTheKeysOfEachKind)
+{
+    QTemporaryDir dossier;
+    const t_execution e = comparer({secteur, copie_changee(dossier, changes_essai), "--json"});
+    EXPECT_EQ(e.statut, 1) << e.erreurs;
+    QJsonParseError erreur;
+    const QJsonArray d = QJsonDocument::fromJson(QByteArray::fromStdString(e.sortie), &erreur).array();
+    ASSERT_EQ(erreur.error, QJsonParseError::NoError) << e.sortie;
+    ASSERT_EQ(d.size(), 5);
+
+    const QJsonObject commentaire = d[1].toObject();
+    EXPECT_EQ(commentaire["section"].toString(), "VOR");
+    EXPECT_EQ(commentaire["change"].toString(), "modifie");
+    EXPECT_EQ(commentaire["champ"].toString(), "commentaire");
+    EXPECT_EQ(commentaire["avant"].toString(), QString::fromUtf8("Martigues é € \u0081"));
+    EXPECT_EQ(commentaire["apres"].toString(), QString::fromUtf8("Martigues été"));
+
+    const QJsonObject deplace = d[2].toObject();
+    EXPECT_EQ(deplace["nom"].toString(), "ML");
+    EXPECT_EQ(deplace["change"].toString(), "deplace");
+    EXPECT_EQ(deplace["ligne_a"].toInt(), 17);
+    EXPECT_EQ(deplace["ligne_b"].toInt(), 17);
+    EXPECT_NEAR(deplace["distance_m"].toDouble(), 1853.22, 0.01);
+    EXPECT_FALSE(deplace.contains("champ"));
+    EXPECT_FALSE(deplace.contains("segments_ajoutes"));
+
+    const QJsonObject renomme = d[3].toObject();
+    EXPECT_EQ(renomme["section"].toString(), "FIXES");
+    EXPECT_EQ(renomme["nouveau_nom"].toString(), "ABCDF");
+
+    const QJsonObject route = d[4].toObject();
+    EXPECT_EQ(route["section"].toString(), "SID");
+    const QJsonArray ajoutes = route["segments_ajoutes"].toArray();
+    const QJsonArray supprimes = route["segments_supprimes"].toArray();
+    ASSERT_EQ(ajoutes.size(), 1);
+    ASSERT_EQ(supprimes.size(), 1);
+    // ABCDE (43.5, 5.333) to MTG, now from 0, 0 since ABCDF is no ABCDE.
+    EXPECT_EQ(supprimes[0].toArray()[0].toArray()[0].toDouble(), 43.5);
+    EXPECT_EQ(ajoutes[0].toArray()[0].toArray()[0].toDouble(), 0.0);
+    EXPECT_EQ(ajoutes[0].toArray()[1], supprimes[0].toArray()[1]);
+}
+
+TEST(Diff, WithoutTheAddedLinesOnlyOneSideIsNamed)
+{
+    QTemporaryDir dossier;
+    const t_execution e = comparer({secteur, copie_changee(dossier, {{"ML ", ""}}), "--json"});
+    const QJsonArray d = QJsonDocument::fromJson(QByteArray::fromStdString(e.sortie)).array();
+    ASSERT_EQ(d.size(), 1) << e.sortie;
+    EXPECT_EQ(d[0].toObject()["change"].toString(), "supprime");
+    EXPECT_TRUE(d[0].toObject().contains("ligne_a"));
+    EXPECT_FALSE(d[0].toObject().contains("ligne_b"));
+}
+
+TEST(Diff, TheToleranceDecidesWhatMoved)
+{
+    QTemporaryDir dossier;
+    const std::string b = copie_changee(dossier, {{"ML ", "ML    331.000 N043.31.00.000 E005.20.00.000"}});
+    EXPECT_EQ(comparer({secteur, b, "--tolerance", "1853.2"}).statut, 1);
+    const t_execution large = comparer({secteur, b, "--tolerance", "1853.3"});
+    EXPECT_EQ(large.statut, 0) << large.sortie;
+    EXPECT_EQ(comparer({secteur, secteur, "--tolerance", "0"}).statut, 0);
+}
+
+TEST(Diff, BadUsageAndUnreadableFilesGiveStatus2)
+{
+    QTemporaryDir dossier;
+    const std::string absent = dossier.filePath("absent.sct").toStdString();
+    const std::vector<std::vector<std::string>> mauvais = {
+        {secteur},
+        {secteur, secteur, secteur},
+        {secteur, absent},
+        {absent, secteur},
+        {secteur, secteur, "--tolerance", "-1"},
+        {secteur, secteur, "--tolerance", "nan"},
+        {secteur, secteur, "--tolerance", "inf"},
+        {secteur, secteur, "--tolerance", "1e999"},
+        {secteur, secteur, "--tolerance", "un"},
+        {secteur, secteur, "--tolerance", ""},
+        {secteur, secteur, "--size", "300x200"}, // without --png
+        {secteur, secteur, "--png", dossier.filePath("d.png").toStdString(), "--size", "300"},
+        {secteur, secteur, "--png", dossier.filePath("absent/d.png").toStdString()},
+        {secteur, secteur, "--inconnue"},
+    };
+    for (const auto& mots : mauvais) {
+        const t_execution e = comparer(mots);
+        EXPECT_EQ(e.statut, 2) << ::testing::PrintToString(mots);
+        EXPECT_NE(e.erreurs.find("veltaro-cli : "), std::string::npos) << ::testing::PrintToString(mots);
+    }
+    EXPECT_NE(comparer({secteur, absent}).erreurs.find("absent.sct"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(dossier.filePath("d.png")));
+}
+
+// The pixels of one colour: how many lie inside the box and how many outside.
+struct t_compte {
+    int dedans = 0;
+    int dehors = 0;
+};
+
+t_compte compter(const QImage& image, QRgb couleur, QRect boite)
+{
+    t_compte c;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == couleur)
+                (boite.contains(x, y) ? c.dedans : c.dehors)++;
+    return c;
+}
+
+constexpr QRgb vert = 0xFF80FF00; // chartreuse
+constexpr QRgb rouge = 0xFFFF0000;
+
+// Centred on the NDB's new place, 10 NM high in 200 pixels: 20 pixels a
+// minute of latitude. Its new place is marked in green in the middle, its
+// old one in red 20 pixels below, and nothing else is.
+TEST(Diff, ThePictureMarksTheChangesWhereTheyAre)
+{
+    QTemporaryDir dossier;
+    const std::string b = copie_changee(dossier, {{"ML ", "ML    331.000 N043.31.00.000 E005.20.00.000"}});
+    const std::string png = dossier.filePath("d.png").toStdString();
+    const t_execution e = comparer(
+        {secteur, b, "--png", png, "--size", "300x200", "--centre", "43.516666667,5.333333333", "--range", "10"});
+    ASSERT_EQ(e.statut, 1) << e.erreurs;
+    const QImage image(QString::fromStdString(png));
+    ASSERT_EQ(image.size(), QSize(300, 200));
+    const t_compte verts = compter(image, vert, QRect(150 - 9, 100 - 9, 19, 19));
+    const t_compte rouges = compter(image, rouge, QRect(150 - 9, 120 - 9, 19, 19));
+    EXPECT_GT(verts.dedans, 30);
+    EXPECT_EQ(verts.dehors, 0);
+    EXPECT_GT(rouges.dedans, 30);
+    EXPECT_EQ(rouges.dehors, 0);
+}
+
+// Without --centre and --range the picture is framed on the changes: the
+// two marks of a NDB moved by one minute lie inside, around the middle.
+TEST(Diff, ThePictureIsFramedOnTheChanges)
+{
+    QTemporaryDir dossier;
+    const std::string b = copie_changee(dossier, {{"ML ", "ML    331.000 N043.31.00.000 E005.20.00.000"}});
+    const std::string png = dossier.filePath("d.png").toStdString();
+    ASSERT_EQ(comparer({secteur, b, "--png", png, "--size", "300x200"}).statut, 1);
+    const QImage image(QString::fromStdString(png));
+    const QRect milieu(150 - 40, 100 - 40, 80, 80);
+    const t_compte verts = compter(image, vert, milieu);
+    const t_compte rouges = compter(image, rouge, milieu);
+    EXPECT_GT(verts.dedans, 30);
+    EXPECT_EQ(verts.dehors, 0);
+    EXPECT_GT(rouges.dedans, 30);
+    EXPECT_EQ(rouges.dehors, 0);
+}
+
+} // namespace

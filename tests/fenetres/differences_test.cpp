@@ -1,0 +1,163 @@
+#include "environnement.h"
+#include "fenetres/editeur/fenetre_differences.h"
+#include "fenetres/editeur/fenetre_secteur.h"
+#include "fenetres/radar/fenetre_radar.h"
+#include "model/progression.h"
+#include "sctfile/lecteur.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QtTest>
+
+class t_differences_test : public QObject {
+    Q_OBJECT
+  private slots:
+    void le_menu_compare_avec_le_fichier_choisi();
+    void un_clic_sur_une_entree_montre_sa_ligne();
+    void la_fenetre_fermee_le_radar_ne_montre_plus_les_differences();
+    void comparer_a_nouveau_suit_les_modifications();
+    void un_fichier_illisible_laisse_le_secteur_sans_comparaison();
+};
+
+namespace {
+
+QString entree(const QListView* liste, int rang)
+{
+    return liste->model()->index(rang, 0).data().toString();
+}
+
+// The window fixture with ABD (line 17) moved one minute north and the NDB
+// (line 19) emptied, written in the working folder.
+QString fichier_modifie(const t_environnement& env)
+{
+    QFile source(fixture(QStringLiteral("editeur.sct")));
+    if (!source.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray texte = source.readAll();
+    texte.replace("ABD  112.000 N045.40.00.000", "ABD  112.000 N045.41.00.000");
+    texte.replace("NB    350.000 N045.05.00.000 E005.05.00.000", "");
+    const QString chemin = env.chemin(QStringLiteral("autre.sct"));
+    QFile sortie(chemin);
+    if (!sortie.open(QIODevice::WriteOnly) || sortie.write(texte) != texte.size())
+        return {};
+    return chemin;
+}
+
+// The editor's sector compared with the modified file through the menu.
+TForm_differences& comparer(t_environnement& env)
+{
+    env.charger(QStringLiteral("editeur.sct"));
+    env.interactions.fichiers.push_back(fichier_modifie(env));
+    env.fenetres.form_secteur->comparer1->trigger();
+    return *env.fenetres.form_secteur->form_differences;
+}
+
+// The pixels of the radar picture in the colour the removals are drawn in.
+int pixels_rouges(const TForm1& radar)
+{
+    int n = 0;
+    const QImage& image = radar.tampon_radar;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == QColor(255, 0, 0) ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+void t_differences_test::le_menu_compare_avec_le_fichier_choisi()
+{
+    t_environnement env;
+    TForm_differences& f = comparer(env);
+    QVERIFY(env.interactions.fichiers.empty());
+    QVERIFY(f.isVisible());
+    QVERIFY(f.windowTitle().startsWith(QStringLiteral("différences")));
+    QVERIFY(f.windowTitle().contains(QStringLiteral("autre.sct")));
+    QListView* liste = f.ListBox_differences;
+    QCOMPARE(liste->model()->rowCount(), 2);
+    const QString deplace = entree(liste, 0);
+    QVERIFY2(deplace.startsWith(QStringLiteral("[VOR] ABD : déplacé de ")), qPrintable(deplace));
+    QVERIFY2(deplace.endsWith(QStringLiteral(" m (ligne 17 de A, ligne 17 de B)")), qPrintable(deplace));
+    // One minute of latitude, about a nautical mile.
+    const double metres = deplace.section(QLatin1Char(' '), 5, 5).toDouble();
+    QVERIFY2(metres > 1840 && metres < 1860, qPrintable(deplace));
+    QCOMPARE(entree(liste, 1), QStringLiteral("[NDB] NB : supprimé (ligne 19 de A)"));
+    // The document is left as it was.
+    QVERIFY(!env.fenetres.form_secteur->secteur_modifie());
+    QCOMPARE(env.programme.document.secteur().texte_secteur.size(), std::size_t{29});
+}
+
+void t_differences_test::un_clic_sur_une_entree_montre_sa_ligne()
+{
+    t_environnement env;
+    TForm_differences& f = comparer(env);
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QListView* liste = f.ListBox_differences;
+    // Filling the list shows no line.
+    QVERIFY(!e.ListBox3->currentIndex().isValid());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(1, 0)).center());
+    QCOMPARE(e.ListBox3->currentIndex().row(), 18);
+    QCOMPARE(e.Label_lignesecteur->text(), QStringLiteral("ligne 19"));
+    QCOMPARE(section_du_code(e.etat.section_courante), t_section::ndb);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(0, 0)).center());
+    QCOMPARE(e.ListBox3->currentIndex().row(), 16);
+    QCOMPARE(section_du_code(e.etat.section_courante), t_section::vor);
+}
+
+void t_differences_test::la_fenetre_fermee_le_radar_ne_montre_plus_les_differences()
+{
+    t_environnement env;
+    TForm1& radar = *env.fenetres.form1;
+    env.charger(QStringLiteral("editeur.sct"));
+    radar.dessiner_radar();
+    const int sans_comparaison = pixels_rouges(radar);
+
+    TForm_differences& f = comparer(env);
+    QCOMPARE(env.programme.partage.differences.size(), std::size_t{2});
+    const int pendant = pixels_rouges(radar);
+    QVERIFY2(pendant > sans_comparaison, qPrintable(QStringLiteral("%1 %2").arg(pendant).arg(sans_comparaison)));
+
+    QVERIFY(f.close());
+    QVERIFY(env.programme.partage.differences.empty());
+    QCOMPARE(pixels_rouges(radar), sans_comparaison);
+}
+
+void t_differences_test::comparer_a_nouveau_suit_les_modifications()
+{
+    t_environnement env;
+    TForm_differences& f = comparer(env);
+    // An edit that rereads the text, as an addition or a deletion does:
+    // TOU (line 14) moved away from where the other file has it.
+    t_secteur& s = env.programme.document.secteur();
+    s.texte_secteur.remplacer(13, "TOU  117.700 N045.11.00.000 E005.10.00.000 ;");
+    t_progression_muette progression;
+    lire_secteur(s, progression);
+    // Until asked, the list stays as it was.
+    QCOMPARE(f.ListBox_differences->model()->rowCount(), 2);
+    QTest::mouseClick(f.Button_comparer, Qt::LeftButton);
+    QCOMPARE(f.ListBox_differences->model()->rowCount(), 3);
+    QVERIFY2(entree(f.ListBox_differences, 0).startsWith(QStringLiteral("[VOR] TOU : déplacé de ")),
+             qPrintable(entree(f.ListBox_differences, 0)));
+    QCOMPARE(env.programme.partage.differences.size(), std::size_t{3});
+}
+
+void t_differences_test::un_fichier_illisible_laisse_le_secteur_sans_comparaison()
+{
+    t_environnement env;
+    env.charger(QStringLiteral("editeur.sct"));
+    const qsizetype avant = env.interactions.messages.size();
+    env.interactions.fichiers.push_back(env.chemin(QStringLiteral("absent.sct")));
+    env.fenetres.form_secteur->comparer1->trigger();
+    QCOMPARE(env.interactions.messages.size(), avant + 1);
+    QVERIFY(env.interactions.messages.back().contains(QStringLiteral("absent.sct")));
+    QVERIFY(env.fenetres.form_secteur->form_differences == nullptr);
+    QVERIFY(env.programme.partage.differences.empty());
+}
+
+QTEST_MAIN(t_differences_test)
+#include "differences_test.moc"
