@@ -283,9 +283,11 @@ void t_document::lire_infos_du_texte()
     const t_secteur& s = secteur_;
     for (std::size_t k = 0; k < textes_info_.size(); ++k) {
         const std::int32_t ligne = s.info_lignes[k];
+        // Assigned in place: the texts keep their room from one undo to
+        // the next.
         if (ligne > 0 && static_cast<std::size_t>(ligne) <= s.texte_secteur.size())
-            textes_info_[k] = std::string(s.texte_secteur[static_cast<std::size_t>(ligne - 1)]);
+            textes_info_[k].assign(s.texte_secteur[static_cast<std::size_t>(ligne - 1)]);
         else
-            textes_info_[k] = s.info[k];
+            textes_info_[k].assign(s.info[k]);
     }
 }

@@ -122,30 +122,55 @@ std::optional<t_morceau> morceau_change(const t_texte& avant, std::size_t a, std
     return t_morceau{a + debut, na - debut - fin, p + debut, np - debut - fin};
 }
 
+// The section headers the two sides share, in order: the longest common
+// run of their texts, as pairs of positions.
+std::vector<std::pair<std::size_t, std::size_t>> entetes_communs(const t_texte& avant,
+                                                                 const std::vector<std::size_t>& a,
+                                                                 const t_texte& texte, std::size_t premiere,
+                                                                 const std::vector<std::size_t>& p)
+{
+    const auto meme = [&](std::size_t i, std::size_t j) { return avant[a[i]] == texte[premiere + p[j]]; };
+    // longueurs[i][j]: the longest common run of a[i..] and p[j..].
+    std::vector<std::vector<std::size_t>> longueurs(a.size() + 1, std::vector<std::size_t>(p.size() + 1, 0));
+    for (std::size_t i = a.size(); i-- > 0;)
+        for (std::size_t j = p.size(); j-- > 0;)
+            longueurs[i][j] =
+                meme(i, j) ? longueurs[i + 1][j + 1] + 1 : std::max(longueurs[i + 1][j], longueurs[i][j + 1]);
+    std::vector<std::pair<std::size_t, std::size_t>> r;
+    for (std::size_t i = 0, j = 0; i < a.size() && j < p.size();) {
+        if (meme(i, j) && longueurs[i][j] == longueurs[i + 1][j + 1] + 1)
+            r.emplace_back(a[i++], p[j++]);
+        else if (longueurs[i + 1][j] >= longueurs[i][j + 1])
+            ++i;
+        else
+            ++j;
+    }
+    return r;
+}
+
 // The runs of lines a command changed, in order, positions counted from
 // `premiere` in the text. A command that rewrites the whole text (a merge)
-// adds lines at the end of several sections: when both sides have as many
-// sections, each section is compared with its counterpart, so that the
-// lines kept between the additions are not taken.
+// adds lines at the end of several sections: each section is compared with
+// the one of the same header on the other side, so that the lines kept
+// between the additions are not taken.
 std::vector<t_morceau> morceaux_changes(const t_texte& avant, const t_texte& texte, std::size_t premiere,
                                         std::size_t apres)
 {
-    std::vector<std::size_t> bornes_avant = entetes(avant, 0, avant.size());
-    std::vector<std::size_t> bornes_apres = entetes(texte, premiere, apres);
-    if (bornes_avant.size() != bornes_apres.size()) {
-        bornes_avant.clear();
-        bornes_apres.clear();
-    }
-    bornes_avant.push_back(avant.size());
-    bornes_apres.push_back(apres);
+    std::vector<std::pair<std::size_t, std::size_t>> bornes;
+    const std::vector<std::size_t> a = entetes(avant, 0, avant.size());
+    const std::vector<std::size_t> p = entetes(texte, premiere, apres);
+    // A few dozen headers in a sector; a text of many more is compared whole.
+    if (a.size() * p.size() <= std::size_t{1} << 16)
+        bornes = entetes_communs(avant, a, texte, premiere, p);
+    bornes.emplace_back(avant.size(), apres);
     std::vector<t_morceau> r;
-    std::size_t a = 0;
-    std::size_t p = 0;
-    for (std::size_t k = 0; k < bornes_avant.size(); ++k) {
-        if (const auto m = morceau_change(avant, a, bornes_avant[k] - a, texte, premiere + p, bornes_apres[k] - p))
+    std::size_t i = 0;
+    std::size_t j = 0;
+    for (const auto& [fin_avant, fin_apres] : bornes) {
+        if (const auto m = morceau_change(avant, i, fin_avant - i, texte, premiere + j, fin_apres - j))
             r.push_back({m->avant, m->nombre_avant, m->apres - premiere, m->nombre_apres});
-        a = bornes_avant[k];
-        p = bornes_apres[k];
+        i = fin_avant;
+        j = fin_apres;
     }
     return r;
 }
