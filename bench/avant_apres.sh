@@ -7,6 +7,8 @@
 # be building meanwhile.
 #   bash bench/avant_apres.sh BUILD_BEFORE BUILD_AFTER PROGRAM [rounds, default 9] [filter]
 # PROGRAM is the path of the benchmark inside each build (bench/bench_edition).
+# The CPU time is the benchmark thread's: work a program hands to another
+# thread (the read on two cores) is not in it.
 # A benchmark found in one build only is printed with the other side empty.
 set -euo pipefail
 avant=$1
@@ -27,6 +29,7 @@ for tour in $(seq "$tours"); do
 done
 
 # Median per side and benchmark, in the unit the benchmark reports.
+printf "%-48s %14s %14s %8s\n" "benchmark (median CPU time)" "avant" "apres" "ratio"
 sort -k2,2 -k1,1 -k3,3g "$resultats" | awk '
     function mediane(   m) { m = (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2; return m }
     function sortir() {
@@ -36,7 +39,6 @@ sort -k2,2 -k1,1 -k3,3g "$resultats" | awk '
     { c = $1 " " $2; if (c != cle) { sortir(); cle = c } nom = $2; u = $4; v[++n] = $3 }
     END {
         sortir()
-        printf "%-48s %14s %14s %8s\n", "benchmark (median CPU time)", "avant", "apres", "ratio"
         for (b in noms) {
             a = med["avant " b]; p = med["apres " b]
             r = (a != "" && p != "" && a > 0) ? sprintf("%.2f", p / a) : ""

@@ -96,11 +96,19 @@ template <typename T> t_ecart<T> comparer_enregistrements(std::vector<T>& avant,
     const std::size_t n = std::min(na, np);
     const auto egal_debut = [&](std::size_t i) { return egal_decale(avant[i], apres[i], d_debut); };
     const auto egal_fin = [&](std::size_t j) { return egal_decale(avant[na - 1 - j], apres[np - 1 - j], d_fin); };
+    // The records equal at both ends are dropped: they stay moved.
+    const auto egal_laisse_decale = [](T& a, const T& b, std::int32_t d) {
+        decaler(a, d);
+        if (a == b)
+            return true;
+        decaler(a, oppose(d));
+        return false;
+    };
     std::size_t debut = 0;
-    while (debut < n && egal_debut(debut))
+    while (debut < n && egal_laisse_decale(avant[debut], apres[debut], d_debut))
         ++debut;
     std::size_t fin = 0;
-    while (fin < n - debut && egal_fin(fin))
+    while (fin < n - debut && egal_laisse_decale(avant[na - 1 - fin], apres[np - 1 - fin], d_fin))
         ++fin;
     // Between them, the pairs that differ on either pairing.
     const std::size_t ecart = n - debut - fin;

@@ -64,8 +64,8 @@ std::size_t octets_partie(const t_partie& partie)
         return sizeof(t_partie) + r->lignes.octets_occupes();
     if (const auto* e = std::get_if<t_entree>(&partie))
         return sizeof(t_partie) + std::visit([](const auto& v) { return octets_element(v); }, e->valeur);
-    if (const auto* t = std::get_if<t_ecarts_tables>(&partie))
-        return sizeof(t_partie) + t->octets();
+    if (const auto* t = std::get_if<std::unique_ptr<t_ecarts_tables>>(&partie))
+        return sizeof(t_partie) + (*t)->octets();
     return sizeof(t_partie);
 }
 
@@ -92,7 +92,7 @@ struct t_application {
         std::swap(i.info_lignes, s.info_lignes);
         std::swap(i.controleur, s.controleur);
     }
-    void operator()(t_ecarts_tables& t) const { t.appliquer(s); }
+    void operator()(std::unique_ptr<t_ecarts_tables>& t) const { t->appliquer(s); }
 };
 
 // The lines that start a section, among `nombre` lines from `premiere`.
@@ -229,7 +229,7 @@ void t_pas::regrouper(t_pas suite)
 
 t_avant::t_avant(t_secteur& s, const t_portee& portee)
     : premiere_(std::min(portee.premiere, s.texte_secteur.size())), lignes_texte_(s.texte_secteur.size()),
-      info_(etat_info(s)), generation_(s.generation.valeur)
+      generation_(s.generation.valeur)
 {
     const t_texte& texte = s.texte_secteur;
     const std::size_t fin =
@@ -243,6 +243,8 @@ t_avant::t_avant(t_secteur& s, const t_portee& portee)
     else if (portee.entree)
         entree_ = t_entree{portee.entree->first, portee.entree->second,
                            copie_entree(s, portee.entree->first, portee.entree->second)};
+    else
+        info_ = etat_info(s);
 }
 
 void t_avant::ceder_tables(t_secteur& s)
@@ -287,12 +289,12 @@ t_pas t_avant::pas(const t_secteur& s, std::string nom) &&
     }
     if (tables_) {
         if (texte_change || s.generation.valeur != generation_)
-            pas.parties_.emplace_back(t_ecarts_tables(*tables_, s, morceaux_texte));
+            pas.parties_.emplace_back(std::make_unique<t_ecarts_tables>(*tables_, s, morceaux_texte));
     } else {
         if (entree_ && !meme_entree(s, *entree_))
             pas.parties_.emplace_back(std::move(*entree_));
-        if (!meme_info(info_, s))
-            pas.parties_.emplace_back(std::move(info_));
+        if (info_ && !meme_info(*info_, s))
+            pas.parties_.emplace_back(std::move(*info_));
     }
     for (const t_partie& partie : pas.parties_)
         pas.taille_ += octets_partie(partie);

@@ -51,7 +51,9 @@ struct t_etat_info {
     friend bool operator==(const t_etat_info&, const t_etat_info&) = default;
 };
 
-using t_partie = std::variant<t_rustine, t_entree, t_etat_info, t_ecarts_tables>;
+// The tables' difference is large as an object: held apart, so that every
+// part of every step does not take its size.
+using t_partie = std::variant<t_rustine, t_entree, t_etat_info, std::unique_ptr<t_ecarts_tables>>;
 
 // What a document shows beside its sector and that a read or a merge
 // changes: the two captions and the list of the sections found.
@@ -126,7 +128,9 @@ class t_avant {
     std::size_t lignes_texte_ = 0;
     t_texte lignes_;
     std::optional<t_entree> entree_;
-    t_etat_info info_;
+    // Nothing for a command that patches one record, which changes no
+    // [INFO] value and not the controller.
+    std::optional<t_etat_info> info_;
     std::unique_ptr<t_secteur> tables_;
     bool tables_a_ceder_ = false;
     std::uint64_t generation_ = 0;
