@@ -1,7 +1,9 @@
 // Undo and redo on a generated 50 MB sector: each benchmark makes one step
 // through a document holding the loaded sector, then undoes and redoes it in
 // turn, each run one undo or one redo. The counter "octets_pas" is the
-// memory the step holds.
+// memory the step holds; a merge's "octets_ajoutes" is the bytes of the
+// lines it added. A last benchmark makes a hundred additions in a row and
+// counts how many of them the history can undo within its bound.
 
 #include "choix_editeur.h"
 #include "generer_secteur.h"
@@ -12,6 +14,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -36,8 +39,31 @@ const t_secteur& secteur_charge()
 struct t_document_mesure {
     t_vue vue;
     t_document document{vue};
-    t_document_mesure() { document.secteur() = secteur_charge(); }
+    explicit t_document_mesure(const t_secteur& s = secteur_charge()) { document.secteur() = s; }
 };
+
+// The loaded sector as the program writes it: merged with its own file,
+// which adds no element and rewrites the text.
+const t_secteur& secteur_ecrit()
+{
+    static const std::unique_ptr<t_secteur> s = [] {
+        t_document_mesure m;
+        t_progression_muette p;
+        const t_resultat_fusion r = m.document.fusionner(fichier_secteur_de_mesure(50), p);
+        if (!r.reussi)
+            throw std::runtime_error(r.erreur);
+        return std::make_unique<t_secteur>(std::move(m.document.secteur()));
+    }();
+    return *s;
+}
+
+std::size_t octets_texte(const t_texte& t)
+{
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        n += t[i].size() + 2;
+    return n;
+}
 
 // Undoes and redoes the document's one step in turn.
 void basculer(benchmark::State& etat, t_document& d)
@@ -93,18 +119,43 @@ void BM_annuler_suppression(benchmark::State& etat)
     basculer(etat, d);
 }
 
-// A generated 5 MB sector merged into the 50 MB one, which is rewritten.
-void BM_annuler_fusion(benchmark::State& etat)
+// A generated 5 MB sector merged into the 50 MB one, which is rewritten;
+// the 50 MB sector as it was loaded, or as the program wrote it.
+void BM_annuler_fusion(benchmark::State& etat, bool ecrit)
 {
-    t_document_mesure m;
+    t_document_mesure m(ecrit ? secteur_ecrit() : secteur_charge());
     t_document& d = m.document;
     t_progression_muette p;
+    const std::size_t avant = octets_texte(d.secteur().texte_secteur);
     const t_resultat_fusion r = d.fusionner(fichier_secteur_de_mesure(5), p);
     if (!r.reussi) {
         etat.SkipWithError(r.erreur.c_str());
         return;
     }
+    etat.counters["octets_ajoutes"] = static_cast<double>(octets_texte(d.secteur().texte_secteur) - avant);
     basculer(etat, d);
+}
+
+// A hundred VORs added one after the other, each after the middle one: the
+// steps the history keeps within its bound, and the memory they hold.
+void BM_cent_ajouts(benchmark::State& etat)
+{
+    for (auto _ : etat) {
+        t_document_mesure m;
+        t_document& d = m.document;
+        for (int n = 0; n < 100; ++n) {
+            const t_etat_editeur choix = choisir(1, d.secteur().liste_vor.size() / 2);
+            d.ajouter(preparer_ajout(d.secteur(), choix,
+                                     {.id1 = "N" + std::to_string(n % 10),
+                                      .id2 = "112.000",
+                                      .lat1 = "N046.10.00.000",
+                                      .long1 = "E006.10.00.000"},
+                                     {}),
+                      1);
+        }
+        etat.counters["annulables"] = static_cast<double>(d.historique().nombre_annulables());
+        etat.counters["octets_historique"] = static_cast<double>(d.historique().taille());
+    }
 }
 
 } // namespace
@@ -112,6 +163,8 @@ void BM_annuler_fusion(benchmark::State& etat)
 BENCHMARK(BM_annuler_modification)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_annuler_ajout)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_annuler_suppression)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_annuler_fusion)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_annuler_fusion, charge, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_annuler_fusion, ecrit, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_cent_ajouts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 BENCHMARK_MAIN();

@@ -1,12 +1,15 @@
-// Editing a generated 50 MB sector through the document, as VALIDER does:
-// a modification rewrites one line and patches its record; an addition or a
-// deletion changes the text and reads it all again; each keeps its step.
-// The file comes from fichier_secteur_de_mesure.
+// Editing a generated 50 MB sector: a modification rewrites one line and
+// patches its record; an addition or a deletion changes the text and reads
+// it all again. Each edit is measured twice: through the document, as
+// VALIDER does, keeping its step ("document"), and with the editing rule
+// alone applied straight to a sector ("regles"), the difference being what
+// the document adds. The file comes from fichier_secteur_de_mesure.
 
 #include "choix_editeur.h"
 #include "generer_secteur.h"
 
 #include "editor/document.h"
+#include "sctfile/lecteur.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,29 +18,85 @@
 
 namespace {
 
-// The document as "charger secteur" leaves it, loaded once for all the runs.
+// A document as "charger secteur" leaves it.
+std::unique_ptr<t_document> document_charge(t_vue& vue, t_document::t_annulation annulation)
+{
+    auto d = std::make_unique<t_document>(vue, annulation);
+    d->secteur().liste_detail = {{"coastline", "clAqua", 0}, {"State_Border", "$000000FF", 0}};
+    t_progression_muette progression;
+    const t_resultat_chargement r = d->charger(fichier_secteur_de_mesure(50), progression);
+    if (!r.reussi)
+        throw std::runtime_error(r.erreur);
+    return d;
+}
+
+// Loaded once for all the runs: the document that keeps the steps, and the
+// sector of another for the rules alone.
 t_document& document()
 {
     static t_vue vue;
-    static const std::unique_ptr<t_document> d = [] {
-        auto d = std::make_unique<t_document>(vue);
-        d->secteur().liste_detail = {{"coastline", "clAqua", 0}, {"State_Border", "$000000FF", 0}};
-        t_progression_muette progression;
-        const t_resultat_chargement r = d->charger(fichier_secteur_de_mesure(50), progression);
-        if (!r.reussi)
-            throw std::runtime_error(r.erreur);
-        return d;
-    }();
+    static const std::unique_ptr<t_document> d = document_charge(vue, t_document::t_annulation::avec);
     return *d;
 }
+
+t_secteur& secteur_seul()
+{
+    static t_vue vue;
+    static const std::unique_ptr<t_document> d = document_charge(vue, t_document::t_annulation::sans);
+    return d->secteur();
+}
+
+// Where an edit is made: through the document, or by the rule alone on a
+// sector, whose text is then read again where the document reads it.
+class t_cible {
+  public:
+    explicit t_cible(bool par_document)
+        : document_(par_document ? &document() : nullptr),
+          secteur_(par_document ? document().secteur() : secteur_seul())
+    {
+    }
+    t_secteur& secteur() { return secteur_; }
+
+    void modifier(const t_etat_editeur& choix, const t_modification& m)
+    {
+        if (document_ != nullptr)
+            return document_->modifier(choix, m);
+        appliquer_modification(secteur_, choix, m);
+        if (m.relire)
+            relire();
+    }
+    void ajouter(const t_ajout& a, int code)
+    {
+        if (document_ != nullptr)
+            return document_->ajouter(a, code);
+        appliquer_ajout(secteur_.texte_secteur, a);
+        relire();
+    }
+    void supprimer(const t_suppression& r, int code)
+    {
+        if (document_ != nullptr)
+            return document_->supprimer(r, code);
+        appliquer_suppression(secteur_.texte_secteur, r);
+        relire();
+    }
+
+  private:
+    void relire()
+    {
+        t_progression_muette progression;
+        lire_secteur(secteur_, progression);
+    }
+    t_document* document_;
+    t_secteur& secteur_;
+};
 
 // Two positions taken in turn, so that every run moves the element.
 const char* const latitudes[] = {"N045.30.00.000", "N045.31.00.000"};
 
 // A VOR in the middle of its table: new name, frequency and position.
-void BM_modification_vor(benchmark::State& etat)
+void BM_modification_vor(benchmark::State& etat, bool par_document)
 {
-    t_document& d = document();
+    t_cible d(par_document);
     const t_secteur& s = d.secteur();
     const t_etat_editeur choix = choisir(1, s.liste_vor.size() / 2);
     std::size_t n = 0;
@@ -51,9 +110,9 @@ void BM_modification_vor(benchmark::State& etat)
 
 // A route segment whose first point names a fix: the named points are
 // searched as the reader searches them.
-void BM_modification_segment_nomme(benchmark::State& etat)
+void BM_modification_segment_nomme(benchmark::State& etat, bool par_document)
 {
-    t_document& d = document();
+    t_cible d(par_document);
     t_secteur& s = d.secteur();
     if (s.liste_low_airway.empty() || s.liste_fixes.empty()) {
         etat.SkipWithError("pas de LOW AIRWAY ou de FIXES");
@@ -74,9 +133,9 @@ void BM_modification_segment_nomme(benchmark::State& etat)
 }
 
 // One VOR added after the middle one, then the whole text read again.
-void BM_ajout(benchmark::State& etat)
+void BM_ajout(benchmark::State& etat, bool par_document)
 {
-    t_document& d = document();
+    t_cible d(par_document);
     const t_secteur& s = d.secteur();
     for (auto _ : etat) {
         const t_etat_editeur choix = choisir(1, s.liste_vor.size() / 2);
@@ -88,9 +147,9 @@ void BM_ajout(benchmark::State& etat)
 }
 
 // The middle GEO line deleted, then the whole text read again.
-void BM_suppression(benchmark::State& etat)
+void BM_suppression(benchmark::State& etat, bool par_document)
 {
-    t_document& d = document();
+    t_cible d(par_document);
     const t_secteur& s = d.secteur();
     for (auto _ : etat) {
         const std::size_t ligne = static_cast<std::size_t>(s.liste_geo[s.liste_geo.size() / 2].ligne - 1);
@@ -101,9 +160,13 @@ void BM_suppression(benchmark::State& etat)
 
 } // namespace
 
-BENCHMARK(BM_modification_vor)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_modification_segment_nomme)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_ajout)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_suppression)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_modification_vor, document, true)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_modification_vor, regles, false)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_modification_segment_nomme, document, true)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_modification_segment_nomme, regles, false)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ajout, document, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ajout, regles, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_suppression, document, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_suppression, regles, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

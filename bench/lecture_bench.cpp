@@ -41,7 +41,13 @@ void compter(benchmark::State& etat, std::size_t lignes)
     etat.counters["lignes"] = static_cast<double>(lignes);
 }
 
-// What "charger secteur" costs once the user has chosen the file.
+t_coeurs coeurs(const benchmark::State& etat)
+{
+    return etat.range(0) == 2 ? t_coeurs::deux : t_coeurs::un;
+}
+
+// What "charger secteur" costs once the user has chosen the file, on one
+// core or on two (the argument).
 void BM_lecture_complete(benchmark::State& etat)
 {
     std::size_t lignes = 0;
@@ -50,7 +56,7 @@ void BM_lecture_complete(benchmark::State& etat)
         auto s = std::make_unique<t_secteur>();
         s->liste_detail = details();
         s->texte_secteur = lire_ou_echouer(etat);
-        lire_secteur(*s, progression);
+        lire_secteur(*s, progression, coeurs(etat));
         lignes = s->texte_secteur.size();
         benchmark::DoNotOptimize(s->liste_geo.data());
         // Freeing the model is no part of reading it.
@@ -73,7 +79,7 @@ void BM_lire_fichier(benchmark::State& etat)
     compter(etat, lignes);
 }
 
-// The parse alone, on lines already in memory.
+// The parse alone, on lines already in memory, on one core or on two.
 void BM_lire_secteur(benchmark::State& etat)
 {
     const t_texte texte = lire_ou_echouer(etat);
@@ -84,7 +90,7 @@ void BM_lire_secteur(benchmark::State& etat)
         s.liste_detail = details();
         s.texte_secteur = texte;
         etat.ResumeTiming();
-        lire_secteur(s, progression);
+        lire_secteur(s, progression, coeurs(etat));
         benchmark::DoNotOptimize(s.liste_geo.data());
         etat.PauseTiming();
         s = t_secteur{};
@@ -95,8 +101,8 @@ void BM_lire_secteur(benchmark::State& etat)
 
 } // namespace
 
-BENCHMARK(BM_lecture_complete)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_lecture_complete)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_lire_fichier)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_lire_secteur)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_lire_secteur)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -1,5 +1,5 @@
 // libFuzzer target: any bytes, as a file's content, through the line split
-// and the reader, then the second half of the bytes merged into what was read
+// and the reader, on one core and on two, which must agree, then the second half of the bytes merged into what was read
 // and the text rewritten, as "ajouter secteur" does; the sector check runs
 // after the read and after the rewrite. The colour details make [GEO] lines
 // search both lists. The same bytes are imported as a free-form file: the
@@ -134,11 +134,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     t_secteur s;
     s.liste_detail = {{"coast", "clRed", 0}, {"RIVER", "$00FF0000", 0}, {"", "12", 0}, {"lake", "rouge", 0}};
     s.texte_secteur = t_texte::depuis_octets(std::string(reinterpret_cast<const char*>(donnees), taille));
+    t_secteur deux = s;
     t_progression_muette progression;
-    lire_secteur(s, progression);
-    if (s.lignes_secteur.size() != s.texte_secteur.size() || !routes_completes(s) || !s.info[9].empty() ||
-        s.erreur_lecture == s.message_erreurs.empty() || !constats_en_ordre(s) || !regions_coherentes(s) ||
-        !comparer_secteurs(s, s).empty())
+    lire_secteur(s, progression, t_coeurs::un);
+    lire_secteur(deux, progression, t_coeurs::deux);
+    if (!(deux == s) || s.lignes_secteur.size() != s.texte_secteur.size() || !routes_completes(s) ||
+        !s.info[9].empty() || s.erreur_lecture == s.message_erreurs.empty() || !constats_en_ordre(s) ||
+        !regions_coherentes(s) || !comparer_secteurs(s, s).empty())
         __builtin_trap();
     const t_secteur lu = s;
 

@@ -57,6 +57,16 @@ void t_document::executer(const t_commande& commande, const std::function<bool()
         relire();
     if (avant)
         noter(std::move(*avant), commande.nom, std::move(presentation), commande.fondre);
+    compacter_texte();
+}
+
+void t_document::compacter_texte()
+{
+    // Every rewritten line leaves its old bytes in the text's buffer. Once the
+    // command is over, and the lines it changed taken for its step, a buffer
+    // more than half dead is rewritten whole: each compaction follows at
+    // least as many bytes written as it copies.
+    secteur_.texte_secteur.compacter_si_creux();
 }
 
 void t_document::relire()
@@ -250,6 +260,7 @@ bool t_document::montrer_pas(t_pas* pas)
 {
     if (pas == nullptr)
         return false;
+    compacter_texte();
     if (pas->presentation) {
         t_presentation ici{std::move(titres_), std::move(sections_)};
         titres_ = std::move(pas->presentation->titres);
@@ -272,9 +283,11 @@ void t_document::lire_infos_du_texte()
     const t_secteur& s = secteur_;
     for (std::size_t k = 0; k < textes_info_.size(); ++k) {
         const std::int32_t ligne = s.info_lignes[k];
+        // Assigned in place: the texts keep their room from one undo to
+        // the next.
         if (ligne > 0 && static_cast<std::size_t>(ligne) <= s.texte_secteur.size())
-            textes_info_[k] = std::string(s.texte_secteur[static_cast<std::size_t>(ligne - 1)]);
+            textes_info_[k].assign(s.texte_secteur[static_cast<std::size_t>(ligne - 1)]);
         else
-            textes_info_[k] = s.info[k];
+            textes_info_[k].assign(s.info[k]);
     }
 }

@@ -138,6 +138,7 @@ class t_document final : public QObject {
     // for a command that changed nothing.
     void executer(const t_commande& commande, const std::function<bool()>& appliquer);
     void relire();
+    void compacter_texte();
     void noter(t_avant avant, std::string nom, std::optional<t_presentation> presentation, bool fondre);
     // After a load or an import: the sector as it was read, no step.
     void montrer_chargement(const t_resultat_chargement& r, t_titres titres, bool enregistre);

@@ -1,5 +1,6 @@
 #include "editor/historique.h"
 
+#include "editor/tables_secteur.h"
 #include "model/cp1252.h"
 
 #include <algorithm>
@@ -8,29 +9,6 @@
 #include <utility>
 
 namespace {
-
-template <typename T, typename S> auto& table_de(S& s, t_section section)
-{
-    if constexpr (std::is_same_v<T, VOR>)
-        return section == t_section::ndb ? s.liste_ndb : s.liste_vor;
-    else if constexpr (std::is_same_v<T, FIXE>)
-        return s.liste_fixes;
-    else if constexpr (std::is_same_v<T, Airport>)
-        return s.liste_airport;
-    else if constexpr (std::is_same_v<T, RUNWAY>)
-        return s.liste_runway;
-    else if constexpr (std::is_same_v<T, GEO>)
-        return s.liste_geo;
-    else if constexpr (std::is_same_v<T, t_define>)
-        return s.liste_define;
-    else {
-        static_assert(std::is_same_v<T, ROUTE>);
-        auto* routes = table_routes(s, section);
-        if (routes == nullptr)
-            throw std::invalid_argument("pas de table pour cette section");
-        return *routes;
-    }
-}
 
 t_enregistrement copie_entree(const t_secteur& s, t_section section, std::size_t i)
 {
@@ -67,44 +45,6 @@ bool meme_info(const t_etat_info& i, const t_secteur& s)
     return i.info == s.info && i.info_lignes == s.info_lignes && i.controleur == s.controleur;
 }
 
-// The tables a read of the whole text rebuilds from nothing, swapped
-// between two sectors.
-void echanger_grandes_tables(t_secteur& a, t_secteur& b)
-{
-    std::swap(a.lignes_secteur, b.lignes_secteur);
-    std::swap(a.liste_info, b.liste_info);
-    std::swap(a.liste_info_lignes, b.liste_info_lignes);
-    std::swap(a.liste_define, b.liste_define);
-    std::swap(a.liste_vor, b.liste_vor);
-    std::swap(a.liste_ndb, b.liste_ndb);
-    std::swap(a.liste_fixes, b.liste_fixes);
-    std::swap(a.liste_airport, b.liste_airport);
-    std::swap(a.liste_runway, b.liste_runway);
-    for (const t_section section : sections_dans_l_ordre)
-        if (std::vector<ROUTE>* routes = table_routes(a, section))
-            std::swap(*routes, *table_routes(b, section));
-    std::swap(a.liste_geo, b.liste_geo);
-}
-
-// The sector's tables swapped with those `autre` holds. The text has its
-// patches; the path of the file, the GEO colours of the display settings and
-// the generation are not the sector's content and stay.
-void echanger_tables(t_secteur& s, t_secteur& autre)
-{
-    t_texte texte = std::move(s.texte_secteur);
-    std::string fichier = std::move(s.fichier_secteur);
-    std::vector<t_define> detail = std::move(s.liste_detail);
-    const t_generation generation = s.generation;
-    std::swap(s, autre);
-    s.texte_secteur = std::move(texte);
-    s.fichier_secteur = std::move(fichier);
-    s.liste_detail = std::move(detail);
-    s.generation = generation;
-    autre.texte_secteur.clear();
-    autre.fichier_secteur.clear();
-    autre.liste_detail.clear();
-}
-
 std::unique_ptr<t_secteur> copie_tables(t_secteur& s)
 {
     // The text is set aside so that it is not copied with the rest.
@@ -118,60 +58,14 @@ std::unique_ptr<t_secteur> copie_tables(t_secteur& s)
     return copie;
 }
 
-std::size_t octets(const std::string& texte)
-{
-    // Short strings live inside the object.
-    return texte.capacity() > 15 ? texte.capacity() + 1 : 0;
-}
-
-template <typename T> std::size_t octets_table(const std::vector<T>& table)
-{
-    std::size_t n = table.capacity() * sizeof(T);
-    for (const T& e : table) {
-        if constexpr (std::is_same_v<T, ROUTE>)
-            n += e.points.capacity() * sizeof(t_segment) + octets(e.nom);
-        else if constexpr (std::is_same_v<T, GEO>)
-            n += octets(e.nom_couleur);
-        else if constexpr (std::is_same_v<T, t_define>)
-            n += octets(e.nom) + octets(e.valeur);
-        else if constexpr (std::is_same_v<T, std::string>)
-            n += octets(e);
-        else if constexpr (std::is_same_v<T, RUNWAY>)
-            n += octets(e.commentaire);
-        else if constexpr (std::is_same_v<T, VOR> || std::is_same_v<T, FIXE> || std::is_same_v<T, Airport>)
-            n += octets(e.nom) + octets(e.commentaire);
-    }
-    return n;
-}
-
-std::size_t octets_secteur(const t_secteur& s)
-{
-    std::size_t n = sizeof(t_secteur) + s.lignes_secteur.capacity() * sizeof(t_lignesecteur) +
-                    s.liste_info.capacity() * (sizeof(t_info) + sizeof(t_info_lignes)) + octets(s.message_erreurs) +
-                    s.lignes_erreur.capacity() * sizeof(std::int32_t);
-    n += octets_table(s.liste_define) + octets_table(s.liste_detail) + octets_table(s.liste_vor) +
-         octets_table(s.liste_ndb) + octets_table(s.liste_fixes) + octets_table(s.liste_airport) +
-         octets_table(s.liste_runway) + octets_table(s.liste_geo) + octets_table(s.sections_trouvees) +
-         octets_table(s.fichiers_sources) + octets_table(s.noms_secteurs);
-    for (const auto* routes : {&s.liste_sid, &s.liste_star, &s.liste_low_airway, &s.liste_high_airway, &s.liste_artcc,
-                               &s.liste_artcc_high, &s.liste_artcc_low})
-        n += octets_table(*routes);
-    return n;
-}
-
 std::size_t octets_partie(const t_partie& partie)
 {
     if (const auto* r = std::get_if<t_rustine>(&partie))
         return sizeof(t_partie) + r->lignes.octets_occupes();
     if (const auto* e = std::get_if<t_entree>(&partie))
-        return sizeof(t_partie) + std::visit(
-                                      [](const auto& v) {
-                                          using T = std::decay_t<decltype(v)>;
-                                          return octets_table(std::vector<T>{v});
-                                      },
-                                      e->valeur);
-    if (const auto* t = std::get_if<t_tables>(&partie))
-        return sizeof(t_partie) + octets_secteur(*t->secteur);
+        return sizeof(t_partie) + std::visit([](const auto& v) { return octets_element(v); }, e->valeur);
+    if (const auto* t = std::get_if<std::unique_ptr<t_ecarts_tables>>(&partie))
+        return sizeof(t_partie) + (*t)->octets();
     return sizeof(t_partie);
 }
 
@@ -198,36 +92,115 @@ struct t_application {
         std::swap(i.info_lignes, s.info_lignes);
         std::swap(i.controleur, s.controleur);
     }
-    void operator()(t_tables& t) const { echanger_tables(s, *t.secteur); }
+    void operator()(std::unique_ptr<t_ecarts_tables>& t) const { t->appliquer(s); }
 };
+
+// The lines that start a section, among `nombre` lines from `premiere`.
+std::vector<std::size_t> entetes(const t_texte& texte, std::size_t premiere, std::size_t nombre)
+{
+    std::vector<std::size_t> r;
+    for (std::size_t i = 0; i < nombre; ++i)
+        if (texte[premiere + i].starts_with('['))
+            r.push_back(i);
+    return r;
+}
+
+// The one run of differing lines between `avant` and the `apres` lines of
+// `texte` from `premiere`, the lines equal at both ends left out; nothing
+// when all are equal.
+std::optional<t_morceau> morceau_change(const t_texte& avant, std::size_t a, std::size_t na, const t_texte& texte,
+                                        std::size_t p, std::size_t np)
+{
+    std::size_t debut = 0;
+    while (debut < na && debut < np && avant[a + debut] == texte[p + debut])
+        ++debut;
+    std::size_t fin = 0;
+    while (fin < na - debut && fin < np - debut && avant[a + na - 1 - fin] == texte[p + np - 1 - fin])
+        ++fin;
+    if (debut == na - fin && debut == np - fin)
+        return std::nullopt;
+    return t_morceau{a + debut, na - debut - fin, p + debut, np - debut - fin};
+}
+
+// The section headers the two sides share, in order: the longest common
+// run of their texts, as pairs of positions.
+std::vector<std::pair<std::size_t, std::size_t>> entetes_communs(const t_texte& avant,
+                                                                 const std::vector<std::size_t>& a,
+                                                                 const t_texte& texte, std::size_t premiere,
+                                                                 const std::vector<std::size_t>& p)
+{
+    const auto meme = [&](std::size_t i, std::size_t j) { return avant[a[i]] == texte[premiere + p[j]]; };
+    // longueurs[i][j]: the longest common run of a[i..] and p[j..].
+    std::vector<std::vector<std::size_t>> longueurs(a.size() + 1, std::vector<std::size_t>(p.size() + 1, 0));
+    for (std::size_t i = a.size(); i-- > 0;)
+        for (std::size_t j = p.size(); j-- > 0;)
+            longueurs[i][j] =
+                meme(i, j) ? longueurs[i + 1][j + 1] + 1 : std::max(longueurs[i + 1][j], longueurs[i][j + 1]);
+    std::vector<std::pair<std::size_t, std::size_t>> r;
+    for (std::size_t i = 0, j = 0; i < a.size() && j < p.size();) {
+        if (meme(i, j) && longueurs[i][j] == longueurs[i + 1][j + 1] + 1)
+            r.emplace_back(a[i++], p[j++]);
+        else if (longueurs[i + 1][j] >= longueurs[i][j + 1])
+            ++i;
+        else
+            ++j;
+    }
+    return r;
+}
+
+// The runs of lines a command changed, in order, positions counted from
+// `premiere` in the text. A command that rewrites the whole text (a merge)
+// adds lines at the end of several sections: each section is compared with
+// the one of the same header on the other side, so that the lines kept
+// between the additions are not taken.
+std::vector<t_morceau> morceaux_changes(const t_texte& avant, const t_texte& texte, std::size_t premiere,
+                                        std::size_t apres)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> bornes;
+    const std::vector<std::size_t> a = entetes(avant, 0, avant.size());
+    const std::vector<std::size_t> p = entetes(texte, premiere, apres);
+    // A few dozen headers in a sector; a text of many more is compared whole.
+    if (a.size() * p.size() <= std::size_t{1} << 16)
+        bornes = entetes_communs(avant, a, texte, premiere, p);
+    bornes.emplace_back(avant.size(), apres);
+    std::vector<t_morceau> r;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    for (const auto& [fin_avant, fin_apres] : bornes) {
+        if (const auto m = morceau_change(avant, i, fin_avant - i, texte, premiere + j, fin_apres - j))
+            r.push_back({m->avant, m->nombre_avant, m->apres - premiere, m->nombre_apres});
+        i = fin_avant;
+        j = fin_apres;
+    }
+    return r;
+}
 
 } // namespace
 
 void t_pas::appliquer(t_secteur& s)
 {
-    // The lines first: a patch may run out of memory, and the ones already
-    // applied are then taken back, so that the text and the tables never
-    // part. Swapping the tables cannot fail.
+    // The lines first, then the tables. A patch or a table's difference
+    // may run out of memory, and the parts already applied are then taken
+    // back, so that the text and the tables never part.
     const t_application application{s};
-    std::vector<t_rustine*> rustines;
+    std::vector<t_partie*> ordre;
     for (t_partie& partie : parties_)
-        if (auto* r = std::get_if<t_rustine>(&partie))
-            rustines.push_back(r);
+        if (std::holds_alternative<t_rustine>(partie))
+            ordre.push_back(&partie);
+    const std::size_t rustines = ordre.size();
+    for (t_partie& partie : parties_)
+        if (!std::holds_alternative<t_rustine>(partie))
+            ordre.push_back(&partie);
     std::size_t appliquees = 0;
     try {
-        for (; appliquees < rustines.size(); ++appliquees)
-            application(*rustines[appliquees]);
+        for (; appliquees < ordre.size(); ++appliquees)
+            std::visit(application, *ordre[appliquees]);
     } catch (...) {
         while (appliquees > 0)
-            application(*rustines[--appliquees]);
+            std::visit(application, *ordre[--appliquees]);
         throw;
     }
-    bool tables = false;
-    for (t_partie& partie : parties_)
-        if (!std::holds_alternative<t_rustine>(partie)) {
-            std::visit(application, partie);
-            tables = true;
-        }
+    const bool tables = ordre.size() > rustines;
     if (tables)
         ++s.generation;
     std::reverse(parties_.begin(), parties_.end());
@@ -256,7 +229,7 @@ void t_pas::regrouper(t_pas suite)
 
 t_avant::t_avant(t_secteur& s, const t_portee& portee)
     : premiere_(std::min(portee.premiere, s.texte_secteur.size())), lignes_texte_(s.texte_secteur.size()),
-      info_(etat_info(s)), generation_(s.generation.valeur)
+      generation_(s.generation.valeur)
 {
     const t_texte& texte = s.texte_secteur;
     const std::size_t fin =
@@ -270,6 +243,8 @@ t_avant::t_avant(t_secteur& s, const t_portee& portee)
     else if (portee.entree)
         entree_ = t_entree{portee.entree->first, portee.entree->second,
                            copie_entree(s, portee.entree->first, portee.entree->second)};
+    else
+        info_ = etat_info(s);
 }
 
 void t_avant::ceder_tables(t_secteur& s)
@@ -296,30 +271,30 @@ t_pas t_avant::pas(const t_secteur& s, std::string nom) &&
     if (texte.size() + avant < lignes_texte_)
         throw std::logic_error("la commande a retiré des lignes hors de sa portée"_cp1252);
     const std::size_t apres = texte.size() + avant - lignes_texte_;
-    std::size_t debut = 0;
-    while (debut < avant && debut < apres && lignes_[debut] == texte[premiere_ + debut])
-        ++debut;
-    std::size_t fin = 0;
-    while (fin < avant - debut && fin < apres - debut && lignes_[avant - 1 - fin] == texte[premiere_ + apres - 1 - fin])
-        ++fin;
-    const bool texte_change = debut < avant - fin || debut < apres - fin;
-    if (texte_change) {
-        t_rustine r{premiere_ + debut, apres - debut - fin, {}};
-        if (debut == 0 && fin == 0)
+    // Undone, the patches apply from the last: each one's first line stays
+    // where the text after the command has it.
+    const std::vector<t_morceau> morceaux = morceaux_changes(lignes_, texte, premiere_, apres);
+    const bool texte_change = !morceaux.empty();
+    std::vector<t_morceau> morceaux_texte;
+    for (const t_morceau& m : morceaux)
+        morceaux_texte.push_back({premiere_ + m.avant, m.nombre_avant, premiere_ + m.apres, m.nombre_apres});
+    for (auto m = morceaux.rbegin(); m != morceaux.rend(); ++m) {
+        t_rustine r{premiere_ + m->apres, m->nombre_apres, {}};
+        if (m->avant == 0 && m->nombre_avant == avant)
             r.lignes = std::move(lignes_);
         else
-            for (std::size_t i = debut; i < avant - fin; ++i)
+            for (std::size_t i = m->avant; i < m->avant + m->nombre_avant; ++i)
                 r.lignes.push_back(lignes_[i]);
         pas.parties_.emplace_back(std::move(r));
     }
     if (tables_) {
         if (texte_change || s.generation.valeur != generation_)
-            pas.parties_.emplace_back(t_tables{std::move(tables_)});
+            pas.parties_.emplace_back(std::make_unique<t_ecarts_tables>(*tables_, s, morceaux_texte));
     } else {
         if (entree_ && !meme_entree(s, *entree_))
             pas.parties_.emplace_back(std::move(*entree_));
-        if (!meme_info(info_, s))
-            pas.parties_.emplace_back(std::move(info_));
+        if (info_ && !meme_info(*info_, s))
+            pas.parties_.emplace_back(std::move(*info_));
     }
     for (const t_partie& partie : pas.parties_)
         pas.taille_ += octets_partie(partie);

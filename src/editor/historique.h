@@ -8,13 +8,15 @@
 // - one record of a table put back as it was (a modification patches one
 //   record in place);
 // - the [INFO] values and the controller;
-// - every table at once, for the commands that rebuild them (additions,
-//   deletions, merges, nature changes). A re-read of the text would lose
-//   what the tables hold beyond it: the selection and visibility flags, the
-//   merged sectors' [INFO] values, the source files and sector names.
+// - what changed in the tables, for the commands that rebuild them
+//   (additions, deletions, merges, nature changes): a re-read of the text
+//   would lose what the tables hold beyond it, the selection and
+//   visibility flags, the merged sectors' [INFO] values, the source files
+//   and sector names.
 // Swapping makes both directions cost the same, and a step holds only one
 // side of its change: the other is the sector itself.
 
+#include "editor/ecarts_tables.h"
 #include "model/secteur.h"
 #include "sctfile/lecteur.h"
 
@@ -49,13 +51,9 @@ struct t_etat_info {
     friend bool operator==(const t_etat_info&, const t_etat_info&) = default;
 };
 
-// Every field of the sector but its text, the path it was last read from
-// or saved to, and its generation: a sector with an empty text.
-struct t_tables {
-    std::unique_ptr<t_secteur> secteur;
-};
-
-using t_partie = std::variant<t_rustine, t_entree, t_etat_info, t_tables>;
+// The tables' difference is large as an object: held apart, so that every
+// part of every step does not take its size.
+using t_partie = std::variant<t_rustine, t_entree, t_etat_info, std::unique_ptr<t_ecarts_tables>>;
 
 // What a document shows beside its sector and that a read or a merge
 // changes: the two captions and the list of the sections found.
@@ -130,7 +128,9 @@ class t_avant {
     std::size_t lignes_texte_ = 0;
     t_texte lignes_;
     std::optional<t_entree> entree_;
-    t_etat_info info_;
+    // Nothing for a command that patches one record, which changes no
+    // [INFO] value and not the controller.
+    std::optional<t_etat_info> info_;
     std::unique_ptr<t_secteur> tables_;
     bool tables_a_ceder_ = false;
     std::uint64_t generation_ = 0;

@@ -17,6 +17,7 @@ t_texte t_texte::depuis_octets(std::string octets)
         if (longueur > std::numeric_limits<std::uint32_t>::max())
             throw std::length_error("ligne trop longue");
         t.lignes_.push_back({static_cast<std::uint64_t>(d - debut), static_cast<std::uint32_t>(longueur)});
+        t.vives_ += longueur;
     };
     // memchr finds the ends far faster than a loop over the bytes. The next LF
     // is kept from line to line, so that a text of lone CRs is not scanned to
@@ -53,9 +54,22 @@ t_texte::t_etendue t_texte::ajouter_octets(std::string_view ligne)
     return e;
 }
 
-void t_texte::push_back(std::string_view ligne) { lignes_.push_back(ajouter_octets(ligne)); }
+// The callers count the appended bytes as alive once their line is in place:
+// bytes appended for an entry that could not be inserted are dead.
 
-void t_texte::remplacer(std::size_t i, std::string_view ligne) { lignes_.at(i) = ajouter_octets(ligne); }
+void t_texte::push_back(std::string_view ligne)
+{
+    lignes_.push_back(ajouter_octets(ligne));
+    vives_ += ligne.size();
+}
+
+void t_texte::remplacer(std::size_t i, std::string_view ligne)
+{
+    t_etendue& e = lignes_.at(i);
+    const std::size_t ancienne = e.longueur;
+    e = ajouter_octets(ligne);
+    vives_ = vives_ - ancienne + e.longueur;
+}
 
 void t_texte::inserer(std::size_t i, std::string_view ligne)
 {
@@ -63,6 +77,7 @@ void t_texte::inserer(std::size_t i, std::string_view ligne)
         throw std::out_of_range("t_texte::inserer");
     const t_etendue e = ajouter_octets(ligne);
     lignes_.insert(lignes_.begin() + static_cast<std::ptrdiff_t>(i), e);
+    vives_ += e.longueur;
 }
 
 void t_texte::inserer(std::size_t i, const std::vector<std::string>& lignes)
@@ -71,9 +86,13 @@ void t_texte::inserer(std::size_t i, const std::vector<std::string>& lignes)
         throw std::out_of_range("t_texte::inserer");
     std::vector<t_etendue> etendues;
     etendues.reserve(lignes.size());
-    for (const std::string& l : lignes)
+    std::size_t ajoutes = 0;
+    for (const std::string& l : lignes) {
         etendues.push_back(ajouter_octets(l));
+        ajoutes += l.size();
+    }
     lignes_.insert(lignes_.begin() + static_cast<std::ptrdiff_t>(i), etendues.begin(), etendues.end());
+    vives_ += ajoutes;
 }
 
 void t_texte::supprimer(std::size_t i)
@@ -86,13 +105,17 @@ void t_texte::supprimer(std::size_t i, std::size_t nombre)
     if (i > lignes_.size() || nombre > lignes_.size() - i)
         throw std::out_of_range("t_texte::supprimer");
     const auto debut = lignes_.begin() + static_cast<std::ptrdiff_t>(i);
-    lignes_.erase(debut, debut + static_cast<std::ptrdiff_t>(nombre));
+    const auto fin = debut + static_cast<std::ptrdiff_t>(nombre);
+    for (auto it = debut; it != fin; ++it)
+        vives_ -= it->longueur;
+    lignes_.erase(debut, fin);
 }
 
 void t_texte::clear()
 {
     octets_.clear();
     lignes_.clear();
+    vives_ = 0;
 }
 
 void t_texte::reserve(std::size_t lignes, std::size_t octets)
@@ -104,13 +127,18 @@ void t_texte::reserve(std::size_t lignes, std::size_t octets)
 void t_texte::compacter()
 {
     t_texte neuf;
-    std::size_t total = 0;
-    for (const t_etendue& e : lignes_)
-        total += e.longueur;
-    neuf.reserve(lignes_.size(), total);
+    neuf.reserve(lignes_.size(), vives_);
     for (std::size_t i = 0; i < size(); ++i)
         neuf.push_back((*this)[i]);
     *this = std::move(neuf);
+}
+
+bool t_texte::compacter_si_creux()
+{
+    if (octets_morts() <= octets_.size() / 2)
+        return false;
+    compacter();
+    return true;
 }
 
 void t_texte::echanger_lignes(std::size_t i, std::size_t nombre, t_texte& autres)
@@ -138,6 +166,7 @@ void t_texte::echanger_lignes(std::size_t i, std::size_t nombre, t_texte& autres
     lignes_.insert(a(i + nombre), entrees.begin() + static_cast<std::ptrdiff_t>(communes), entrees.end());
     std::copy_n(entrees.begin(), communes, a(i));
     lignes_.erase(a(i + communes), a(i + nombre));
+    vives_ = vives_ - total + autres.vives_;
     autres = std::move(sorties);
 }
 

@@ -10,9 +10,10 @@
 // A 50 MB sector holds some 700,000 lines: one std::string per line would cost
 // an allocation each, so the bytes live in one growing buffer and a line is an
 // offset and a length into it. A replaced line is appended to the buffer and
-// its entry moved; the old bytes stay until the next `compacter`.
+// its entry moved; the old bytes stay until the next `compacter`, which the
+// editor asks for after each command once more than half of them are dead.
 class t_texte {
-public:
+  public:
     t_texte() = default;
 
     // Takes a whole file's bytes and splits them at CR LF, lone CR or lone LF.
@@ -39,6 +40,13 @@ public:
 
     // Drops the bytes no line refers to any more.
     void compacter();
+    // The same when more than half of the buffer's bytes are dead; every
+    // compaction then follows at least as many appended bytes as it copies,
+    // so that the cost stays linear in what the edits wrote. True when it
+    // compacted.
+    bool compacter_si_creux();
+    // The bytes of the buffer no line refers to any more.
+    std::size_t octets_morts() const { return octets_.size() - vives_; }
 
     // Lines `i` to `i + nombre - 1` and the lines of `autres` change places,
     // in one move of the lines after them: `autres` then holds the lines
@@ -53,7 +61,7 @@ public:
 
     friend bool operator==(const t_texte& a, const t_texte& b);
 
-private:
+  private:
     struct t_etendue {
         std::uint64_t debut;
         std::uint32_t longueur;
@@ -62,4 +70,6 @@ private:
 
     std::string octets_;
     std::vector<t_etendue> lignes_;
+    // The bytes the lines refer to: the buffer's size less the dead bytes.
+    std::size_t vives_ = 0;
 };

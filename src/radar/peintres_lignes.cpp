@@ -1,6 +1,6 @@
 #include "radar/peintres.h"
 
-#include "radar/parallele.h"
+#include "model/parallele.h"
 #include "radar/prechargement.h"
 
 #include <algorithm>

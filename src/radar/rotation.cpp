@@ -1,6 +1,6 @@
 #include "radar/rotation.h"
 
-#include "radar/parallele.h"
+#include "model/parallele.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "radar/traits_en_bandes.h"
 
-#include "radar/parallele.h"
+#include "model/parallele.h"
 #include "radar/prechargement.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/parallele.h"
 #include "model/progression.h"
 #include "model/secteur.h"
 
@@ -24,5 +25,8 @@ std::string titre_radar(const t_secteur& s);
 
 // Parses the whole of `s.texte_secteur` into the tables. Never throws on bad
 // data: unreadable coordinates end in `message_erreurs`, `erreur_lecture` and
-// `lignes_erreur`.
-t_resultat_lecture lire_secteur(t_secteur& s, t_progression& progression);
+// `lignes_erreur`. With two cores, a second thread decodes sections and
+// blocks of lines side by side with this one, for the same tables, line map
+// and report; the progress is shown by this thread alone, one step per line
+// either way.
+t_resultat_lecture lire_secteur(t_secteur& s, t_progression& progression, t_coeurs coeurs = coeurs_disponibles());

@@ -276,6 +276,42 @@ TEST(Document, TheNatureChangeIsOneStepWhateverItsLines)
     EXPECT_TRUE(b.document.secteur() == charge);
 }
 
+TEST(Document, AfterEachCommandAndEachUndoAtMostHalfOfTheTextBufferIsDead)
+{
+    for (const auto annulation : {t_document::t_annulation::avec, t_document::t_annulation::sans}) {
+        t_vue vue;
+        t_document d(vue, annulation);
+        t_progression_muette p;
+        ASSERT_TRUE(d.charger(editeur, p).reussi);
+        const std::vector<std::string> charge = d.secteur().texte_secteur.en_chaines();
+        const auto verifier = [&] {
+            const t_texte& t = d.secteur().texte_secteur;
+            std::size_t vivants = 0;
+            for (std::size_t i = 0; i < t.size(); ++i)
+                vivants += t[i].size();
+            EXPECT_LE(t.octets_morts(), vivants);
+        };
+        // Each change rewrites the map lines of one colour: in some thirty of
+        // them the rewritten lines outweigh the file. There and back, "cote"
+        // is written "COTE".
+        std::vector<std::string> aller_retour;
+        for (int n = 0; n < 40; ++n) {
+            const bool aller = n % 2 == 0;
+            ASSERT_TRUE(d.changer_nature(aller ? "COTE" : "RIVIERE", {aller ? "RIVIERE" : "COTE", 0, -1}, p));
+            verifier();
+            if (n == 1)
+                aller_retour = d.secteur().texte_secteur.en_chaines();
+        }
+        EXPECT_EQ(d.secteur().texte_secteur.en_chaines(), aller_retour);
+        EXPECT_NE(aller_retour, charge);
+        if (annulation == t_document::t_annulation::sans)
+            continue;
+        while (d.annuler())
+            verifier();
+        EXPECT_EQ(d.secteur().texte_secteur.en_chaines(), charge);
+    }
+}
+
 TEST(Document, ASaveMakesTheSectorUnmodifiedUntilTheNextChange)
 {
     t_banc b;

@@ -1,16 +1,20 @@
 #include "editor/historique.h"
+#include "editor/tables_secteur.h"
 
 #include "au_hasard.h"
 
 #include "model/progression.h"
 #include "sctfile/chargement.h"
+#include "sctfile/ecrivain.h"
 #include "sctfile/fusion.h"
 #include "sctfile/lecteur.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
-
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -82,6 +86,17 @@ void attendre_egaux(const t_secteur& a, const t_secteur& b)
     x.fichier_secteur.clear();
     y.fichier_secteur.clear();
     EXPECT_TRUE(x == y);
+}
+
+// The history's last step undone, redone and undone again.
+void annuler_retablir_annuler(t_historique& h, t_secteur& s, const t_secteur& avant, const t_secteur& apres)
+{
+    h.annuler(s);
+    attendre_egaux(s, avant);
+    h.retablir(s);
+    attendre_egaux(s, apres);
+    h.annuler(s);
+    attendre_egaux(s, avant);
 }
 
 // c: a change; u: undo; r: redo; s: save. After each letter, whether the
@@ -254,12 +269,7 @@ TEST(Historique, UndoingAMergeRestoresTheSectorByteForByteAndTableForTable)
     ASSERT_FALSE(fusionne.texte_secteur == avant.texte_secteur);
     ASSERT_GT(fusionne.fichiers_sources.size(), avant.fichiers_sources.size());
 
-    h.annuler(s);
-    attendre_egaux(s, avant);
-    h.retablir(s);
-    attendre_egaux(s, fusionne);
-    h.annuler(s);
-    attendre_egaux(s, avant);
+    annuler_retablir_annuler(h, s, avant, fusionne);
     EXPECT_FALSE(h.modifie());
 }
 
@@ -293,6 +303,98 @@ TEST(Historique, TheOldestStepsGoWhenTheBoundIsReachedAndTheTextStaysWhole)
     EXPECT_EQ(minuscule.nombre_pas(), 1u);
     minuscule.annuler(s);
     EXPECT_EQ(s.texte_secteur[0], "; seul");
+}
+
+// The test sector with `n` more GEO lines at its end, each its own segment:
+// a table much larger than the records an edit changes.
+t_secteur secteur_etendu(std::size_t n)
+{
+    t_secteur s = secteur_charge();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string minutes = std::to_string(10 + i % 50);
+        const std::string degre = std::to_string(100 + i / 50).substr(1);
+        s.texte_secteur.push_back("N046." + minutes + ".00.000 E0" + degre + ".00.00.000 N046." + minutes +
+                                  ".30.000 E0" + degre + ".00.30.000 COTE");
+    }
+    t_progression_muette p;
+    lire_secteur(s, p);
+    return s;
+}
+
+// The memory of the tables a step used to copy whole.
+std::size_t octets_tables(const t_secteur& s)
+{
+    return octets_table(s.liste_geo) + s.lignes_secteur.capacity() * sizeof(t_lignesecteur);
+}
+
+// A step that rebuilds the tables holds what changed in them, and undoes and
+// redoes exactly: the records after the change moved by one line, the
+// entries of the line index moved by one record.
+TEST(Historique, AStepThatRebuildsTheTablesHoldsWhatChangedNotTheTables)
+{
+    struct t_cas {
+        const char* nom;
+        t_pas (*faire)(t_secteur&);
+    };
+    const t_cas cas[] = {
+        {"VOR added",
+         [](t_secteur& s) { return inserer_et_relire(s, 14, "NEW  115.000 N045.50.00.000 E005.50.00.000"); }},
+        {"middle GEO line removed",
+         [](t_secteur& s) { return supprimer_et_relire(s, static_cast<std::size_t>(s.liste_geo[1500].ligne - 1)); }},
+        {"GEO line added in the middle",
+         [](t_secteur& s) {
+             return inserer_et_relire(s, static_cast<std::size_t>(s.liste_geo[700].ligne - 1),
+                                      "N047.00.00.000 E006.00.00.000 N047.10.00.000 E006.10.00.000 COTE");
+         }},
+        {"comment added before every table", [](t_secteur& s) { return inserer_et_relire(s, 1, "; une remarque"); }},
+    };
+    for (const t_cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        t_secteur s = secteur_etendu(3000);
+        s.liste_geo[2000].selectionne = true;
+        s.liste_vor[1].selectionne = true;
+        const t_secteur avant = s;
+        t_historique h;
+        h.ajouter(c.faire(s));
+        const t_secteur apres = s;
+        ASSERT_TRUE(h.peut_annuler());
+        EXPECT_LT(h.taille(), octets_tables(avant) / 20);
+        h.annuler(s);
+        attendre_egaux(s, avant);
+        EXPECT_LT(h.taille(), octets_tables(avant) / 20);
+        h.retablir(s);
+        attendre_egaux(s, apres);
+    }
+}
+
+// A merge into a sector the program wrote adds lines at the end of several
+// sections: its step holds no copy of the lines kept between them.
+TEST(Historique, AMergeIntoAWrittenSectorHoldsWhatItAdded)
+{
+    const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "veltaro-historique-test";
+    std::filesystem::create_directories(dossier);
+    const std::string ajout = (dossier / "ajout.sct").string();
+    std::ofstream(ajout) << "[INFO]\nAJOUT\nAJ_CTR\nLFZZ\nN044.00.00.000\nE005.00.00.000\n60\n42\n2\n1\n"
+                            "[VOR]\nNVX  116.000 N044.20.00.000 E005.20.00.000\n"
+                            "[GEO]\nN044.00.00.000 E004.00.00.000 N044.10.00.000 E004.10.00.000 COTE\n";
+    t_secteur s = secteur_etendu(3000);
+    t_progression_muette p;
+    t_textes_info boites{};
+    std::copy_n(s.info.begin(), boites.size(), boites.begin());
+    // Written once by the program, as a saved sector is.
+    ecrire_secteur(s, boites, p);
+    lire_secteur(s, p);
+    const t_secteur avant = s;
+
+    t_historique h;
+    t_avant prise(s, {0, t_portee::tout, true, std::nullopt});
+    ASSERT_TRUE(fusionner_secteur(s, boites, ajout, {"INFO", "VOR", "GEO"}, p).reussi);
+    h.ajouter(std::move(prise).pas(s, "fusion"));
+    const t_secteur fusionne = s;
+    ASSERT_EQ(fusionne.liste_vor.size(), avant.liste_vor.size() + 1);
+    ASSERT_EQ(fusionne.liste_geo.size(), avant.liste_geo.size() + 1);
+    EXPECT_LT(h.taille(), octets_tables(avant) / 20);
+    annuler_retablir_annuler(h, s, avant, fusionne);
 }
 
 TEST(Historique, StepsOfOneCommandUndoAsOne)

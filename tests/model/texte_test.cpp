@@ -34,3 +34,43 @@ TEST(Texte, LoneCarriageReturnsAndLineFeedsMixInAnyOrder)
     EXPECT_EQ(t_texte::depuis_octets("\nx\r\ny\n\rz\r").en_chaines(),
               (std::vector<std::string>{"", "x", "y", "", "z"}));
 }
+
+TEST(Texte, DeadBytesFollowEveryEditAndOnlyAMostlyDeadBufferIsCompacted)
+{
+    // Line ends take no part in any line: 3 dead bytes from the start.
+    t_texte t = t_texte::depuis_octets("un\r\ndeux\ntrois");
+    EXPECT_EQ(t.octets_morts(), 3u);
+    t.remplacer(1, "DEUX!");
+    EXPECT_EQ(t.octets_morts(), 3u + 4u);
+    t.supprimer(0);
+    EXPECT_EQ(t.octets_morts(), 7u + 2u);
+    t.inserer(0, std::vector<std::string>{"a", "b"});
+    t.inserer(1, "c");
+    EXPECT_EQ(t.octets_morts(), 9u);
+    // The buffer: 14 bytes read, then 5 + 1 + 1 + 1 appended, 22 in all.
+    EXPECT_FALSE(t.compacter_si_creux());
+    EXPECT_EQ(t.octets_morts(), 9u);
+
+    // Lines "c" and "b" go out for "xyz": 2 dead bytes more, 3 appended.
+    t_texte autres = t_texte::depuis_chaines({"xyz"});
+    t.echanger_lignes(1, 2, autres);
+    EXPECT_EQ(autres.en_chaines(), (std::vector<std::string>{"c", "b"}));
+    EXPECT_EQ(t.octets_morts(), 11u);
+    EXPECT_FALSE(t.compacter_si_creux()); // 11 of 25: not more than half
+
+    t.remplacer(1, "Z");
+    const std::vector<std::string> attendu{"a", "Z", "DEUX!", "trois"};
+    EXPECT_EQ(t.en_chaines(), attendu);
+    EXPECT_EQ(t.octets_morts(), 14u);
+    const std::size_t avant = t.octets_occupes();
+    EXPECT_TRUE(t.compacter_si_creux()); // 14 of 26
+    EXPECT_EQ(t.en_chaines(), attendu);
+    EXPECT_EQ(t.octets_morts(), 0u);
+    EXPECT_LT(t.octets_occupes(), avant);
+
+    t.supprimer(0, 4);
+    EXPECT_EQ(t.octets_morts(), 12u);
+    EXPECT_TRUE(t.compacter_si_creux());
+    EXPECT_TRUE(t.empty());
+    EXPECT_EQ(t.octets_morts(), 0u);
+}

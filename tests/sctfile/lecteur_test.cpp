@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 std::string vor(std::string_view nom, std::string_view lat, std::string_view lon)
@@ -35,13 +37,22 @@ struct t_lu {
     t_resultat_lecture lecture;
 };
 
+// Read on one core; a read on two must give the same sector and results.
 t_lu lire(const std::vector<std::string>& lignes, std::vector<t_define> detail = {})
 {
     t_lu r;
     r.s.liste_detail = std::move(detail);
     r.s.texte_secteur = t_texte::depuis_chaines(lignes);
+    t_secteur deux = r.s;
     t_progression_muette progression;
-    r.lecture = lire_secteur(r.s, progression);
+    r.lecture = lire_secteur(r.s, progression, t_coeurs::un);
+    const t_resultat_lecture lecture = lire_secteur(deux, progression, t_coeurs::deux);
+    EXPECT_TRUE(deux == r.s);
+    EXPECT_EQ(deux.message_erreurs, r.s.message_erreurs);
+    EXPECT_EQ(lecture.titres.secteur, r.lecture.titres.secteur);
+    EXPECT_EQ(lecture.titres.radar, r.lecture.titres.radar);
+    EXPECT_EQ(lecture.position_controleur, r.lecture.position_controleur);
+    EXPECT_EQ(lecture.declinaison, r.lecture.declinaison);
     return r;
 }
 
@@ -393,15 +404,15 @@ TEST(LireSecteur, ASecondReadKeepsNothingOfTheFirst)
     t_secteur deux_fois;
     t_progression_muette progression;
     deux_fois.texte_secteur = f.lignes;
-    lire_secteur(deux_fois, progression);
+    lire_secteur(deux_fois, progression, t_coeurs::deux);
     ASSERT_FALSE(deux_fois.liste_geo.empty());
     ASSERT_TRUE(deux_fois.erreur_lecture);
     deux_fois.texte_secteur = t_texte::depuis_chaines(petit);
-    lire_secteur(deux_fois, progression);
+    lire_secteur(deux_fois, progression, t_coeurs::deux);
 
     t_secteur une_fois;
     une_fois.texte_secteur = t_texte::depuis_chaines(petit);
-    lire_secteur(une_fois, progression);
+    lire_secteur(une_fois, progression, t_coeurs::un);
     EXPECT_EQ(deux_fois, une_fois);
 
     // And the same text read again gives the same tables.
@@ -443,13 +454,106 @@ class t_progression_notee final : public t_progression {
 
 TEST(LireSecteur, ProgressCountsDefinesInfoLinesAndSectionLines)
 {
-    t_secteur s;
-    s.texte_secteur = t_texte::depuis_chaines({"#define A 1", "[INFO]", "N", "; c", "", "[FOO]", "x", "[VOR]", "; c",
-                                               "", vor("AAA", p45_5.substr(0, 14), p45_5.substr(15)), "[GEO]"});
-    t_progression_notee progression;
-    lire_secteur(s, progression);
-    EXPECT_EQ(progression.max, 13);
-    // 1 define, the 10 lines after [INFO] up to the end of the text (nine
-    // values are never reached), 3 lines of [VOR], none of [GEO].
-    EXPECT_EQ(progression.derniere, 1 + 10 + 3);
+    for (const t_coeurs coeurs : {t_coeurs::un, t_coeurs::deux}) {
+        t_secteur s;
+        s.texte_secteur =
+            t_texte::depuis_chaines({"#define A 1", "[INFO]", "N", "; c", "", "[FOO]", "x", "[VOR]", "; c", "",
+                                     vor("AAA", p45_5.substr(0, 14), p45_5.substr(15)), "[GEO]"});
+        t_progression_notee progression;
+        lire_secteur(s, progression, coeurs);
+        EXPECT_EQ(progression.max, 13);
+        // 1 define, the 10 lines after [INFO] up to the end of the text (nine
+        // values are never reached), 3 lines of [VOR], none of [GEO].
+        EXPECT_EQ(progression.derniere, 1 + 10 + 3);
+    }
+}
+
+namespace {
+
+// A sector of some 60,000 lines, so that its [GEO] lines fill many blocks of
+// a read on two cores: map lines with a named point now and then, colours
+// from the details, the defines and nowhere, a define line among them,
+// comments, blank lines and unreadable coordinates scattered through them;
+// routes before and an ARTCC boundary after.
+std::vector<std::string> grand_secteur()
+{
+    std::vector<std::string> l = avec_info({"#define COTE 65280", "[FIXES]"});
+    for (int k = 0; k < 300; ++k) {
+        const std::string nom = "F" + std::to_string(1000 + k);
+        l.push_back(fixe(nom, k % 97 == 5 ? "N045-30-00-000" : "N045.30.00.000",
+                         "E001.0" + std::to_string(k % 10) + ".00.000"));
+    }
+    l.push_back("[SID]");
+    for (int k = 0; k < 3000; ++k)
+        l.push_back(route(k % 7 == 0 ? "SID" + std::to_string(k) : "", "F" + std::to_string(1000 + k % 300),
+                          k % 501 == 3 ? "N046.00.00.000 E001-00-00-000" : std::string(p46_1)));
+    l.push_back("[GEO]");
+    const char* couleurs[] = {"COTE", "rivage", "inconnue", ""};
+    for (int k = 0; k < 56000; ++k) {
+        if (k % 1009 == 0)
+            l.push_back("; troncon " + std::to_string(k));
+        if (k % 2003 == 0)
+            l.push_back("");
+        if (k == 30011)
+            l.push_back("#define RIVAGE clRed");
+        const std::string p1 = k % 89 == 0 ? "F" + std::to_string(1000 + k % 300) : std::string(p45_5);
+        const std::string p2 = k % 997 == 1 ? "N045.00.00.000 E001:00:00:000" : std::string(p46_1);
+        l.push_back(geo(p1, p2, couleurs[k % 4]));
+    }
+    l.push_back("[ARTCC]");
+    l.push_back(placer({{1, "LFFF"}, {12, p45_5}, {42, p46_1}}));
+    return l;
+}
+
+class t_progression_comptee final : public t_progression {
+  public:
+    void maximum(int valeur) override { max = valeur; }
+    void position(int valeur) override
+    {
+        pas_de_un = pas_de_un && valeur == derniere + 1;
+        derniere = valeur;
+    }
+    int max = -1;
+    int derniere = 0;
+    bool pas_de_un = true;
+};
+
+} // namespace
+
+TEST(LireSecteur, TwoCoresGiveTheTablesAndReportOfOneOnATextOfManyBlocks)
+{
+    t_secteur un;
+    un.liste_detail = {{"RIVAGE", "clAqua", 0}};
+    un.texte_secteur = t_texte::depuis_chaines(grand_secteur());
+    t_secteur deux = un;
+    t_progression_comptee progression_un, progression_deux;
+    lire_secteur(un, progression_un, t_coeurs::un);
+    lire_secteur(deux, progression_deux, t_coeurs::deux);
+
+    EXPECT_TRUE(deux == un);
+    EXPECT_EQ(deux.message_erreurs, un.message_erreurs);
+    EXPECT_EQ(deux.lignes_erreur, un.lignes_erreur);
+    EXPECT_EQ(progression_deux.max, progression_un.max);
+    EXPECT_EQ(progression_deux.derniere, progression_un.derniere);
+    EXPECT_TRUE(progression_deux.pas_de_un);
+
+    // What both must hold: every map line in order, named in the line map,
+    // and the reports in the order of the sections and their lines.
+    ASSERT_EQ(deux.liste_geo.size(), 56000u);
+    for (std::size_t k = 0; k < deux.liste_geo.size(); ++k) {
+        const GEO& g = deux.liste_geo[k];
+        ASSERT_TRUE(k == 0 || g.ligne > deux.liste_geo[k - 1].ligne);
+        ASSERT_EQ(deux.lignes_secteur[static_cast<std::size_t>(g.ligne - 1)],
+                  (t_lignesecteur{static_cast<std::int32_t>(k), t_section::geo, 0}));
+    }
+    EXPECT_EQ(deux.liste_geo[1].point2, t_coord{});
+    EXPECT_EQ(deux.liste_geo[1].couleur, 0x00FFFF00); // clAqua
+    EXPECT_EQ(deux.liste_geo[89].point1, deux.liste_fixes[89].position);
+    EXPECT_EQ(deux.liste_geo[30013].index_detail, 0); // the details before the defines
+    EXPECT_EQ(deux.liste_geo[30013].nom_couleur, "RIVAGE");
+    EXPECT_EQ(deux.liste_sid.size(), 3000u / 7 + 1);
+    EXPECT_EQ(deux.liste_artcc.size(), 1u);
+    // 4 fixes, 6 route lines and 57 map lines fail.
+    ASSERT_EQ(deux.lignes_erreur.size(), 4u + 6u + 57u);
+    EXPECT_TRUE(std::ranges::is_sorted(deux.lignes_erreur));
 }
