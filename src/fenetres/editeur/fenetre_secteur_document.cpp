@@ -30,11 +30,19 @@ void TForm_secteur::suivre_document()
     });
     connect(d, &t_document::erreurs_changees, this, &TForm_secteur::montrer_lignes_erreur);
     connect(d, &t_document::lecture_terminee, this, &TForm_secteur::montrer_erreurs_lecture);
-    connect(d, &t_document::titres_changes, this, [this] { setWindowTitle(vers_qt(document_.titres().secteur)); });
+    connect(d, &t_document::titres_changes, this, &TForm_secteur::montrer_titre);
+    connect(d, &t_document::etat_modifie, this, &TForm_secteur::montrer_titre);
     connect(d, &t_document::sections_changees, this, &TForm_secteur::montrer_sections);
     connect(d, &t_document::infos_changees, this, &TForm_secteur::montrer_infos);
     connect(d, &t_document::historique_change, this, &TForm_secteur::montrer_menu_edition);
     connect(d, &t_document::pas_applique, this, &TForm_secteur::montrer_pas);
+}
+
+void TForm_secteur::montrer_titre()
+{
+    // A "*" before the caption while the sector differs from its file.
+    const QString titre = vers_qt(document_.titres().secteur);
+    setWindowTitle(document_.modifie() ? QLatin1Char('*') + titre : titre);
 }
 
 void TForm_secteur::montrer_lignes_erreur()
@@ -52,7 +60,7 @@ void TForm_secteur::montrer_erreurs_lecture()
     dialogues_.message.fermer();
     const t_secteur& s = document_.secteur();
     if (s.erreur_lecture)
-        interactions_.informer(this, rapport_lecture(s.message_erreurs));
+        interactions_.rapporter(this, QStringLiteral("erreurs de lecture"), rapport_lecture(s.message_erreurs));
 }
 
 void TForm_secteur::montrer_sections(std::size_t gardees)

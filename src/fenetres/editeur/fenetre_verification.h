@@ -9,6 +9,7 @@
 
 class QLabel;
 class QListView;
+class QPushButton;
 class QStringListModel;
 
 // The window "vérification": the findings of the sector check, sorted by
@@ -27,6 +28,7 @@ class TForm_verification final : public QWidget {
     QLabel* Label_resume;
     QListView* ListBox_constats;
     QLabel* Label_detail; // the chosen finding, whole
+    QPushButton* Button_fermer;
 
   signals:
     // The 1-based line of the chosen finding.
@@ -34,6 +36,8 @@ class TForm_verification final : public QWidget {
 
   private:
     void choisir(int rang);
+    // "fermer" and Escape close the window.
+    void construire_fermeture();
 
     QStringListModel* modele_;
     std::vector<std::int32_t> lignes_;
