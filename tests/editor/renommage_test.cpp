@@ -170,7 +170,9 @@ TEST(ModifierEtRenommer, OneStepThatUndoesWhole)
         preparer_modification(d.secteur(), etat, {.id1 = "OMEGA", .lat1 = "N045.10.00.000", .long1 = "E005.10.00.000"});
     const auto r = renommage_de(d.secteur(), etat, m);
     ASSERT_TRUE(r);
+    vue.centre_vue = {46.0f, 6.0f};
     d.modifier_et_renommer(etat, m, *r);
+    EXPECT_EQ(vue.centre_vue, (t_coord{46.0f, 6.0f})); // the view stays where it was
 
     const t_secteur& apres = d.secteur();
     EXPECT_EQ(lignes_differentes(avant, apres.texte_secteur), (std::set<std::size_t>{14, 19, 20, 26}));

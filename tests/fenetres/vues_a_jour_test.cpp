@@ -59,6 +59,7 @@ class t_vues_a_jour_test : public QObject {
     void renommer_montre_le_nouveau_nom_dans_la_liste_et_sur_le_radar();
     void afficher_tout_redessine_a_l_instant();
     void taper_une_valeur_info_change_la_valeur_du_secteur();
+    void un_autre_secteur_charge_ne_montre_plus_l_ancienne_ligne();
     void les_boites_de_position_lisent_le_texte_de_la_ligne();
     void renommer_un_point_nomme_par_d_autres_lignes_data();
     void renommer_un_point_nomme_par_d_autres_lignes();
@@ -124,6 +125,17 @@ void t_vues_a_jour_test::taper_une_valeur_info_change_la_valeur_du_secteur()
     e.annuler1->trigger();
     QCOMPARE(s.info[7], std::string("2"));
     QCOMPARE(e.Edit_decline->text(), QStringLiteral("2"));
+}
+
+void t_vues_a_jour_test::un_autre_secteur_charge_ne_montre_plus_l_ancienne_ligne()
+{
+    t_environnement env;
+    TForm_secteur& e = editeur_charge(env, QStringLiteral("editeur.sct"));
+    cliquer_rang(e.ListBox3, 13);
+    QCOMPARE(e.Label_lignesecteur->text(), QStringLiteral("ligne 14"));
+    env.charger(QStringLiteral("voisin.sct"));
+    QVERIFY(!e.ListBox3->currentIndex().isValid());
+    QVERIFY(e.Label_lignesecteur->text().isEmpty());
 }
 
 // The boxes read N045.39.46.800 as the line does, not the text of the

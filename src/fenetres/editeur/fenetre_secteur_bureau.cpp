@@ -29,7 +29,7 @@ void TForm_secteur::construire_menu_recents()
 {
     recents1 = new QMenu(QStringLiteral("secteurs récents"), fichier1);
     recents1->setObjectName(QStringLiteral("recents1"));
-    fichier1->insertMenu(ajoutersecteur1, recents1);
+    fichier1->insertMenu(importersecteur1, recents1);
     connect(recents1, &QMenu::aboutToShow, this, &TForm_secteur::montrer_recents);
     montrer_recents();
 }

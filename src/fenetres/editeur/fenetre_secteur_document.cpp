@@ -8,7 +8,9 @@
 #include "fenetres/editeur/modele_texte.h"
 #include "reglages/texte_qt.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 
 namespace {
@@ -25,6 +27,11 @@ void TForm_secteur::suivre_document()
 {
     const t_document* d = &document_;
     connect(d, &t_document::texte_recharge, modele_texte_, &t_modele_texte::recharger);
+    // A text read anew has no line chosen until one is shown again.
+    connect(d, &t_document::texte_recharge, this, [this] {
+        if (!ListBox3->currentIndex().isValid())
+            Label_lignesecteur->clear();
+    });
     connect(d, &t_document::lignes_changees, modele_texte_, [this](std::size_t premiere, std::size_t nombre) {
         modele_texte_->lignes_changees(static_cast<int>(premiere), static_cast<int>(nombre));
     });
