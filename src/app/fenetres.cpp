@@ -13,7 +13,11 @@
 #include "fenetres/radar/fenetre_range.h"
 #include "fenetres/radar/fenetre_rot.h"
 
+#include "reglages/texte_qt.h"
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QStringList>
 
 namespace {
 
@@ -74,6 +78,13 @@ void creer_fenetres(t_fenetres& f, t_programme& programme, t_interactions& inter
     programme.vue.echelle = static_cast<float>(f.form_secteur->hauteur_client()) / 100.0f;
     f.form_secteur->show();
     f.form1->show();
+}
+
+void ouvrir_arguments(t_fenetres& fenetres, const QStringList& arguments)
+{
+    if (arguments.size() < 2)
+        return;
+    fenetres.form_secteur->ouvrir_secteur(vers_chemin(QDir::toNativeSeparators(arguments.at(1))));
 }
 
 void terminer(t_fenetres& fenetres)

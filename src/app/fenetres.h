@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <memory>
 #include <vector>
 
@@ -43,6 +45,10 @@ struct t_fenetres {
 // Makes the windows over a started program, wires them to one another and
 // shows the editor and the radar window.
 void creer_fenetres(t_fenetres& fenetres, t_programme& programme, t_interactions& interactions);
+
+// `veltaro FICHIER`: the first argument after the program's name opened as
+// "charger secteur" opens a file; the others are ignored.
+void ouvrir_arguments(t_fenetres& fenetres, const QStringList& arguments);
 
 // All windows close and the event loop ends.
 void terminer(t_fenetres& fenetres);

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -20,11 +22,18 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // The editor window decides when the program ends.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own dialogs and buttons in French where the translations are
+    // installed; in English otherwise.
+    QTranslator traduction_qt;
+    if (traduction_qt.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&traduction_qt);
 
     t_programme programme;
     t_interactions_qt interactions;
     demarrer(programme, interactions);
     t_fenetres fenetres;
     creer_fenetres(fenetres, programme, interactions);
+    ouvrir_arguments(fenetres, QCoreApplication::arguments());
     return QApplication::exec();
 }

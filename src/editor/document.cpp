@@ -27,10 +27,10 @@ std::string nom_veltaro(const std::string& source)
 }
 
 // The editor's caption after an import names the file it came from.
-std::string titre_importe(const std::string& titre, const std::string& source)
+std::string suffixe_importe(const std::string& source)
 {
-    return titre + depuis_qt(QStringLiteral(" (importé de ") + QFileInfo(QString::fromStdString(source)).fileName() +
-                             QLatin1Char(')'));
+    return depuis_qt(QStringLiteral(" (importé de ") + QFileInfo(QString::fromStdString(source)).fileName() +
+                     QLatin1Char(')'));
 }
 
 } // namespace
@@ -103,8 +103,10 @@ t_resultat_chargement t_document::charger(const std::string& chemin, t_progressi
 {
     nom_propose_.clear();
     t_resultat_chargement r = charger_secteur(secteur_, chemin, progression);
-    if (r.reussi)
+    if (r.reussi) {
+        suffixe_import_.clear();
         montrer_chargement(r, r.lecture.titres, true);
+    }
     return r;
 }
 
@@ -114,8 +116,9 @@ t_resultat_chargement t_document::importer(const std::string& chemin, t_texte li
     if (!r.reussi)
         return r;
     nom_propose_ = nom_veltaro(chemin);
+    suffixe_import_ = suffixe_importe(chemin);
     // The imported text is in no Veltaro file yet.
-    montrer_chargement(r, {titre_importe(r.lecture.titres.secteur, chemin), r.lecture.titres.radar}, false);
+    montrer_chargement(r, {r.lecture.titres.secteur + suffixe_import_, r.lecture.titres.radar}, false);
     return r;
 }
 
@@ -167,6 +170,13 @@ std::optional<std::string> t_document::enregistrer(const std::string& chemin)
         return erreur;
     secteur_.fichier_secteur = chemin;
     nom_propose_.clear();
+    if (!suffixe_import_.empty()) {
+        std::string& titre = titres_.secteur;
+        if (titre.ends_with(suffixe_import_))
+            titre.erase(titre.size() - suffixe_import_.size());
+        suffixe_import_.clear();
+        emit titres_changes();
+    }
     historique_.noter_enregistre();
     historique_modifie();
     return std::nullopt;
@@ -179,6 +189,23 @@ void t_document::modifier(const t_etat_editeur& etat, const t_modification& m)
         emit lignes_changees(m.index_ligne, 1);
         return true;
     });
+}
+
+void t_document::modifier_et_renommer(const t_etat_editeur& etat, const t_modification& m, const t_renommage& r)
+{
+    // The lines naming the point may lie anywhere after it or before it.
+    const std::size_t premiere = std::min(m.index_ligne, r.lignes.empty() ? m.index_ligne : r.lignes.front());
+    // A modification leaves the view where it is, though the text is read
+    // again.
+    const t_coord centre = vue_.centre_vue;
+    executer({t_portee{premiere, t_portee::tout, true, std::nullopt, true},
+              nom_pas("modification", etat.section_courante), true, true},
+             [&] {
+                 secteur_.texte_secteur.remplacer(m.index_ligne, m.ligne);
+                 renommer_lignes(secteur_, r);
+                 return true;
+             });
+    vue_.centre_vue = centre;
 }
 
 void t_document::ajouter(const t_ajout& a, int code)
@@ -201,7 +228,7 @@ void t_document::ecrire_info(std::size_t k, std::string texte)
 {
     executer({portee_info(secteur_, k), "modification INFO", false, false, true}, [&] {
         const auto i = ecrire_valeur_info(secteur_.texte_secteur, secteur_.info_lignes, k, texte);
-        textes_info_.at(k) = std::move(texte);
+        noter_info(k, texte, i.has_value());
         if (i)
             emit lignes_changees(*i, 1);
         emit infos_changees();
@@ -212,9 +239,10 @@ void t_document::ecrire_info(std::size_t k, std::string texte)
 void t_document::placer_controleur(const t_texte_coord& position)
 {
     const auto ecrire = [this](std::size_t k, const std::string& texte) {
-        if (const auto i = ecrire_valeur_info(secteur_.texte_secteur, secteur_.info_lignes, k, texte))
+        const auto i = ecrire_valeur_info(secteur_.texte_secteur, secteur_.info_lignes, k, texte);
+        noter_info(k, texte, i.has_value());
+        if (i)
             emit lignes_changees(*i, 1);
-        textes_info_[k] = texte;
     };
     // Both lines undo as one.
     executer({portee_controleur(secteur_), "position du contrôle"_cp1252}, [&] {
@@ -286,8 +314,19 @@ void t_document::lire_infos_du_texte()
         // Assigned in place: the texts keep their room from one undo to
         // the next.
         if (ligne > 0 && static_cast<std::size_t>(ligne) <= s.texte_secteur.size())
-            textes_info_[k].assign(s.texte_secteur[static_cast<std::size_t>(ligne - 1)]);
+            noter_info(k, s.texte_secteur[static_cast<std::size_t>(ligne - 1)], true);
         else
             textes_info_[k].assign(s.info[k]);
     }
+}
+
+void t_document::noter_info(std::size_t k, std::string_view texte, bool dans_le_texte)
+{
+    textes_info_.at(k).assign(texte);
+    // The sector's values are those of its text, as the next read finds them.
+    if (!dans_le_texte)
+        return;
+    secteur_.info[k].assign(texte);
+    if (!secteur_.liste_info.empty())
+        secteur_.liste_info.front()[k].assign(texte);
 }

@@ -8,6 +8,7 @@
 #include "editor/historique.h"
 #include "editor/modification.h"
 #include "editor/nature_geo.h"
+#include "editor/renommage.h"
 #include "editor/suppression.h"
 #include "model/coord.h"
 #include "model/progression.h"
@@ -70,11 +71,15 @@ class t_document final : public QObject {
     // is written again; one step.
     t_resultat_fusion fusionner(const std::string& chemin, t_progression& progression);
     // "enregistrer secteur": the text written to `chemin`, which becomes the
-    // sector's file; the failure's French message otherwise.
+    // sector's file, and the caption no longer names a file it was imported
+    // from; the failure's French message otherwise.
     std::optional<std::string> enregistrer(const std::string& chemin);
 
     // VALIDER in the three edit modes, on the element `etat` designates.
     void modifier(const t_etat_editeur& etat, const t_modification& m);
+    // The same modification, renaming a point, with the lines `r` lists
+    // naming the new name: one step, and the text read again.
+    void modifier_et_renommer(const t_etat_editeur& etat, const t_modification& m, const t_renommage& r);
     void ajouter(const t_ajout& a, int code);
     void supprimer(const t_suppression& r, int code);
     // The text of [INFO] value `k` (0 to 8) typed: written into its line;
@@ -144,6 +149,9 @@ class t_document final : public QObject {
     void montrer_chargement(const t_resultat_chargement& r, t_titres titres, bool enregistre);
     // The [INFO] texts from their lines, after an undo.
     void lire_infos_du_texte();
+    // [INFO] value `k` as typed, in the sector's values too when its line
+    // holds it.
+    void noter_info(std::size_t k, std::string_view texte, bool dans_le_texte);
     bool montrer_pas(t_pas* pas);
     void historique_modifie();
 
@@ -155,5 +163,7 @@ class t_document final : public QObject {
     std::vector<std::string> sections_;
     t_textes_info textes_info_{};
     std::string nom_propose_;
+    // What an import adds to the editor's caption, until the sector is saved.
+    std::string suffixe_import_;
     bool modifie_ = false;
 };

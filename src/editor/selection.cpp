@@ -18,27 +18,37 @@ template <typename T> void marquer(std::vector<T>& table, std::int32_t precedent
         e->selectionne = true;
 }
 
-void position1(t_champs& c, t_coord p)
+// 1-based line `ligne` of the text; empty outside it.
+std::string_view texte_ligne(const t_secteur& s, std::int32_t ligne)
 {
-    t_texte_coord t = ecrire_coord(p);
+    if (ligne <= 0 || static_cast<std::size_t>(ligne) > s.texte_secteur.size())
+        return {};
+    return s.texte_secteur[static_cast<std::size_t>(ligne - 1)];
+}
+
+void position1(t_champs& c, std::string_view ligne, t_coord p)
+{
+    t_texte_coord t = std::move(textes_positions(ligne, {p}).front());
     c.lat1 = std::move(t.lat);
     c.long1 = std::move(t.lon);
 }
 
-void position2(t_champs& c, t_coord p)
+void positions(t_champs& c, std::string_view ligne, t_coord p1, t_coord p2)
 {
-    t_texte_coord t = ecrire_coord(p);
-    c.lat2 = std::move(t.lat);
-    c.long2 = std::move(t.lon);
+    std::vector<t_texte_coord> t = textes_positions(ligne, {p1, p2});
+    c.lat1 = std::move(t[0].lat);
+    c.long1 = std::move(t[0].lon);
+    c.lat2 = std::move(t[1].lat);
+    c.long2 = std::move(t[1].lon);
 }
 
-t_element_montre navaid_montre(const VOR& v, bool frequence)
+t_element_montre navaid_montre(const t_secteur& s, const VOR& v, bool frequence)
 {
     t_element_montre m{.champs = {}, .ligne = v.ligne, .centre = v.position, .entree = v.nom};
     m.champs.id1 = v.nom;
     if (frequence)
         m.champs.id2 = v.frequence;
-    position1(m.champs, v.position);
+    position1(m.champs, texte_ligne(s, v.ligne), v.position);
     m.champs.commentaire = v.commentaire;
     return m;
 }
@@ -103,11 +113,32 @@ std::int32_t premiere_entree(const std::vector<std::string>& liste, std::string_
     return -1;
 }
 
-t_champs champs_positions(t_coord point1, t_coord point2)
+std::vector<t_texte_coord> textes_positions(std::string_view ligne, std::initializer_list<t_coord> points)
+{
+    // The words before the comment.
+    const std::vector<std::string_view> mots = ::mots(ligne.substr(0, ligne.find(';')));
+    std::vector<t_texte_coord> textes;
+    textes.reserve(points.size());
+    std::size_t suivant = 0;
+    for (const t_coord p : points) {
+        std::optional<std::size_t> trouve;
+        for (std::size_t i = suivant; i + 1 < mots.size() && !trouve; ++i)
+            if (lire_coord(mots[i], mots[i + 1]) == std::optional<t_coord>(p))
+                trouve = i;
+        if (trouve) {
+            textes.push_back({std::string(mots[*trouve]), std::string(mots[*trouve + 1])});
+            suivant = *trouve + 2;
+        } else {
+            textes.push_back(ecrire_coord(p));
+        }
+    }
+    return textes;
+}
+
+t_champs champs_positions(std::string_view ligne, t_coord point1, t_coord point2)
 {
     t_champs c;
-    position1(c, point1);
-    position2(c, point2);
+    positions(c, ligne, point1, point2);
     return c;
 }
 
@@ -116,17 +147,17 @@ std::optional<t_element_montre> element_montre(const t_secteur& s, int code, std
     switch (code) {
     case 1:
         if (const VOR* v = element(s.liste_vor, index))
-            return navaid_montre(*v, true);
+            return navaid_montre(s, *v, true);
         break;
     case 2:
         if (const VOR* v = element(s.liste_ndb, index))
-            return navaid_montre(*v, true);
+            return navaid_montre(s, *v, true);
         break;
     case 3:
         if (const FIXE* f = element(s.liste_fixes, index)) {
             t_element_montre m{.champs = {}, .ligne = f->ligne, .centre = f->position, .entree = f->nom};
             m.champs.id1 = f->nom;
-            position1(m.champs, f->position);
+            position1(m.champs, texte_ligne(s, f->ligne), f->position);
             m.champs.commentaire = f->commentaire;
             return m;
         }
@@ -137,7 +168,7 @@ std::optional<t_element_montre> element_montre(const t_secteur& s, int code, std
             m.champs.id1 = a->nom;
             m.champs.id2 = a->frequence;
             m.champs.id3 = a->classe;
-            position1(m.champs, a->position);
+            position1(m.champs, texte_ligne(s, a->ligne), a->position);
             m.champs.commentaire = a->commentaire;
             return m;
         }
@@ -150,8 +181,7 @@ std::optional<t_element_montre> element_montre(const t_secteur& s, int code, std
             m.champs.id2 = r->numero2;
             m.champs.id3 = r->cap1;
             m.champs.id4 = r->cap2;
-            position1(m.champs, r->extremite1);
-            position2(m.champs, r->extremite2);
+            positions(m.champs, texte_ligne(s, r->ligne), r->extremite1, r->extremite2);
             m.champs.commentaire = r->commentaire;
             return m;
         }

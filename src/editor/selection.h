@@ -1,11 +1,13 @@
 #pragma once
 
 #include "editor/etat_editeur.h"
+#include "model/coord.h"
 #include "model/secteur.h"
 #include "reglages/parametres.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,8 +39,14 @@ struct t_champs {
     std::optional<std::string> id1, id2, id3, id4, lat1, long1, lat2, long2, commentaire;
 };
 
-// The first and second positions of a segment or GEO line.
-t_champs champs_positions(t_coord point1, t_coord point2);
+// The texts of `points` as line `ligne` writes them: for each point in
+// turn, the first latitude and longitude words after those of the point
+// before that convert to exactly that position; the file form of the
+// position where none does (a named point, a text that no longer matches).
+std::vector<t_texte_coord> textes_positions(std::string_view ligne, std::initializer_list<t_coord> points);
+
+// The first and second positions of a segment or GEO line of text `ligne`.
+t_champs champs_positions(std::string_view ligne, t_coord point1, t_coord point2);
 
 // An element of sections 1 to 5 shown in the edit area.
 struct t_element_montre {

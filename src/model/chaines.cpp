@@ -14,9 +14,15 @@ std::string_view rogner(std::string_view s)
     return s.substr(debut, fin - debut);
 }
 
-bool est_vide_apres_rognage(std::string_view s) { return rogner(s).empty(); }
+bool est_vide_apres_rognage(std::string_view s)
+{
+    return rogner(s).empty();
+}
 
-static char majuscule(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+static char majuscule(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 std::string majuscules(std::string_view s)
 {
@@ -50,13 +56,32 @@ std::string_view colonnes_jusqu_a_la_fin(std::string_view ligne, std::size_t pre
     return ligne.substr(premiere - 1);
 }
 
+std::vector<std::string_view> mots(std::string_view texte)
+{
+    std::vector<std::string_view> m;
+    std::size_t i = 0;
+    while (i < texte.size()) {
+        while (i < texte.size() && est_blanc(texte[i]))
+            ++i;
+        const std::size_t debut = i;
+        while (i < texte.size() && !est_blanc(texte[i]))
+            ++i;
+        if (i > debut)
+            m.push_back(texte.substr(debut, i - debut));
+    }
+    return m;
+}
+
 std::string_view commentaire_de(std::string_view ligne)
 {
     const std::size_t p = ligne.find(';');
     return p == std::string_view::npos ? std::string_view{} : ligne.substr(p + 1);
 }
 
-static bool est_chiffre(char c) { return c >= '0' && c <= '9'; }
+static bool est_chiffre(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Checks the shape of a number piece and returns where its digits start.
 static bool forme_nombre(std::string_view s)

@@ -4,11 +4,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Text helpers over Windows-1252 bytes.
 
 // A "blank" for trimming is any byte from 0 to 32.
-inline bool est_blanc(char c) { return static_cast<unsigned char>(c) <= 32; }
+inline bool est_blanc(char c)
+{
+    return static_cast<unsigned char>(c) <= 32;
+}
 
 std::string_view rogner(std::string_view s);
 bool est_vide_apres_rognage(std::string_view s);
@@ -22,6 +26,9 @@ bool egal_sans_casse(std::string_view a, std::string_view b);
 std::string_view colonnes(std::string_view ligne, std::size_t premiere, std::size_t nombre);
 // From column `premiere` (1-based) to the end of the line.
 std::string_view colonnes_jusqu_a_la_fin(std::string_view ligne, std::size_t premiere);
+
+// The words of a text: its runs of bytes that are not blanks, in order.
+std::vector<std::string_view> mots(std::string_view texte);
 
 // Everything after the first ";", or empty without one.
 std::string_view commentaire_de(std::string_view ligne);

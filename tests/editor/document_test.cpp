@@ -220,8 +220,8 @@ TEST(Document, KeysTypedInOneInfoValueUndoAsOneStep)
         b.document.ecrire_info(0, texte);
     EXPECT_EQ(ligne(b.document, i), "SECTEUR NORD 22");
     EXPECT_EQ(b.document.textes_info()[0], "SECTEUR NORD 22");
-    // Until the next read, the values the reader found stay.
-    EXPECT_EQ(b.document.secteur().info[0], "SECTEUR NORD");
+    // The sector's value is its line's, as the next read finds it.
+    EXPECT_EQ(b.document.secteur().info[0], "SECTEUR NORD 22");
     b.document.ecrire_info(2, "LFZZ");
 
     ASSERT_TRUE(b.document.annuler());
@@ -230,6 +230,7 @@ TEST(Document, KeysTypedInOneInfoValueUndoAsOneStep)
     ASSERT_TRUE(b.document.annuler());
     EXPECT_TRUE(b.document.secteur().texte_secteur == charge);
     EXPECT_EQ(b.document.textes_info()[0], "SECTEUR NORD");
+    EXPECT_EQ(b.document.secteur().info[0], "SECTEUR NORD");
     EXPECT_FALSE(b.document.historique().peut_annuler());
 }
 

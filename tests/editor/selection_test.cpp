@@ -3,6 +3,7 @@
 #include "model/cp1252.h"
 #include "model/progression.h"
 #include "sctfile/lecteur.h"
+#include "secteur_edition.h"
 
 #include <gtest/gtest.h>
 
@@ -247,3 +248,69 @@ TEST(LigneGeoAffichee, OnlyEntriesNamingALineOfTheTable)
 }
 
 } // namespace
+
+// The edit boxes read what the line reads, where its text gives the stored
+// position; the position written by the program otherwise.
+TEST(TextesPositions, TheLineOwnTextWhereItGivesThePosition)
+{
+    const auto position = [](const char* lat, const char* lon) { return *lire_coord(lat, lon); };
+    const t_coord ilemu = position("N045.39.46.800", "W077.36.08.600");
+    const t_coord bagot = position("N045.10.00.000", "W077.10.00.000");
+    struct t_cas {
+        const char* nom;
+        const char* ligne;
+        std::vector<t_coord> points;
+        std::vector<std::pair<std::string, std::string>> attendus;
+    };
+    const std::string ilemu_ecrit_lat = ecrire_coord(ilemu).lat;
+    const std::string ilemu_ecrit_lon = ecrire_coord(ilemu).lon;
+    const t_cas cas[] = {
+        {"fix", "ILEMU N045.39.46.800 W077.36.08.600", {ilemu}, {{"N045.39.46.800", "W077.36.08.600"}}},
+        // Two degree digits read like three: the line's text is still shown.
+        {"deux chiffres", "ILEMU N45.39.46.800 W77.36.08.600 ;x", {ilemu}, {{"N45.39.46.800", "W77.36.08.600"}}},
+        {"texte qui ne donne plus la position",
+         "ILEMU N045.10.00.000 W077.10.00.000",
+         {ilemu},
+         {{ilemu_ecrit_lat, ilemu_ecrit_lon}}},
+        {"coordonnées en commentaire",
+         "ILEMU ;N045.39.46.800 W077.36.08.600",
+         {ilemu},
+         {{ilemu_ecrit_lat, ilemu_ecrit_lon}}},
+        {"deux positions dans l'ordre",
+         "31  13  310 130 N045.39.46.800 W077.36.08.600 N045.10.00.000 W077.10.00.000",
+         {ilemu, bagot},
+         {{"N045.39.46.800", "W077.36.08.600"}, {"N045.10.00.000", "W077.10.00.000"}}},
+        {"point nommé puis coordonnées",
+         "DEPART1 ILEMU ILEMU N045.10.00.000 W077.10.00.000",
+         {ilemu, bagot},
+         {{ilemu_ecrit_lat, ilemu_ecrit_lon}, {"N045.10.00.000", "W077.10.00.000"}}},
+        // The second point is looked for after the first: the same text
+        // twice stands for two points.
+        {"deux fois la même",
+         "N045.10.00.000 W077.10.00.000 N045.10.00.000 W077.10.00.000 COTE",
+         {bagot, bagot},
+         {{"N045.10.00.000", "W077.10.00.000"}, {"N045.10.00.000", "W077.10.00.000"}}},
+    };
+    for (const t_cas& c : cas) {
+        const std::vector<t_texte_coord> textes = c.points.size() == 1
+                                                      ? textes_positions(c.ligne, {c.points[0]})
+                                                      : textes_positions(c.ligne, {c.points[0], c.points[1]});
+        ASSERT_EQ(textes.size(), c.attendus.size()) << c.nom;
+        for (std::size_t i = 0; i < textes.size(); ++i) {
+            EXPECT_EQ(textes[i].lat, c.attendus[i].first) << c.nom << " " << i;
+            EXPECT_EQ(textes[i].lon, c.attendus[i].second) << c.nom << " " << i;
+        }
+    }
+}
+
+TEST(TextesPositions, ElementShownWithItsLineText)
+{
+    t_secteur s = secteur_lu({"[FIXES]", "ILEMU N045.39.46.800 W077.36.08.600"});
+    const auto f = element_montre(s, 3, 0);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->champs.lat1, "N045.39.46.800");
+    EXPECT_EQ(f->champs.long1, "W077.36.08.600");
+    // What the program would write back differs: the stored position is a
+    // 32-bit float.
+    EXPECT_NE(ecrire_coord(s.liste_fixes[0].position).lat, "N045.39.46.800");
+}

@@ -157,10 +157,7 @@ void t_commandes_test::la_nature_des_geo_change_avec_sa_couleur()
         }
     QCOMPARE(e.Edit_id1->text(), QStringLiteral("ROUTE"));
 
-    // The picture is not redrawn by the command; its next drawing shows the
-    // new colour.
-    QVERIFY(pixels_de(radar.tampon_radar, vert) > 0);
-    radar.dessiner_radar();
+    // The picture shows the new colour at once.
     QCOMPARE(pixels_de(radar.tampon_radar, vert), 0);
     QVERIFY(pixels_de(radar.tampon_radar, route) > 0);
 

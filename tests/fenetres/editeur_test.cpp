@@ -16,14 +16,6 @@
 
 namespace {
 
-QStringList entrees(const QListWidget* liste)
-{
-    QStringList textes;
-    for (int i = 0; i < liste->count(); ++i)
-        textes.push_back(liste->item(i)->text());
-    return textes;
-}
-
 QString ligne_choisie(const QListView* liste)
 {
     return liste->currentIndex().isValid() ? liste->currentIndex().data().toString() : QString();
@@ -100,11 +92,15 @@ void t_editeur_test::un_fichier_qui_n_est_pas_du_texte_est_refuse_data()
     QTest::addColumn<QString>("commande");
     QTest::addColumn<QByteArray>("octets");
     QTest::addColumn<QString>("motif");
-    const QByteArray binaire = QByteArray("\x7F" "ELF\x02\x01\x01", 7) + QByteArray(64, '\0') + "[VOR]\r\n";
+    const QByteArray binaire = QByteArray("\x7F"
+                                          "ELF\x02\x01\x01",
+                                          7) +
+                               QByteArray(64, '\0') + "[VOR]\r\n";
     // "[INFO]" in UTF-16 little-endian with its byte-order mark.
     const QByteArray utf16("\xFF\xFE[\0I\0N\0F\0O\0]\0\r\0\n\0", 18);
     for (const QString& commande : {QStringLiteral("charger"), QStringLiteral("ajouter"), QStringLiteral("importer")}) {
-        QTest::addRow("%s binaire", qPrintable(commande)) << commande << binaire << QStringLiteral("n'est pas un fichier texte");
+        QTest::addRow("%s binaire", qPrintable(commande))
+            << commande << binaire << QStringLiteral("n'est pas un fichier texte");
         QTest::addRow("%s UTF-16", qPrintable(commande)) << commande << utf16 << QStringLiteral("UTF-16");
     }
 }
@@ -314,7 +310,7 @@ void t_editeur_test::ajouter_secteur_fusionne_et_reecrit_le_texte()
     env.interactions.fichiers.push_back(fixture(QStringLiteral("voisin.sct")));
     e.ajoutersecteur1->trigger();
 
-    QCOMPARE(e.windowTitle(), QStringLiteral("SECTEUR SUD, SECTEUR NORD, "));
+    QCOMPARE(e.windowTitle(), QStringLiteral("*SECTEUR SUD, SECTEUR NORD, "));
     QCOMPARE(entrees(e.ListBox4), (QStringList{"INFO", "VOR", "NDB", "RUNWAY", "SID", "GEO", "STAR"}));
     const t_texte& texte = env.programme.document.secteur().texte_secteur;
     QCOMPARE(e.ListBox3->model()->rowCount(), static_cast<int>(texte.size()));

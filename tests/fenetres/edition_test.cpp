@@ -324,7 +324,8 @@ void t_edition_test::les_boites_info_ecrivent_leur_ligne()
     QCOMPARE(ligne(e, 3), QStringLiteral("SECTEUR SUD"));
     QCOMPARE(ligne(e, 2), QStringLiteral("[INFO]"));
     QCOMPARE(ligne(e, 4), QStringLiteral("NORD_CTR"));
-    QCOMPARE(env.programme.document.secteur().info[0], std::string("SECTEUR NORD")); // until the next read
+    // The sector's value is its line's, as the next read would find it.
+    QCOMPARE(env.programme.document.secteur().info[0], std::string("SECTEUR SUD"));
     QVERIFY(e.secteur_modifie());
 
     choisir_element(env, 1, QStringLiteral("TOU "));

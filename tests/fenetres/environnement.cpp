@@ -51,6 +51,14 @@ void cliquer_rang(QAbstractItemView* liste, int rang)
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(i).center());
 }
 
+QStringList entrees(const QListWidget* liste)
+{
+    QStringList textes;
+    for (int i = 0; i < liste->count(); ++i)
+        textes.push_back(liste->item(i)->text());
+    return textes;
+}
+
 int rang_de(const QListWidget* liste, const QString& texte)
 {
     const auto trouves = liste->findItems(texte, Qt::MatchExactly);

@@ -5,6 +5,7 @@
 #include "interactions_scriptees.h"
 
 #include <QDir>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstddef>
@@ -41,5 +42,7 @@ class QAbstractItemView;
 class QListWidget;
 // A left click on row `rang` of a list, as the user makes it.
 void cliquer_rang(QAbstractItemView* liste, int rang);
+// The texts of a list's entries, in order.
+QStringList entrees(const QListWidget* liste);
 // The row of the first entry showing exactly `texte`; -1 when none does.
 int rang_de(const QListWidget* liste, const QString& texte);

@@ -15,14 +15,6 @@
 
 namespace {
 
-QStringList entrees(const QListWidget* liste)
-{
-    QStringList textes;
-    for (int i = 0; i < liste->count(); ++i)
-        textes.push_back(liste->item(i)->text());
-    return textes;
-}
-
 // Section `code` chosen in the "éléments" menu and its entry `entree`
 // clicked, then VALIDER in the mode of `bouton` with the boxes as `remplir`
 // leaves them.

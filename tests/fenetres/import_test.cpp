@@ -33,12 +33,14 @@ void t_import_test::importer_secteur_charge_le_texte_importe()
     QCOMPARE(s.liste_vor.size(), 3u);
     QCOMPARE(s.liste_vor[2].nom, std::string("MONT"));
     QCOMPARE(s.liste_artcc_high.size(), 2u);
-    QCOMPARE(e.windowTitle(), QStringLiteral("Secteur essai (importé de libre_lf.sct)"));
+    // Modified: the text is in no file yet.
+    QCOMPARE(e.windowTitle(), QStringLiteral("*Secteur essai (importé de libre_lf.sct)"));
     // The text shown is Veltaro's, not the source's.
     QCOMPARE(e.ListBox3->model()->index(15, 0).data().toString(),
              QStringLiteral("MTL  113.55  N045.30.11.400 E004.12.05.200 ;MONTEL"));
-    // The lines not understood are told in one message.
+    // The lines not understood are told in one report.
     QCOMPARE(env.interactions.messages.size(), 1);
+    QCOMPARE(env.interactions.rapports, QStringList{QStringLiteral("rapport d'import")});
     QVERIFY(env.interactions.messages.front().contains(QStringLiteral("25: coordonnée hors limites")));
     QVERIFY(e.secteur_modifie());
 
@@ -49,6 +51,8 @@ void t_import_test::importer_secteur_charge_le_texte_importe()
     QCOMPARE(env.interactions.dossiers_proposes.back(),
              QDir::toNativeSeparators(QStringLiteral(VELTARO_FIXTURES "/import/libre_lf-veltaro.sct")));
     QVERIFY(!e.secteur_modifie());
+    // Saved in a file of its own: the caption no longer names the source.
+    QCOMPARE(e.windowTitle(), QStringLiteral("Secteur essai"));
     QFile attendu(QStringLiteral(VELTARO_FIXTURES "/import/libre_lf.attendu.sct"));
     QVERIFY(attendu.open(QIODevice::ReadOnly));
     QCOMPARE(env.lire(QStringLiteral("copie.SCT")), attendu.readAll());

@@ -12,7 +12,10 @@
 // finds no answer left is noted in `imprevus` and cancelled.
 class t_interactions_scriptees final : public t_interactions {
   public:
+    // Every text told to the user, in a message box or a report.
     QStringList messages;
+    // The titles of the reports among them.
+    QStringList rapports;
     QStringList imprevus;
     QStringList questions;
     std::deque<QString> fichiers; // an empty path cancels the chooser
@@ -23,6 +26,11 @@ class t_interactions_scriptees final : public t_interactions {
     std::function<int(QDialog&)> dialogue;
 
     void informer(QWidget*, const QString& texte) override { messages.push_back(texte); }
+    void rapporter(QWidget*, const QString& titre, const QString& texte) override
+    {
+        rapports.push_back(titre);
+        messages.push_back(texte);
+    }
     bool confirmer(QWidget*, const QString& texte) override { return repondre(texte) == t_reponse::oui; }
     t_reponse demander(QWidget*, const QString& texte) override { return repondre(texte); }
 

@@ -78,8 +78,9 @@ void t_selection_test::un_clic_dans_la_liste_montre_le_vor()
     QCOMPARE(e.Label_lignesecteur->text(), QStringLiteral("ligne 14"));
     QCOMPARE(e.Edit_id1->text(), QStringLiteral("TOU "));
     QCOMPARE(e.Edit_id2->text(), QStringLiteral("117.700"));
-    QCOMPARE(e.Edit_lat1->text(), vers_qt(ecrire_coord(s.liste_vor[0].position).lat));
-    QCOMPARE(e.Edit_long1->text(), vers_qt(ecrire_coord(s.liste_vor[0].position).lon));
+    // The position as its line writes it.
+    QCOMPARE(e.Edit_lat1->text(), QStringLiteral("N045.10.00.000"));
+    QCOMPARE(e.Edit_long1->text(), QStringLiteral("E005.10.00.000"));
     QVERIFY(boutons_actifs(e));
     QCOMPARE(env.programme.vue.centre_vue, s.liste_vor[0].position);
 
@@ -183,7 +184,7 @@ void t_selection_test::la_route_puis_son_segment()
     QCOMPARE(e.ListBox2->currentRow(), 0);
     QCOMPARE(e.Label_ligne2->text(), QStringLiteral("ligne secteur:25"));
     QVERIFY(e.Label_ligne->text().isEmpty());
-    QCOMPARE(e.Edit_lat2->text(), vers_qt(ecrire_coord(s.liste_sid[1].points[0].point2).lat));
+    QCOMPARE(e.Edit_lat2->text(), QStringLiteral("N045.20.00.000"));
     QVERIFY(s.liste_sid[1].visible && s.liste_sid[1].selectionne && s.liste_sid[1].points[0].selectionne);
 
     // Another route of the list: the first is hidden again.
@@ -334,7 +335,7 @@ void t_selection_test::un_clic_sur_une_route_du_radar()
     QVERIFY(s.liste_sid[1].points[0].selectionne);
     QCOMPARE(e.ListBox2->currentRow(), 0);
     QCOMPARE(e.Label_ligne2->text(), QStringLiteral("ligne secteur:25"));
-    QCOMPARE(e.Edit_lat2->text(), vers_qt(ecrire_coord(s.liste_sid[1].points[0].point2).lat));
+    QCOMPARE(e.Edit_lat2->text(), QStringLiteral("N045.20.00.000"));
 
     // A route drawn beside the current one becomes the current one.
     s.liste_sid[0].visible = true;

@@ -27,7 +27,8 @@ TForm_info::TForm_info(QWidget* parent) : QWidget(parent, Qt::Window)
 
     auto* produit = new QHBoxLayout;
     produit->addWidget(etiquette(this, QStringLiteral("Veltaro"), 28, true));
-    produit->addWidget(etiquette(this, QStringLiteral("version") + QLatin1String(version_veltaro), 12, false), 0, Qt::AlignBottom);
+    produit->addWidget(etiquette(this, QStringLiteral("version") + QLatin1String(version_veltaro), 12, false), 0,
+                       Qt::AlignBottom);
     produit->addStretch();
 
     auto* disposition = new QVBoxLayout(this);

@@ -24,6 +24,8 @@ class t_interactions {
 
     // A message box with a single OK button.
     virtual void informer(QWidget* parent, const QString& texte) = 0;
+    // A report of many lines, in a window that scrolls and fits the screen.
+    virtual void rapporter(QWidget* parent, const QString& titre, const QString& texte) = 0;
     // An information box with OK and Annuler; true for OK.
     virtual bool confirmer(QWidget* parent, const QString& texte) = 0;
     // A question answered by OUI, NON or Annuler.

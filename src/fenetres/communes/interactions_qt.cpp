@@ -1,5 +1,7 @@
 #include "fenetres/communes/interactions_qt.h"
 
+#include "fenetres/communes/fenetre_rapport.h"
+
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
@@ -23,6 +25,13 @@ std::optional<QString> choisi(const QString& chemin)
 void t_interactions_qt::informer(QWidget* parent, const QString& texte)
 {
     QMessageBox::information(parent, titre_boites, texte, QMessageBox::Ok);
+}
+
+void t_interactions_qt::rapporter(QWidget* parent, const QString& titre, const QString& texte)
+{
+    TForm_rapport rapport(parent);
+    rapport.preparer(titre, texte);
+    rapport.exec();
 }
 
 bool t_interactions_qt::confirmer(QWidget* parent, const QString& texte)

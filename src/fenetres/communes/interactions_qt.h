@@ -6,6 +6,7 @@
 class t_interactions_qt final : public t_interactions {
   public:
     void informer(QWidget* parent, const QString& texte) override;
+    void rapporter(QWidget* parent, const QString& titre, const QString& texte) override;
     bool confirmer(QWidget* parent, const QString& texte) override;
     t_reponse demander(QWidget* parent, const QString& texte) override;
     std::optional<QString> fichier_a_ouvrir(QWidget* parent, const QString& dossier, const QString& filtre) override;

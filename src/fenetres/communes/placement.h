@@ -7,3 +7,7 @@ class QWidget;
 // `cadre`: the program shares the screen between its windows by their
 // outer sizes.
 void placer_cadre(QWidget& fenetre, const QRect& cadre);
+
+// Places a window right of `voisine`, its top at `voisine`'s, within the
+// screen's available area: beside the editor, not over its menus.
+void placer_a_cote(QWidget& fenetre, const QWidget& voisine);

@@ -70,6 +70,8 @@ TForm_secteur::TForm_secteur(t_programme& programme, t_dialogues_editeur dialogu
     construire_menus();
     construire_controles();
     construire_edition();
+    construire_recherche();
+    ajouter_bulles();
     brancher_commandes();
     suivre_document();
     placer();
@@ -96,6 +98,8 @@ void TForm_secteur::construire_menus()
     ajoutersecteur1->setObjectName(QStringLiteral("ajoutersecteur1"));
     enregistrersecteur1->setObjectName(QStringLiteral("enregistrersecteur1"));
     exit1->setObjectName(QStringLiteral("exit1"));
+    ajouter_raccourcis();
+    construire_menu_recents();
 
     construire_menu_edition();
 

@@ -2,11 +2,13 @@
 
 #include "editor/etat_editeur.h"
 #include "editor/lignes_edition.h"
+#include "editor/modification.h"
 #include "editor/selection.h"
 #include "model/secteur.h"
 #include "radar/pointage.h"
 #include "radar/projection.h"
 
+#include <QAbstractItemView>
 #include <QMainWindow>
 
 #include <array>
@@ -82,6 +84,9 @@ class TForm_secteur final : public QMainWindow {
     const std::string& nom_pointe() const { return nom_pointe_; }
 
     void charger_secteur();
+    // A sector file opened without the dialog (the recent files, the
+    // command line): asks to save a modified sector first.
+    void ouvrir_secteur(const std::string& chemin);
     // "importer secteur": a free-form file imported, then loaded.
     void importer_secteur();
     void ajouter_secteur();
@@ -176,6 +181,9 @@ class TForm_secteur final : public QMainWindow {
     QAction* ajoutersecteur1;
     QAction* enregistrersecteur1;
     QAction* exit1;
+    QMenu* recents1;
+    // Ctrl+F: the element list keeps the entries that contain its text.
+    QLineEdit* Edit_recherche;
     QAction* verifiersecteur1;
     TForm_verification* form_verification = nullptr;
     QAction* comparer1;
@@ -207,6 +215,20 @@ class TForm_secteur final : public QMainWindow {
 
   private:
     void construire_menus();
+    void ajouter_raccourcis();
+    void construire_menu_recents();
+    void montrer_recents();
+    // `chemin` (a core path) first among the recent files.
+    void noter_recent(const std::string& chemin);
+    void construire_recherche();
+    void ouvrir_recherche();
+    void fermer_recherche();
+    // Escape pressed in the search box: the box closed; true when so.
+    bool echap_recherche(QObject* objet, QEvent* event);
+    void filtrer_elements();
+    void ajouter_bulles();
+    // The load itself, once the file is chosen.
+    void charger_fichier(const std::string& chemin);
     void construire_controles();
     void construire_info();
     void construire_zone_edition();
@@ -222,7 +244,10 @@ class TForm_secteur final : public QMainWindow {
     void disposer_zone_edition(int code);
     void vider_zone_edition();
     void selectionner_section_listee(int code);
-    void selectionner_ligne(std::ptrdiff_t index);
+    void selectionner_ligne(std::ptrdiff_t index,
+                            QAbstractItemView::ScrollHint defilement = QAbstractItemView::EnsureVisible);
+    // A section's header line, shown at the top of the text list.
+    void selectionner_entete(std::ptrdiff_t index);
     // The selection or display flags changed: the radar draws them again.
     void redessiner_radar();
     void montrer_ligne_verifiee(int ligne);
@@ -244,7 +269,8 @@ class TForm_secteur final : public QMainWindow {
     void montrer_ligne_texte(std::int32_t ligne);
     void choisir_entree_elements(const std::string& texte);
     void montrer_champs(const t_champs& champs);
-    void montrer_positions(t_coord point1, t_coord point2);
+    // The two positions of line `ligne` (1-based) as it writes them.
+    void montrer_positions(std::int32_t ligne, t_coord point1, t_coord point2);
     void remplir_segments(const std::vector<std::string>& textes);
     void teinter_id3(std::int32_t couleur);
     void recentrer(t_coord position);
@@ -261,6 +287,9 @@ class TForm_secteur final : public QMainWindow {
     void noter_pointage();
     t_champs_edition champs_edition() const;
     void montrer_messages(const std::vector<std::string>& messages);
+    // The modification made; when it renames a point other lines name, the
+    // user says whether they follow. False when the user cancels.
+    bool modifier_en_renommant(const t_modification& m);
     void pointer_position(int position);
     void cliquer_info(std::size_t k);
     void pointer_controle(std::size_t k);
@@ -275,6 +304,8 @@ class TForm_secteur final : public QMainWindow {
     void comparer();
     void fin_comparaison();
     void montrer_lignes_erreur();
+    // The sector's caption, with a "*" while it is modified.
+    void montrer_titre();
     // The read's report, once the progress window is gone.
     void montrer_erreurs_lecture();
     // The section list as the document lists it; the names a merge adds go

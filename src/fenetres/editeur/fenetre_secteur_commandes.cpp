@@ -103,7 +103,7 @@ void TForm_secteur::choisir_couleur_define()
 
 void TForm_secteur::basculer_tout_afficher(bool enfonce)
 {
-    // The radar draws with it at its next picture.
     SpeedButton4->setText(enfonce ? QStringLiteral("afficher la sélection") : QStringLiteral("afficher tout"));
     programme_.partage.tout_afficher = enfonce;
+    redessiner_radar();
 }

@@ -8,7 +8,9 @@
 #include "fenetres/editeur/modele_texte.h"
 #include "reglages/texte_qt.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 
 namespace {
@@ -25,16 +27,29 @@ void TForm_secteur::suivre_document()
 {
     const t_document* d = &document_;
     connect(d, &t_document::texte_recharge, modele_texte_, &t_modele_texte::recharger);
+    // A text read anew has no line chosen until one is shown again.
+    connect(d, &t_document::texte_recharge, this, [this] {
+        if (!ListBox3->currentIndex().isValid())
+            Label_lignesecteur->clear();
+    });
     connect(d, &t_document::lignes_changees, modele_texte_, [this](std::size_t premiere, std::size_t nombre) {
         modele_texte_->lignes_changees(static_cast<int>(premiere), static_cast<int>(nombre));
     });
     connect(d, &t_document::erreurs_changees, this, &TForm_secteur::montrer_lignes_erreur);
     connect(d, &t_document::lecture_terminee, this, &TForm_secteur::montrer_erreurs_lecture);
-    connect(d, &t_document::titres_changes, this, [this] { setWindowTitle(vers_qt(document_.titres().secteur)); });
+    connect(d, &t_document::titres_changes, this, &TForm_secteur::montrer_titre);
+    connect(d, &t_document::etat_modifie, this, &TForm_secteur::montrer_titre);
     connect(d, &t_document::sections_changees, this, &TForm_secteur::montrer_sections);
     connect(d, &t_document::infos_changees, this, &TForm_secteur::montrer_infos);
     connect(d, &t_document::historique_change, this, &TForm_secteur::montrer_menu_edition);
     connect(d, &t_document::pas_applique, this, &TForm_secteur::montrer_pas);
+}
+
+void TForm_secteur::montrer_titre()
+{
+    // A "*" before the caption while the sector differs from its file.
+    const QString titre = vers_qt(document_.titres().secteur);
+    setWindowTitle(document_.modifie() ? QLatin1Char('*') + titre : titre);
 }
 
 void TForm_secteur::montrer_lignes_erreur()
@@ -52,7 +67,7 @@ void TForm_secteur::montrer_erreurs_lecture()
     dialogues_.message.fermer();
     const t_secteur& s = document_.secteur();
     if (s.erreur_lecture)
-        interactions_.informer(this, rapport_lecture(s.message_erreurs));
+        interactions_.rapporter(this, QStringLiteral("erreurs de lecture"), rapport_lecture(s.message_erreurs));
 }
 
 void TForm_secteur::montrer_sections(std::size_t gardees)

@@ -5,6 +5,7 @@
 #include "editor/modification.h"
 #include "editor/pointage_editeur.h"
 #include "editor/portees.h"
+#include "editor/renommage.h"
 #include "editor/suppression.h"
 #include "fenetres/communes/fenetre_message2.h"
 #include "fenetres/communes/interactions.h"
@@ -51,6 +52,8 @@ void TForm_secteur::construire_edition()
 
 bool TForm_secteur::eventFilter(QObject* objet, QEvent* event)
 {
+    if (echap_recherche(objet, event))
+        return true;
     if (event->type() != QEvent::MouseButtonPress)
         return QMainWindow::eventFilter(objet, event);
     if (objet == Edit_lat1 || objet == Edit_long1)
@@ -179,13 +182,32 @@ void TForm_secteur::valider_modification()
     const t_modification m = preparer_modification(document_.secteur(), etat, champs_edition());
     montrer_messages(m.messages);
     if (!m.refuse) {
-        document_.modifier(etat, m);
-        if (m.relire) {
-            afficher_ligne(static_cast<int>(m.index_ligne));
-            selectionner_ligne(static_cast<std::ptrdiff_t>(m.index_ligne));
-        }
+        if (!modifier_en_renommant(m))
+            return;
+        // The element as its line now says, the view where it was.
+        montrer_pas(m.index_ligne);
     }
     fin_mode(SpeedButton1, etat.mode_modification);
+}
+
+bool TForm_secteur::modifier_en_renommant(const t_modification& m)
+{
+    const std::optional<t_renommage> r = renommage_de(document_.secteur(), etat, m);
+    if (!r) {
+        document_.modifier(etat, m);
+        return true;
+    }
+    const QString ancien = vers_qt(r->ancien);
+    const QString question =
+        r->lignes.size() == 1
+            ? QStringLiteral("1 ligne nomme %1 : la renommer aussi ?").arg(ancien)
+            : QStringLiteral("%1 lignes nomment %2 : les renommer aussi ?").arg(r->lignes.size()).arg(ancien);
+    switch (interactions_.demander(this, question)) {
+    case t_reponse::oui: document_.modifier_et_renommer(etat, m, *r); return true;
+    case t_reponse::non: document_.modifier(etat, m); return true;
+    case t_reponse::annuler: return false;
+    }
+    return false;
 }
 
 void TForm_secteur::valider_ajout()

@@ -47,15 +47,30 @@ void TForm_secteur::charger_secteur()
 {
     if (!peut_quitter())
         return;
-    const auto chemin = choisir_secteur();
-    if (!chemin || proposer_import(*chemin))
+    if (const auto chemin = choisir_secteur())
+        charger_fichier(*chemin);
+}
+
+void TForm_secteur::ouvrir_secteur(const std::string& chemin)
+{
+    if (!peut_quitter())
+        return;
+    remplir_liste(code_aucune);
+    charger_fichier(chemin);
+}
+
+void TForm_secteur::charger_fichier(const std::string& chemin)
+{
+    if (proposer_import(chemin))
         return;
     TForm_message& progression = dialogues_.message;
     progression.montrer(QStringLiteral("chargement secteur en cours"));
-    const t_resultat_chargement r = document_.charger(*chemin, progression);
+    const t_resultat_chargement r = document_.charger(chemin, progression);
     progression.fermer();
     if (!r.reussi)
         interactions_.informer(this, message_systeme(r.erreur));
+    else
+        noter_recent(chemin);
 }
 
 void TForm_secteur::ajouter_secteur()
@@ -100,10 +115,12 @@ bool TForm_secteur::enregistrer_secteur()
     const auto chemin = interactions_.fichier_a_enregistrer(this, dossier, filtre_sct, QStringLiteral("SCT"));
     if (!chemin)
         return false;
-    if (const auto erreur = document_.enregistrer(vers_chemin(QDir::toNativeSeparators(*chemin)))) {
+    const std::string enregistre = vers_chemin(QDir::toNativeSeparators(*chemin));
+    if (const auto erreur = document_.enregistrer(enregistre)) {
         interactions_.informer(this, message_systeme(*erreur));
         return false;
     }
+    noter_recent(enregistre);
     return true;
 }
 

@@ -45,7 +45,8 @@ void TForm_secteur::importer(const std::string& chemin)
     progression.fermer();
     const t_rapport_import& rapport = import.rapport;
     if (!rapport.tout_compris() || rapport.caracteres_remplaces > 0)
-        interactions_.informer(
-            this, QStringLiteral("Import de ") + QString::fromStdString(chemin) + QStringLiteral(" :\n") +
-                      vers_qt(texte_rapport_import(rapport)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        interactions_.rapporter(
+            this, QStringLiteral("rapport d'import"),
+            QStringLiteral("Import de ") + QString::fromStdString(chemin) + QStringLiteral(" :\n") +
+                vers_qt(texte_rapport_import(rapport)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }

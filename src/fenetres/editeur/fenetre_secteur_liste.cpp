@@ -111,6 +111,7 @@ void TForm_secteur::remplir_liste(int code)
     for (const std::string& e : entrees_liste(etat))
         entrees.push_back(vers_qt(texte_de_liste(e)));
     ListBox1->addItems(entrees);
+    filtrer_elements();
     disposer_zone_edition(code);
 }
 
@@ -175,16 +176,22 @@ void TForm_secteur::choisir_section(int code)
                 break;
             }
     }
-    selectionner_ligne(ligne);
+    selectionner_entete(ligne);
     SpeedButton1->setEnabled(false);
     SpeedButton3->setEnabled(false);
     SpeedButton2->setEnabled(code >= premier_code_route && code <= code_geo);
 }
 
-void TForm_secteur::selectionner_ligne(std::ptrdiff_t index)
+void TForm_secteur::selectionner_ligne(std::ptrdiff_t index, QAbstractItemView::ScrollHint defilement)
 {
     // Selecting from the program does not run the list's click command,
     // which answers the user's clicks only.
     const bool dans_le_texte = index >= 0 && static_cast<std::size_t>(index) < document_.secteur().texte_secteur.size();
-    suivi_texte_->choisir(dans_le_texte ? static_cast<int>(index) : -1);
+    suivi_texte_->choisir(dans_le_texte ? static_cast<int>(index) : -1, defilement);
+}
+
+void TForm_secteur::selectionner_entete(std::ptrdiff_t index)
+{
+    // The section's lines follow below its header.
+    selectionner_ligne(index, QAbstractItemView::PositionAtTop);
 }

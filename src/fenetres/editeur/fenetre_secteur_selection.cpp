@@ -80,9 +80,13 @@ void TForm_secteur::montrer_champs(const t_champs& c)
     ecrire(Edit_comment, c.commentaire);
 }
 
-void TForm_secteur::montrer_positions(t_coord point1, t_coord point2)
+void TForm_secteur::montrer_positions(std::int32_t ligne, t_coord point1, t_coord point2)
 {
-    montrer_champs(champs_positions(point1, point2));
+    const t_texte& texte = document_.secteur().texte_secteur;
+    const std::string_view texte_ligne = ligne > 0 && static_cast<std::size_t>(ligne) <= texte.size()
+                                             ? texte[static_cast<std::size_t>(ligne - 1)]
+                                             : std::string_view();
+    montrer_champs(champs_positions(texte_ligne, point1, point2));
 }
 
 void TForm_secteur::remplir_segments(const std::vector<std::string>& textes)
@@ -212,7 +216,7 @@ void TForm_secteur::choisir_segment_de_route(std::int32_t segment)
     const t_segment& s = r->points[static_cast<std::size_t>(segment)];
     Label_ligne2->setText(vers_qt(etiquette_ligne(s.ligne)));
     montrer_ligne_texte(s.ligne);
-    montrer_positions(s.point1, s.point2);
+    montrer_positions(s.ligne, s.point1, s.point2);
     suivi_segments_->choisir(segment);
 }
 
@@ -224,7 +228,7 @@ void TForm_secteur::choisir_ligne_geo(std::int32_t ligne)
     const GEO& g = s.liste_geo[static_cast<std::size_t>(ligne)];
     Label_ligne2->setText(vers_qt(etiquette_ligne(g.ligne)));
     montrer_ligne_texte(g.ligne);
-    montrer_positions(g.point1, g.point2);
+    montrer_positions(g.ligne, g.point1, g.point2);
     const auto rang = std::ranges::find(etat.lignes_geo_affichees, std::to_string(ligne));
     suivi_segments_->choisir(
         rang == etat.lignes_geo_affichees.end() ? -1 : static_cast<int>(rang - etat.lignes_geo_affichees.begin()));
@@ -329,7 +333,7 @@ void TForm_secteur::sauter_section()
             ligne = static_cast<std::ptrdiff_t>(i);
             break;
         }
-    selectionner_ligne(ligne);
+    selectionner_entete(ligne);
     Label_lignesecteur->setText(vers_qt(etiquette_texte(ligne)));
     remplir_liste(code_aucune);
 }

@@ -1,5 +1,6 @@
 #include "fenetres/editeur/fenetre_secteur.h"
 
+#include "fenetres/communes/placement.h"
 #include "fenetres/communes/programme.h"
 #include "fenetres/editeur/fenetre_verification.h"
 #include "sctfile/verification.h"
@@ -8,6 +9,7 @@
 
 void TForm_secteur::verifier_secteur()
 {
+    const bool premiere_fois = !form_verification;
     if (!form_verification) {
         form_verification = new TForm_verification(this);
         connect(form_verification, &TForm_verification::ligne_choisie, this,
@@ -20,6 +22,9 @@ void TForm_secteur::verifier_secteur()
     else
         form_verification->montrer_sans_secteur();
     form_verification->show();
+    // Once shown, when its frame is known; later the user's place is kept.
+    if (premiere_fois)
+        placer_a_cote(*form_verification, *this);
     form_verification->raise();
     form_verification->activateWindow();
 }

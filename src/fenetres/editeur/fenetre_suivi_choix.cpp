@@ -12,13 +12,13 @@ t_suivi_choix::t_suivi_choix(QAbstractItemView* vue, std::function<void()> comma
     connect(vue_->selectionModel(), &QItemSelectionModel::currentChanged, this, &t_suivi_choix::courant_change);
 }
 
-void t_suivi_choix::choisir(int rang)
+void t_suivi_choix::choisir(int rang, QAbstractItemView::ScrollHint defilement)
 {
     par_programme_ = true;
     const QModelIndex i = vue_->model()->index(rang, 0);
     if (i.isValid()) {
         vue_->setCurrentIndex(i);
-        vue_->scrollTo(i);
+        vue_->scrollTo(i, defilement);
     } else {
         vue_->clearSelection();
         vue_->setCurrentIndex(QModelIndex());
@@ -42,7 +42,8 @@ bool t_suivi_choix::eventFilter(QObject* objet, QEvent* evenement)
         // takes the focus: the user chose nothing.
         if (evenement->type() == QEvent::FocusIn) {
             prise_de_focus_ = true;
-            QMetaObject::invokeMethod(this, [this] { prise_de_focus_ = false; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { prise_de_focus_ = false; }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(objet, evenement);
     }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QObject>
 #include <QPersistentModelIndex>
 
 #include <functional>
-
-class QAbstractItemView;
 
 // Runs a list's command when the user chooses an entry: a left click on an
 // entry (the current one included) or a move of the current entry with the
@@ -15,9 +14,9 @@ class t_suivi_choix final : public QObject {
   public:
     t_suivi_choix(QAbstractItemView* vue, std::function<void()> commande);
 
-    // Makes row `rang` the current, selected entry and scrolls to it; -1
-    // leaves no entry selected.
-    void choisir(int rang);
+    // Makes row `rang` the current, selected entry and scrolls to it, as
+    // `defilement` says; -1 leaves no entry selected.
+    void choisir(int rang, QAbstractItemView::ScrollHint defilement = QAbstractItemView::EnsureVisible);
 
   protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;

@@ -6,6 +6,8 @@
 
 #include <QLabel>
 #include <QListView>
+#include <QPushButton>
+#include <QShortcut>
 #include <QStringListModel>
 #include <QVBoxLayout>
 
@@ -45,12 +47,29 @@ TForm_verification::TForm_verification(QWidget* parent) : QWidget(parent, Qt::Wi
     Label_detail->setObjectName(QStringLiteral("Label_detail"));
     Label_detail->setWordWrap(true);
     Label_detail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long message breaks anywhere rather than running out of the window.
+    Label_detail->setMinimumWidth(1);
+    Label_detail->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* disposition = new QVBoxLayout(this);
     disposition->addLayout(construire_filtres());
     disposition->addWidget(Label_resume);
     disposition->addWidget(ListBox_constats);
     disposition->addWidget(Label_detail);
+    construire_fermeture();
+}
+
+void TForm_verification::construire_fermeture()
+{
+    Button_fermer = new QPushButton(QStringLiteral("fermer"), this);
+    Button_fermer->setObjectName(QStringLiteral("Button_fermer"));
+    Button_fermer->setToolTip(QStringLiteral("Ferme la fenêtre de vérification (Échap)"));
+    connect(Button_fermer, &QPushButton::clicked, this, &QWidget::close);
+    auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    echap->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(echap, &QShortcut::activated, this, &QWidget::close);
+    layout()->addWidget(Button_fermer);
+    layout()->setAlignment(Button_fermer, Qt::AlignRight);
 }
 
 void TForm_verification::montrer(const std::vector<t_constat>& constats)

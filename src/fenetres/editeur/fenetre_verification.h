@@ -11,6 +11,7 @@ class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QListView;
+class QPushButton;
 class QStringListModel;
 
 // The window "vérification": the findings of the sector check, errors
@@ -34,6 +35,7 @@ class TForm_verification final : public QWidget {
     QComboBox* ComboBox_gravite; // the levels shown
     QComboBox* ComboBox_regle;   // one rule, or all of them
     QComboBox* ComboBox_tri;     // the order of the list
+    QPushButton* Button_fermer;
 
   signals:
     // The 1-based line of the chosen finding.
@@ -51,6 +53,8 @@ class TForm_verification final : public QWidget {
     std::vector<std::size_t> constats_montres() const;
     // Fills the list from `constats_`.
     void remplir_liste();
+    // "fermer" and Escape close the window.
+    void construire_fermeture();
 
     QStringListModel* modele_;
     std::vector<t_constat> constats_;

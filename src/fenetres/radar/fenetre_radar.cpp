@@ -141,6 +141,8 @@ void TForm1::suivre_document()
     for (const auto signal : {&t_document::secteur_relu, &t_document::selection_changee})
         connect(d, signal, this, &TForm1::dessiner_radar);
     connect(d, &t_document::pas_applique, this, &TForm1::dessiner_radar);
+    // A line rewritten in place may move, rename or colour what is drawn.
+    connect(d, &t_document::lignes_changees, this, &TForm1::dessiner_radar);
 }
 
 void TForm1::ranger_a_droite_de(const QWidget& fenetre)
