@@ -3,6 +3,13 @@
 #include <charconv>
 #include <cmath>
 
+std::string_view rogner_droite(std::string_view s)
+{
+    while (!s.empty() && est_blanc(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
 std::string_view rogner(std::string_view s)
 {
     std::size_t debut = 0;
@@ -14,9 +21,15 @@ std::string_view rogner(std::string_view s)
     return s.substr(debut, fin - debut);
 }
 
-bool est_vide_apres_rognage(std::string_view s) { return rogner(s).empty(); }
+bool est_vide_apres_rognage(std::string_view s)
+{
+    return rogner(s).empty();
+}
 
-static char majuscule(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+static char majuscule(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 std::string majuscules(std::string_view s)
 {
@@ -56,7 +69,10 @@ std::string_view commentaire_de(std::string_view ligne)
     return p == std::string_view::npos ? std::string_view{} : ligne.substr(p + 1);
 }
 
-static bool est_chiffre(char c) { return c >= '0' && c <= '9'; }
+static bool est_chiffre(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Checks the shape of a number piece and returns where its digits start.
 static bool forme_nombre(std::string_view s)

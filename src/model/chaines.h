@@ -8,9 +8,14 @@
 // Text helpers over Windows-1252 bytes.
 
 // A "blank" for trimming is any byte from 0 to 32.
-inline bool est_blanc(char c) { return static_cast<unsigned char>(c) <= 32; }
+inline bool est_blanc(char c)
+{
+    return static_cast<unsigned char>(c) <= 32;
+}
 
 std::string_view rogner(std::string_view s);
+// Trailing blanks only.
+std::string_view rogner_droite(std::string_view s);
 bool est_vide_apres_rognage(std::string_view s);
 
 // Converts the ASCII letters a to z only; every other byte is kept.

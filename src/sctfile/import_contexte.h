@@ -6,6 +6,7 @@
 
 #include "model/secteur.h"
 #include "model/texte.h"
+#include "sctfile/commentaire_import.h"
 #include "sctfile/import_jetons.h"
 #include "sctfile/import_secteur.h"
 

@@ -6,6 +6,7 @@
 
 #include "model/secteur.h"
 #include "model/texte.h"
+#include "sctfile/import_encodage.h"
 #include "sctfile/import_rapport.h"
 
 #include <string>
@@ -17,6 +18,9 @@ struct t_import {
     // number of the line it is written on: what `lire_secteur` must find in
     // `texte`. Filled only when asked for.
     t_secteur elements;
+    // The source's encoding and line ends; the text's last line records
+    // them when they are not Windows-1252 with CR LF.
+    t_forme_source forme;
 };
 
 // `octets`: a whole file. `avec_elements`: also fill `elements`.
