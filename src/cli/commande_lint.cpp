@@ -80,10 +80,13 @@ int executer_lint(const t_arguments& arguments, t_contexte& contexte)
 
     t_session session;
     const std::string& fichier = arguments.fichiers.front();
-    if (const auto erreur = ouvrir_session(session, fichier, arguments, contexte.chronometres))
+    if (const auto erreur = ouvrir_session_libre(session, fichier, arguments, contexte))
         return echouer(contexte, *erreur);
     std::vector<t_constat> constats;
     contexte.chronometres.mesurer("lint", [&] { constats = verifier_secteur(session.secteur); });
+    // Read through the import, the findings name the lines of the file.
+    for (t_constat& c : constats)
+        c.ligne = session.ligne_du_fichier(c.ligne);
     std::erase_if(constats, [&](const t_constat& c) { return std::ranges::find(ignorees, c.regle) != ignorees.end(); });
 
     if (arguments.drapeau("--json"))
@@ -99,12 +102,12 @@ int executer_lint(const t_arguments& arguments, t_contexte& contexte)
 
 const t_commande commande_lint{
     .nom = "lint",
-    .usage = "lint SECTEUR.SCT [--json] [--ignore REGLE]... [--params FICHIER] | lint --regles",
+    .usage = "lint SECTEUR.SCT [--json] [--ignore REGLE]... [--colonnes] [--params FICHIER] | lint --regles",
     .description = "signale les fautes que la lecture laisse passer, une ligne par constat "
                    "(FICHIER:LIGNE: erreur [regle]: message) ; --regles les énumère avec leurs seuils",
     .options = {"--ignore"},
     .fichiers_minimum = 0,
     .fichiers_maximum = 1,
     .executer = executer_lint,
-    .drapeaux = {"--json", "--regles"},
+    .drapeaux = {"--json", "--regles", "--colonnes"},
 };

@@ -51,6 +51,8 @@ struct t_contexte_import {
 
     t_texte source;
     bool avec_elements;
+    // The source line being written, which each line written comes from.
+    std::int32_t ligne_source = 0;
     t_import r;
     // Per source line, from the headers.
     std::vector<t_categorie> categories;

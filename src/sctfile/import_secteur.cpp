@@ -31,8 +31,12 @@ class t_importateur {
         points.lire_tout();
         x_.r.texte.reserve(x_.source.size() + x_.source.size() / 8, octets_source_ + octets_source_ / 2);
         t_import_traces traces(x_, points);
-        for (std::size_t i = 0; i < x_.source.size(); ++i)
+        x_.r.lignes_source.reserve(x_.source.size() + x_.source.size() / 8);
+        for (std::size_t i = 0; i < x_.source.size(); ++i) {
+            x_.ligne_source = t_contexte_import::numero(i);
             ecrire_ligne(i, points, traces);
+        }
+        x_.ligne_source = 0;
         traces.definir_couleurs_en_nombre();
         // Last, so that no line number of the source's moves.
         if (const auto ligne = ligne_forme_source(forme_))
