@@ -8,7 +8,7 @@ set -euo pipefail
 repetitions=${1:-15}
 source "$(dirname "$0")/construire.sh" bench_import
 
-sortie=$("$construction"/bench/bench_import --benchmark_filter='BM_(export|import)/4$' \
+sortie=$("$construction"/bench/bench_import --benchmark_filter='BM_(export|import)/4/' \
     --benchmark_repetitions="$repetitions" --benchmark_min_time=0 --benchmark_report_aggregates_only=true)
 echo "$sortie"
 mediane() { grep "^$1/real_time_median" <<< "$sortie" | awk '{print $2}'; }

@@ -275,16 +275,19 @@ TEST(Import, elements_relus_egaux_a_ceux_de_la_source_sur_des_secteurs_generes)
     }
 }
 
+// A VOR without frequency and names given once in point fields included.
 TEST(Import, fichier_au_format_veltaro_ne_change_aucun_element)
 {
-    const t_lecture_fichier f = lire_fichier(VELTARO_FIXTURES "/cli/secteur.sct");
-    ASSERT_TRUE(f.erreur.empty());
-    std::string octets;
-    for (const std::string& l : lignes(f.lignes))
-        octets += l + "\r\n";
-    const t_import r = importer_secteur(octets);
-    EXPECT_TRUE(r.rapport.lignes.empty());
-    attendre_memes_tables(sans_lignes(lire(r.texte)), sans_lignes(lire(f.lignes)));
+    for (const char* nom : {"/cli/secteur.sct", "/export/veltaro.sct"}) {
+        const t_lecture_fichier f = lire_fichier(std::string(VELTARO_FIXTURES) + nom);
+        ASSERT_TRUE(f.erreur.empty());
+        std::string octets;
+        for (const std::string& l : lignes(f.lignes))
+            octets += l + "\r\n";
+        const t_import r = importer_secteur(octets);
+        EXPECT_TRUE(r.rapport.lignes.empty()) << nom << ": " << texte_rapport_import(r.rapport);
+        attendre_memes_tables(sans_lignes(lire(r.texte)), sans_lignes(lire(f.lignes)));
+    }
 }
 
 TEST(Import, format_libre_reconnu_a_un_dixieme_des_lignes)
