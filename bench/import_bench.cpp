@@ -1,10 +1,12 @@
 // Importing a free-form sector of 4 and 50 MB, against reading a sector of
 // the same size in Veltaro's columns: both from the file's bytes in memory
-// to the text (import) or to the tables (read).
+// to the text (import) or to the tables (read). And the way back: the
+// imported sector, once read, exported to the free form's bytes.
 
 #include "generer_libre.h"
 #include "generer_secteur.h"
 
+#include "sctfile/export_libre.h"
 #include "sctfile/import_secteur.h"
 #include "sctfile/lecteur.h"
 
@@ -63,8 +65,28 @@ void BM_lecture_colonnes(benchmark::State& etat)
     etat.SetBytesProcessed(static_cast<std::int64_t>(etat.iterations() * source.size()));
 }
 
+void BM_export(benchmark::State& etat)
+{
+    const std::string& source = secteur(static_cast<std::size_t>(etat.range(0)), true);
+    t_secteur s;
+    s.texte_secteur = importer_secteur(source).texte;
+    t_progression_muette progression;
+    lire_secteur(s, progression);
+    std::size_t octets = 0;
+    for (auto _ : etat) {
+        std::string libre = exporter_format_libre(s);
+        octets = libre.size();
+        benchmark::DoNotOptimize(libre.data());
+        etat.PauseTiming();
+        libre = {};
+        etat.ResumeTiming();
+    }
+    etat.SetBytesProcessed(static_cast<std::int64_t>(etat.iterations() * octets));
+}
+
 } // namespace
 
+BENCHMARK(BM_export)->Arg(4)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_import)->Arg(4)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_lecture_colonnes)->Arg(4)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 

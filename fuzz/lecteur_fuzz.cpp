@@ -6,12 +6,16 @@
 // reader must find in the text written the elements the import read. The
 // ground maps of the text are read, and the sector as read is compared with
 // itself (no difference) and with the sector merged and rewritten (every
-// difference names a line of its side).
+// difference names a line of its side). The sector as read, and the
+// imported one, are exported to the free form: the same bytes each time,
+// one line of the free form per line of the text, readable again.
 
 #include "model/texte.h"
 #include "sctfile/comparaison.h"
 #include "sctfile/ecrivain.h"
+#include "sctfile/export_libre.h"
 #include "sctfile/fusion.h"
+#include "sctfile/import_encodage.h"
 #include "sctfile/import_secteur.h"
 #include "sctfile/lecteur.h"
 #include "sctfile/regions.h"
@@ -116,6 +120,24 @@ bool differences_nommees(const t_secteur& a, const t_secteur& b)
     });
 }
 
+// The export writes each line of the text once (a [GEO] description and
+// its line as one, definitions and records of the import left out), and
+// decodes back to as many lines as it wrote.
+bool export_coherent(const t_secteur& s)
+{
+    const std::string octets = exporter_format_libre(s);
+    const t_texte lignes = lignes_format_libre(s);
+    if (octets != exporter_format_libre(s) || lignes.size() > s.texte_secteur.size())
+        return false;
+    // A Windows-1252 text may open with the bytes of UTF-16's mark: it then
+    // reads as UTF-16.
+    const t_codage codage = lire_forme_source(s.texte_secteur).codage;
+    if (codage != t_codage::utf16le && codage != t_codage::utf16be &&
+        (octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF")))
+        return true;
+    return t_texte::depuis_octets(vers_cp1252(octets).octets).size() == lignes.size();
+}
+
 void importer(std::string_view octets)
 {
     const t_import import = importer_secteur(std::string(octets), true);
@@ -123,7 +145,8 @@ void importer(std::string_view octets)
     relu.texte_secteur = import.texte;
     t_progression_muette progression;
     lire_secteur(relu, progression);
-    if (!memes_tables(relu, import.elements) || texte_rapport_import(import.rapport).empty())
+    if (!memes_tables(relu, import.elements) || texte_rapport_import(import.rapport).empty() ||
+        import.lignes_source.size() != import.texte.size() || !export_coherent(relu))
         __builtin_trap();
 }
 
@@ -140,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     lire_secteur(deux, progression, t_coeurs::deux);
     if (!(deux == s) || s.lignes_secteur.size() != s.texte_secteur.size() || !routes_completes(s) ||
         !s.info[9].empty() || s.erreur_lecture == s.message_erreurs.empty() || !constats_en_ordre(s) ||
-        !regions_coherentes(s) || !comparer_secteurs(s, s).empty())
+        !regions_coherentes(s) || !comparer_secteurs(s, s).empty() || !export_coherent(s))
         __builtin_trap();
     const t_secteur lu = s;
 

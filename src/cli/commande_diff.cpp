@@ -157,12 +157,19 @@ int executer_diff(const t_arguments& arguments, t_contexte& contexte)
         return echouer(contexte, *erreur);
     t_session a, b;
     for (auto [session, chemin] : {std::pair{&a, &arguments.fichiers[0]}, std::pair{&b, &arguments.fichiers[1]}})
-        if (const auto erreur = ouvrir_session(*session, *chemin, arguments, contexte.chronometres))
+        if (const auto erreur = ouvrir_session_libre(*session, *chemin, arguments, contexte))
             return echouer(contexte, *erreur);
 
     std::vector<t_difference> differences;
     contexte.chronometres.mesurer("diff",
                                   [&] { differences = comparer_secteurs(a.secteur, b.secteur, options.tolerance_m); });
+    // A side read through the import names the lines of its file.
+    for (t_difference& d : differences) {
+        if (d.ligne_a != 0)
+            d.ligne_a = a.ligne_du_fichier(d.ligne_a);
+        if (d.ligne_b != 0)
+            d.ligne_b = b.ligne_du_fichier(d.ligne_b);
+    }
     if (arguments.drapeau("--json"))
         ecrire_json(contexte.sortie, differences);
     else
@@ -181,7 +188,7 @@ int executer_diff(const t_arguments& arguments, t_contexte& contexte)
 const t_commande commande_diff{
     .nom = "diff",
     .usage = "diff A.SCT B.SCT [--json] [--tolerance METRES] [--png IMAGE.png [--size LxH] [--centre LAT,LON] "
-             "[--range NM]] [--params FICHIER]",
+             "[--range NM]] [--colonnes] [--params FICHIER]",
     .description =
         "liste ce qui a changé de A à B, une ligne par différence (ajouté, supprimé, déplacé au-delà "
         "de la tolérance, 1 m par défaut, renommé, modifié), ou en JSON avec --json ; --png dessine "
@@ -191,6 +198,6 @@ const t_commande commande_diff{
     .fichiers_minimum = 2,
     .fichiers_maximum = 2,
     .executer = executer_diff,
-    .drapeaux = {"--json"},
+    .drapeaux = {"--json", "--colonnes"},
     .sorties = {"--png"},
 };

@@ -42,11 +42,17 @@ std::string json_du_rapport(const t_rapport_import& r)
             j.entier(static_cast<std::int64_t>(b.noms_coupes));
             j.cle("couleurs_deplacees");
             j.entier(static_cast<std::int64_t>(b.couleurs_deplacees));
+            j.cle("coordonnees_corrigees");
+            j.entier(static_cast<std::int64_t>(b.coordonnees_corrigees));
+            j.cle("noms_ambigus");
+            j.entier(static_cast<std::int64_t>(b.noms_ambigus));
             j.fin_objet();
         }
         j.fin_tableau();
         j.cle("utf8");
         j.booleen(r.utf8);
+        j.cle("utf16");
+        j.booleen(r.utf16);
         j.cle("caracteres_remplaces");
         j.entier(static_cast<std::int64_t>(r.caracteres_remplaces));
         j.cle("sans_section");
@@ -64,7 +70,7 @@ int executer_import(const t_arguments& arguments, t_contexte& contexte)
         return echouer(contexte, "il manque le fichier de sortie : -o SORTIE.SCT");
     const std::string& source = arguments.fichiers.front();
     t_octets_fichier fichier;
-    contexte.chronometres.mesurer("read", [&] { fichier = lire_octets_fichier(source); });
+    contexte.chronometres.mesurer("read", [&] { fichier = lire_octets_fichier(source, t_utf16::accepte); });
     if (!fichier.erreur.empty())
         return echouer(contexte, fichier.erreur);
     t_import import;

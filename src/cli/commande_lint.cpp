@@ -96,10 +96,13 @@ int executer_lint(const t_arguments& arguments, t_contexte& contexte)
 
     t_session session;
     const std::string& fichier = arguments.fichiers.front();
-    if (const auto erreur = ouvrir_session(session, fichier, arguments, contexte.chronometres))
+    if (const auto erreur = ouvrir_session_libre(session, fichier, arguments, contexte))
         return echouer(contexte, *erreur);
     std::vector<t_constat> constats;
     contexte.chronometres.mesurer("lint", [&] { constats = verifier_secteur(session.secteur); });
+    // Read through the import, the findings name the lines of the file.
+    for (t_constat& c : constats)
+        c.ligne = session.ligne_du_fichier(c.ligne);
     const bool tout = arguments.drapeau("--tout");
     std::erase_if(constats, [&](const t_constat& c) {
         return std::ranges::find(ignorees, c.regle) != ignorees.end() || (!tout && c.gravite == t_gravite::info);
@@ -120,7 +123,7 @@ int executer_lint(const t_arguments& arguments, t_contexte& contexte)
 
 const t_commande commande_lint{
     .nom = "lint",
-    .usage = "lint SECTEUR.SCT [--json] [--ignore REGLE]... [--tout] [--detail] [--params FICHIER] | lint --regles",
+    .usage = "lint SECTEUR.SCT [--json] [--ignore REGLE]... [--tout] [--detail] [--colonnes] [--params FICHIER] | lint --regles",
     .description = "signale les fautes que la lecture laisse passer, une ligne par constat "
                    "(FICHIER:LIGNE: erreur [regle]: message), les erreurs d'abord ; les constats d'une même route "
                    "ou d'un même diagramme n'en font qu'un (--detail : un par ligne) ; --tout montre aussi les "
@@ -129,5 +132,5 @@ const t_commande commande_lint{
     .fichiers_minimum = 0,
     .fichiers_maximum = 1,
     .executer = executer_lint,
-    .drapeaux = {"--json", "--regles", "--tout", "--detail"},
+    .drapeaux = {"--json", "--regles", "--tout", "--detail", "--colonnes"},
 };

@@ -2,6 +2,7 @@
 
 // A new sub-command is one line here, its declaration in commandes.h and its
 // file in CMakeLists.txt.
+// clang-format off
 static const t_commande* const toutes[] = {
     &commande_dump,
     &commande_merge,
@@ -9,8 +10,10 @@ static const t_commande* const toutes[] = {
     &commande_render,
     &commande_lint,
     &commande_import,
+    &commande_export,
     &commande_diff,
 };
+// clang-format on
 
 std::span<const t_commande* const> commandes()
 {

@@ -11,6 +11,7 @@ extern const t_commande commande_check;
 extern const t_commande commande_render;
 extern const t_commande commande_lint;
 extern const t_commande commande_import;
+extern const t_commande commande_export;
 extern const t_commande commande_diff;
 
 // Every sub-command, in the order the help lists them.

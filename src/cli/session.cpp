@@ -1,9 +1,16 @@
 #include "cli/session.h"
 
+#include "cli/texte_utf8.h"
+#include "model/fichier.h"
 #include "model/progression.h"
+#include "sctfile/import_detection.h"
+#include "sctfile/import_encodage.h"
+#include "sctfile/import_secteur.h"
 
-std::optional<std::string> ouvrir_session(t_session& session, const std::string& chemin, const t_arguments& arguments,
-                                          t_chronometres& chronometres)
+namespace {
+
+// The --params file, read as the editor reads params.ini at start-up.
+std::optional<std::string> lire_reglages(t_session& session, const t_arguments& arguments)
 {
     if (const auto params = arguments.option("--params")) {
         const t_lecture_ini lecture = lire_fichier_ini(*params);
@@ -12,11 +19,62 @@ std::optional<std::string> ouvrir_session(t_session& session, const std::string&
         lire_parametres(lecture.ini, session.parametres, session.secteur.liste_detail);
         lire_police_ecran(lecture.ini, session.parametres);
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> charger(t_session& session, const std::string& chemin, t_chronometres& chronometres)
+{
     t_progression_muette progression;
     t_resultat_chargement chargement;
     chronometres.mesurer("read", [&] { chargement = session.document.charger(chemin, progression); });
     if (!chargement.reussi)
         return chargement.erreur;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::int32_t t_session::ligne_du_fichier(std::int32_t ligne) const
+{
+    const auto i = static_cast<std::size_t>(ligne - 1);
+    if (lignes_source.empty() || ligne < 1 || i >= lignes_source.size())
+        return ligne;
+    return lignes_source[i];
+}
+
+std::optional<std::string> ouvrir_session(t_session& session, const std::string& chemin, const t_arguments& arguments,
+                                          t_chronometres& chronometres)
+{
+    if (auto erreur = lire_reglages(session, arguments))
+        return erreur;
+    return charger(session, chemin, chronometres);
+}
+
+std::optional<std::string> ouvrir_session_libre(t_session& session, const std::string& chemin,
+                                                const t_arguments& arguments, t_contexte& contexte)
+{
+    if (arguments.drapeau("--colonnes"))
+        return ouvrir_session(session, chemin, arguments, contexte.chronometres);
+    if (auto erreur = lire_reglages(session, arguments))
+        return erreur;
+    t_octets_fichier fichier;
+    contexte.chronometres.mesurer("read", [&] { fichier = lire_octets_fichier(chemin, t_utf16::accepte); });
+    if (!fichier.erreur.empty())
+        return fichier.erreur;
+    t_texte lignes = t_texte::depuis_octets(vers_cp1252(fichier.octets).octets);
+    if (!semble_format_libre(lignes)) {
+        // Read as "charger secteur" reads it, which refuses UTF-16.
+        return charger(session, chemin, contexte.chronometres);
+    }
+    contexte.erreurs << "veltaro-cli : « " << utf8_valide(chemin)
+                     << " » semble au format libre : lu à travers l'import (--colonnes pour lire les colonnes)\n";
+    t_import import;
+    contexte.chronometres.mesurer("import", [&] { import = importer_secteur(std::move(fichier.octets)); });
+    t_progression_muette progression;
+    const t_resultat_chargement r = session.document.importer(chemin, std::move(import.texte), progression);
+    if (!r.reussi)
+        return r.erreur;
+    session.lignes_source = std::move(import.lignes_source);
     return std::nullopt;
 }
 

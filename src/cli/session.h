@@ -27,6 +27,12 @@ struct t_session {
     const t_titres& titres = document.titres(); // the two window captions
     // The ground maps, read once for every picture drawn of the sector.
     t_cache_regions regions;
+    // When the file was read through the import: per line of the text, the
+    // line of the file it comes from (0 for a line the import added).
+    std::vector<std::int32_t> lignes_source;
+
+    // The line of the file a line number of the text stands for.
+    std::int32_t ligne_du_fichier(std::int32_t ligne) const;
 };
 
 // Reads the --params file when one is given, as the editor reads params.ini
@@ -34,6 +40,14 @@ struct t_session {
 // "read"). A French message naming the file when either cannot be read.
 std::optional<std::string> ouvrir_session(t_session& session, const std::string& chemin, const t_arguments& arguments,
                                           t_chronometres& chronometres);
+
+// The same for the sub-commands that read what users have (render, lint,
+// diff): a file that looks free-form, as the editor tells before it asks
+// whether to import, is read through the import in memory (phase "import")
+// and one line on the error stream says so. "--colonnes" reads Veltaro's
+// columns whatever the file looks like.
+std::optional<std::string> ouvrir_session_libre(t_session& session, const std::string& chemin,
+                                                const t_arguments& arguments, t_contexte& contexte);
 
 // Merges each file in turn as "ajouter secteur" does, the writer included
 // (the phase "merge"). `rapporter` is called after the load and after each

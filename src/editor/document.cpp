@@ -1,5 +1,7 @@
 #include "editor/document.h"
 
+#include "sctfile/export_libre.h"
+
 #include "editor/pointage_editeur.h"
 #include "editor/portees.h"
 #include "model/cp1252.h"
@@ -180,6 +182,11 @@ std::optional<std::string> t_document::enregistrer(const std::string& chemin)
     historique_.noter_enregistre();
     historique_modifie();
     return std::nullopt;
+}
+
+std::optional<std::string> t_document::exporter(const std::string& chemin) const
+{
+    return enregistrer_octets(exporter_format_libre(secteur_), chemin);
 }
 
 void t_document::modifier(const t_etat_editeur& etat, const t_modification& m)

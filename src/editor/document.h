@@ -74,6 +74,10 @@ class t_document final : public QObject {
     // sector's file, and the caption no longer names a file it was imported
     // from; the failure's French message otherwise.
     std::optional<std::string> enregistrer(const std::string& chemin);
+    // "exporter au format libre": the sector written to `chemin` in the free
+    // form. Only reads the document: neither its file nor its modified
+    // state changes. The failure's French message otherwise.
+    std::optional<std::string> exporter(const std::string& chemin) const;
 
     // VALIDER in the three edit modes, on the element `etat` designates.
     void modifier(const t_etat_editeur& etat, const t_modification& m);

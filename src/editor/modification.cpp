@@ -5,6 +5,7 @@
 #include "model/cp1252.h"
 #include "reglages/texte_couleur.h"
 #include "sctfile/colonnes_sct.h"
+#include "sctfile/commentaire_import.h"
 
 namespace {
 
@@ -38,6 +39,12 @@ t_texte_coord textes_a_ecrire(std::string_view lat, std::string_view lon, t_coor
     if (rogner(lon) == montre.lon)
         t.lon = ancienne_lon;
     return t;
+}
+
+// The comment of a line after column `premiere`: after the first ";" there.
+std::string_view commentaire_apres(std::string_view ligne, std::size_t premiere)
+{
+    return commentaire_de(colonnes_jusqu_a_la_fin(ligne, premiere));
 }
 
 // Builds the new line of the element whose line is `ancienne`.
@@ -105,13 +112,20 @@ class t_redaction {
 
 // VOR, NDB, FIXES and AIRPORT (codes 1 to 4).
 template <typename T>
-t_modification modifier_point(const T& element, const t_texte& texte, const t_champs_edition& champs, int code)
+t_modification modifier_point(const T& element, const t_texte& texte, const t_champs_edition& boites, int code)
 {
     t_modification m;
     m.index_ligne = static_cast<std::size_t>(element.ligne - 1);
     T neuf = element;
     t_redaction r(m, texte[m.index_ligne]);
-    neuf.nom = premiers(champs.id1, largeur_nom_point(code));
+    neuf.nom = premiers(boites.id1, largeur_nom_point(code));
+    // Renamed, the element loses the full name the import kept for it.
+    const bool renomme = rogner(neuf.nom) != rogner(element.nom);
+    t_champs_edition champs = boites;
+    if (renomme) {
+        champs.commentaire = sans_nom_complet(champs.commentaire);
+        neuf.commentaire = sans_nom_complet(neuf.commentaire);
+    }
     if constexpr (requires { neuf.frequence; })
         neuf.frequence = premiers(champs.id2, largeur_frequence(code));
     r.ajouter(debut_ligne_point(code, champs));
@@ -181,11 +195,18 @@ t_modification modifier_segment(const t_secteur& s, const t_etat_editeur& etat, 
     t_segment& segment = route.points[static_cast<std::size_t>(etat.segment_courant)];
     t_modification m;
     m.index_ligne = static_cast<std::size_t>(segment.ligne - 1);
-    t_redaction r(m, s.texte_secteur[m.index_ligne]);
+    const std::string_view ancienne = s.texte_secteur[m.index_ligne];
+    t_redaction r(m, ancienne);
+    // What the import kept after the points (the full name, the colour)
+    // stays; a route renamed loses its full name.
+    std::string commentaire(commentaire_apres(ancienne, colonnes_ligne.point2.derniere + 1));
     // Only the route's first line carries its name.
     if (etat.segment_courant == 0) {
+        const std::string ancien_nom = route.nom;
         route.nom = premiers(champs.id1, w);
         r.ajouter(complete(route.nom, w));
+        if (rogner(route.nom) != rogner(ancien_nom))
+            commentaire = sans_nom_complet(commentaire);
     } else {
         r.ajouter(std::string(w, ' '));
     }
@@ -194,6 +215,7 @@ t_modification modifier_segment(const t_secteur& s, const t_etat_editeur& etat, 
         segment.point1 = *c;
     if (const auto c = r.point(s, " ", champs.lat2, champs.long2, avant.point2, colonnes_ligne.point2))
         segment.point2 = *c;
+    r.ajouter(commentaire_ecrit(commentaire));
     m.position_changee = !(segment == avant);
     m.element = std::move(route);
     return m;

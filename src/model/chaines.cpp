@@ -3,6 +3,13 @@
 #include <charconv>
 #include <cmath>
 
+std::string_view rogner_droite(std::string_view s)
+{
+    while (!s.empty() && est_blanc(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
 std::string_view rogner(std::string_view s)
 {
     std::size_t debut = 0;

@@ -15,6 +15,8 @@ inline bool est_blanc(char c)
 }
 
 std::string_view rogner(std::string_view s);
+// Trailing blanks only.
+std::string_view rogner_droite(std::string_view s);
 bool est_vide_apres_rognage(std::string_view s);
 
 // Converts the ASCII letters a to z only; every other byte is kept.

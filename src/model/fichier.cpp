@@ -94,9 +94,12 @@ std::string raison_trop_grand(std::uint64_t taille)
 // A sector file is text: a NUL byte never appears in one, but in every
 // program, picture or archive. UTF-16 holds NUL bytes too, and is told apart
 // by its byte-order mark.
-std::optional<std::string> refus_contenu(const std::string& chemin, std::string_view octets)
+std::optional<std::string> refus_contenu(const std::string& chemin, std::string_view octets, t_utf16 utf16)
 {
-    if (octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF"))
+    const bool en_utf16 = octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF");
+    if (en_utf16 && utf16 == t_utf16::accepte)
+        return std::nullopt;
+    if (en_utf16)
         return "« " + chemin +
                " » est en UTF-16 : Veltaro lit les fichiers en Windows-1252 (ANSI) ; enregistrez-le dans ce codage";
     if (octets.find('\0') != std::string_view::npos)
@@ -149,7 +152,7 @@ std::optional<std::string> lire_octets(int fd, std::size_t taille_prevue, std::s
     return std::nullopt;
 }
 
-std::optional<std::string> lire_texte(const std::string& chemin, std::string& octets)
+std::optional<std::string> lire_texte(const std::string& chemin, std::string& octets, t_utf16 utf16)
 {
     // Opening a pipe would wait for a writer, so the kind of file is known
     // first; then again on the open file, which the path may no longer name.
@@ -174,15 +177,15 @@ std::optional<std::string> lire_texte(const std::string& chemin, std::string& oc
     } catch (const std::bad_alloc&) {
         return message("de lire", chemin, raison_systeme(ENOMEM));
     }
-    return refus_contenu(chemin, octets);
+    return refus_contenu(chemin, octets, utf16);
 }
 
 } // namespace
 
-t_octets_fichier lire_octets_fichier(const std::string& chemin)
+t_octets_fichier lire_octets_fichier(const std::string& chemin, t_utf16 utf16)
 {
     t_octets_fichier r;
-    if (auto erreur = lire_texte(chemin, r.octets)) {
+    if (auto erreur = lire_texte(chemin, r.octets, utf16)) {
         r.octets.clear();
         r.erreur = std::move(*erreur);
     }

@@ -24,12 +24,17 @@ struct t_octets_fichier {
 // enough lines for every line number to fit the model's 32-bit numbers.
 constexpr std::uint64_t taille_maximale_fichier = std::uint64_t{1} << 30;
 
+// Whether a file in UTF-16 (its byte-order mark first) is read: only the
+// import converts it.
+enum class t_utf16 { refuse, accepte };
+
 // The whole content of a text file, as it stands. Only a regular file is
 // read (a device or a pipe could never end); one larger than
 // `taille_maximale_fichier` is refused before it is read; one holding a NUL
 // byte is not a text, and one in UTF-16 (a byte-order mark) is refused with
-// its own message rather than read as Windows-1252.
-t_octets_fichier lire_octets_fichier(const std::string& chemin);
+// its own message rather than read as Windows-1252, unless `utf16` accepts
+// it (its NUL bytes then belong to its characters).
+t_octets_fichier lire_octets_fichier(const std::string& chemin, t_utf16 utf16 = t_utf16::refuse);
 
 // The lines of a file, split at CR LF, lone CR or lone LF, read as above.
 t_lecture_fichier lire_fichier(const std::string& chemin);

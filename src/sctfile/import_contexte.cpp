@@ -11,6 +11,7 @@ void t_contexte_import::signaler(std::size_t i, std::string raison)
 std::int32_t t_contexte_import::sortir(std::string_view ligne)
 {
     r.texte.push_back(ligne);
+    r.lignes_source.push_back(ligne_source);
     return static_cast<std::int32_t>(r.texte.size());
 }
 

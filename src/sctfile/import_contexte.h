@@ -6,6 +6,7 @@
 
 #include "model/secteur.h"
 #include "model/texte.h"
+#include "sctfile/commentaire_import.h"
 #include "sctfile/import_jetons.h"
 #include "sctfile/import_secteur.h"
 
@@ -50,6 +51,8 @@ struct t_contexte_import {
 
     t_texte source;
     bool avec_elements;
+    // The source line being written, which each line written comes from.
+    std::int32_t ligne_source = 0;
     t_import r;
     // Per source line, from the headers.
     std::vector<t_categorie> categories;

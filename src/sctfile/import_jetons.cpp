@@ -139,16 +139,16 @@ t_coord_libre lire_coord_libre(std::string_view jeton, bool latitude)
     t_morceaux m;
     if (!decouper_coord(jeton.substr(1), m))
         return r;
-    const int degres = m.valeurs[0];
-    const int minutes = m.valeurs[1];
+    int degres = m.valeurs[0];
+    int minutes = m.valeurs[1];
     int secondes = m.valeurs[2];
     const int limite = latitude ? 90 : 180;
-    if (minutes >= 60 || secondes >= 60) {
+    if (minutes > 60 || secondes > 60) {
         r.etat = t_etat_coord::hors_limites;
         return r;
     }
-    // Rounding may carry into the seconds: 59.9996 is written 60.000, which
-    // reads as the same value.
+    r.corrigee = minutes == 60 || secondes == 60;
+    // Rounding may carry into the seconds: 59.9996 is the next minute.
     int milliemes = 0;
     if (m.nombre == 4) {
         const std::string_view f = m.fraction;
@@ -158,6 +158,14 @@ t_coord_libre lire_coord_libre(std::string_view jeton, bool latitude)
             milliemes = 0;
             ++secondes;
         }
+    }
+    if (secondes >= 60) {
+        secondes -= 60;
+        ++minutes;
+    }
+    if (minutes >= 60) {
+        minutes -= 60;
+        ++degres;
     }
     if (degres > limite || (degres == limite && (minutes > 0 || secondes > 0 || milliemes > 0))) {
         r.etat = t_etat_coord::hors_limites;

@@ -36,13 +36,14 @@ void decouper_libre(std::string_view ligne, t_ligne_libre& sortie, bool guilleme
 
 enum class t_etat_coord {
     pas_une_coord, // not shaped as a coordinate of that kind
-    hors_limites,  // shaped as one, but beyond 90 or 180 degrees, or 60 minutes or seconds
+    hors_limites,  // shaped as one, but beyond 90 or 180 degrees, or minutes or seconds above 60
     valide,
 };
 
 struct t_coord_libre {
     t_etat_coord etat = t_etat_coord::pas_une_coord;
     std::array<char, largeur_coordonnee> texte{}; // the file form when valid
+    bool corrigee = false;                        // seconds or minutes written 60, carried over
 
     std::string_view vue() const { return {texte.data(), texte.size()}; }
 };
@@ -51,7 +52,9 @@ struct t_coord_libre {
 // longitude), 1 to 3 degree digits, then minutes, seconds and an optional
 // fraction of a second, separated by ".". The fraction is written in three
 // digits, rounded to the nearest thousandth: N43.37.16.8 gives
-// N043.37.16.800, N43.37.16.12345 gives N043.37.16.123.
+// N043.37.16.800, N43.37.16.12345 gives N043.37.16.123. Seconds or minutes
+// written 60, a rounding habit of the field, are the next minute or degree:
+// W083.21.60.000 gives W083.22.00.000; 61 and above are out of range.
 t_coord_libre lire_coord_libre(std::string_view jeton, bool latitude);
 
 // Shaped as a coordinate of either kind, whatever its range.

@@ -80,8 +80,17 @@ const t_point_connu* t_import_points::chercher_nom(std::string_view nom) const
 {
     for (const t_noms_complets* table : {&fixes_, &ndb_, &vor_, &airports_})
         if (const auto it = table->find(nom); it != table->end())
-            return &it->second;
+            return &it->second.back();
     return nullptr;
+}
+
+void t_import_points::candidats(std::string_view nom, std::vector<const t_point_connu*>& sortie) const
+{
+    sortie.clear();
+    for (const t_noms_complets* table : {&fixes_, &ndb_, &vor_, &airports_})
+        if (const auto it = table->find(nom); it != table->end())
+            for (const t_point_connu& p : it->second)
+                sortie.push_back(&p);
 }
 
 void t_import_points::numeroter(t_section s, std::size_t index, std::int32_t ligne)
@@ -100,7 +109,9 @@ void t_import_points::connaitre(t_noms_complets& table, std::string_view nom, co
                                 t_coord& position)
 {
     position = lire_coord(c[0], c[1]).value_or(t_coord{});
-    table.insert_or_assign(std::string(nom), t_point_connu{position, c[0], c[1]});
+    const auto it = table.find(nom);
+    auto& entrees = it != table.end() ? it->second : table[std::string(nom)];
+    entrees.push_back(t_point_connu{position, c[0], c[1]});
 }
 
 // The coordinates of tokens k and k+1, or nothing with the line reported.
@@ -112,6 +123,8 @@ std::optional<std::array<std::string, 2>> t_import_points::coordonnees(std::size
     t_coord_libre lat = lire_coord_libre(j[k].texte, true);
     t_coord_libre lon = lire_coord_libre(j[k + 1].texte, false);
     for (const auto& [c, jeton] : {std::pair{&lat, j[k].texte}, std::pair{&lon, j[k + 1].texte}}) {
+        if (c->corrigee)
+            ++x_.bilan(i).coordonnees_corrigees;
         if (c->etat == t_etat_coord::hors_limites) {
             x_.signaler(i, "coordonnée hors limites "_cp1252 + cite_source(jeton));
             return std::nullopt;
@@ -124,13 +137,30 @@ std::optional<std::array<std::string, 2>> t_import_points::coordonnees(std::size
     return std::array<std::string, 2>{std::string(lat.vue()), std::string(lon.vue())};
 }
 
+// The first token from `debut` that, with the next one, reads as a
+// latitude then a longitude (in range or not): where a point line's
+// position stands, whatever comes before it; `habituelle` when none does.
+std::optional<std::size_t> t_import_points::premiere_position(std::size_t debut, std::size_t habituelle) const
+{
+    const auto& j = x_.libre.jetons;
+    for (std::size_t k = debut; k + 1 < j.size(); ++k)
+        if (lire_coord_libre(j[k].texte, true).etat != t_etat_coord::pas_une_coord &&
+            lire_coord_libre(j[k + 1].texte, false).etat != t_etat_coord::pas_une_coord)
+            return k;
+    // None: the tokens where the position usually stands, for the report
+    // to say what is wrong with them.
+    if (habituelle + 1 < j.size())
+        return habituelle;
+    return std::nullopt;
+}
+
 // Tokens after those the section reads go to the comment.
 void t_import_points::suite(std::size_t debut, t_commentaire& c, std::string_view ligne)
 {
     if (debut < x_.libre.jetons.size()) {
         std::string t;
         texte_des_jetons(t, ligne, x_.libre.jetons, debut, x_.libre.jetons.size());
-        c.ajouter("suite", t);
+        c.ajouter(etiquette_suite, t);
     }
 }
 
@@ -150,16 +180,20 @@ std::optional<std::string> t_import_points::lire_ligne(std::size_t i, std::strin
     switch (s) {
     case t_section::vor:
     case t_section::ndb: {
-        if (j.size() < 4)
-            return attendu("NOM FRÉQUENCE LATITUDE LONGITUDE"_cp1252);
-        const auto coord = coordonnees(i, 2);
+        // The frequency may be missing, or "." for none.
+        const auto k = premiere_position(1, 2);
+        if (!k)
+            return attendu("NOM [FRÉQUENCE] LATITUDE LONGITUDE"_cp1252);
+        const auto coord = coordonnees(i, *k);
         if (!coord)
             return std::nullopt;
         const t_colonnes_balise& colonnes_ligne = s == t_section::vor ? colonnes_vor : colonnes_ndb;
         VOR v;
-        v.nom = couper(j[0].texte, colonnes_ligne.nom.largeur(), "nom", c, &b);
-        v.frequence = couper(j[1].texte, colonnes_ligne.frequence.largeur(), "fréquence"_cp1252, c, nullptr);
-        suite(4, c, ligne);
+        std::string frequence;
+        texte_des_jetons(frequence, ligne, j, 1, *k);
+        v.nom = couper(j[0].texte, colonnes_ligne.nom.largeur(), etiquette_nom, c, &b);
+        v.frequence = couper(frequence, colonnes_ligne.frequence.largeur(), etiquette_frequence, c, nullptr);
+        suite(*k + 2, c, ligne);
         l = v.nom + " " + v.frequence + " ";
         ajouter_coordonnees(l, *coord);
         finir(l, c, x_.libre);
@@ -171,15 +205,21 @@ std::optional<std::string> t_import_points::lire_ligne(std::size_t i, std::strin
         return l;
     }
     case t_section::fixes: {
-        if (j.size() < 3)
+        const auto k = premiere_position(1, 1);
+        if (!k)
             return attendu("NOM LATITUDE LONGITUDE");
-        const auto coord = coordonnees(i, 1);
+        const auto coord = coordonnees(i, *k);
         if (!coord)
             return std::nullopt;
         FIXE f;
-        f.nom = couper(j[0].texte, colonnes_fixes.nom.largeur(), "nom", c, &b);
+        f.nom = couper(j[0].texte, colonnes_fixes.nom.largeur(), etiquette_nom, c, &b);
         f.visible = true;
-        suite(3, c, ligne);
+        // Tokens between the name and the position are kept too.
+        std::string entre;
+        texte_des_jetons(entre, ligne, j, 1, *k);
+        if (!entre.empty())
+            c.ajouter(etiquette_avant, entre);
+        suite(*k + 2, c, ligne);
         l = f.nom + " ";
         ajouter_coordonnees(l, *coord);
         finir(l, c, x_.libre);
@@ -190,18 +230,22 @@ std::optional<std::string> t_import_points::lire_ligne(std::size_t i, std::strin
         return l;
     }
     case t_section::airport: {
-        if (j.size() < 4)
-            return attendu("NOM FRÉQUENCE LATITUDE LONGITUDE [CLASSE]"_cp1252);
-        const auto coord = coordonnees(i, 2);
+        const auto k = premiere_position(1, 2);
+        if (!k)
+            return attendu("NOM [FRÉQUENCE] LATITUDE LONGITUDE [CLASSE]"_cp1252);
+        const auto coord = coordonnees(i, *k);
         if (!coord)
             return std::nullopt;
         Airport a;
-        a.nom = couper(j[0].texte, colonnes_airport.nom.largeur(), "nom", c, &b);
-        a.frequence = couper(j[1].texte, colonnes_airport.frequence.largeur(), "fréquence"_cp1252, c, nullptr);
+        std::string frequence;
+        texte_des_jetons(frequence, ligne, j, 1, *k);
+        a.nom = couper(j[0].texte, colonnes_airport.nom.largeur(), etiquette_nom, c, &b);
+        a.frequence = couper(frequence, colonnes_airport.frequence.largeur(), etiquette_frequence, c, nullptr);
         const std::size_t largeur_classe = colonnes_airport.classe.largeur();
-        const bool classe = j.size() > 4 && j[4].texte.size() == largeur_classe;
-        a.classe = colonne(classe ? j[4].texte : std::string_view(), largeur_classe);
-        suite(classe ? 5 : 4, c, ligne);
+        const std::size_t apres = *k + 2;
+        const bool classe = j.size() > apres && j[apres].texte.size() == largeur_classe;
+        a.classe = colonne(classe ? j[apres].texte : std::string_view(), largeur_classe);
+        suite(classe ? apres + 1 : apres, c, ligne);
         l = a.nom + " " + a.frequence + " ";
         ajouter_coordonnees(l, *coord);
         l += " " + a.classe;
@@ -223,10 +267,10 @@ std::optional<std::string> t_import_points::lire_ligne(std::size_t i, std::strin
             return std::nullopt;
         RUNWAY p;
         const t_colonnes_runway& colonnes_ligne = colonnes_runway;
-        p.numero1 = couper(j[0].texte, colonnes_ligne.designation1.largeur(), "piste", c, nullptr);
-        p.numero2 = couper(j[1].texte, colonnes_ligne.designation2.largeur(), "piste", c, nullptr);
-        p.cap1 = couper(j[2].texte, colonnes_ligne.cap1.largeur(), "cap", c, nullptr);
-        p.cap2 = couper(j[3].texte, colonnes_ligne.cap2.largeur(), "cap", c, nullptr);
+        p.numero1 = couper(j[0].texte, colonnes_ligne.designation1.largeur(), etiquette_piste, c, nullptr);
+        p.numero2 = couper(j[1].texte, colonnes_ligne.designation2.largeur(), etiquette_piste, c, nullptr);
+        p.cap1 = couper(j[2].texte, colonnes_ligne.cap1.largeur(), etiquette_cap, c, nullptr);
+        p.cap2 = couper(j[3].texte, colonnes_ligne.cap2.largeur(), etiquette_cap, c, nullptr);
         suite(8, c, ligne);
         l = p.numero1 + " " + p.numero2 + " " + p.cap1 + " " + p.cap2 + " ";
         ajouter_coordonnees(l, *bout1);

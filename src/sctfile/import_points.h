@@ -38,13 +38,16 @@ class t_import_points {
     bool ecrire(std::size_t i);
     // Fixes first, then NDBs, VORs and airports; the last of a name wins.
     const t_point_connu* chercher_nom(std::string_view nom) const;
+    // Every entry of every table that holds the whole name, in that order.
+    void candidats(std::string_view nom, std::vector<const t_point_connu*>& sortie) const;
 
   private:
     struct t_hachage {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    using t_noms_complets = std::unordered_map<std::string, t_point_connu, t_hachage, std::equal_to<>>;
+    // Each name with its entries in table order.
+    using t_noms_complets = std::unordered_map<std::string, std::vector<t_point_connu>, t_hachage, std::equal_to<>>;
 
     // A line as it will be written; `index` is its element's in its table.
     struct t_ligne_de_points {
@@ -56,6 +59,7 @@ class t_import_points {
     void lire(std::size_t i);
     std::optional<std::string> lire_ligne(std::size_t i, std::string_view ligne);
     std::optional<std::array<std::string, 2>> coordonnees(std::size_t i, std::size_t k);
+    std::optional<std::size_t> premiere_position(std::size_t debut, std::size_t habituelle) const;
     void suite(std::size_t debut, t_commentaire& c, std::string_view ligne);
     void numeroter(t_section s, std::size_t index, std::int32_t ligne);
     static void connaitre(t_noms_complets& table, std::string_view nom, const std::array<std::string, 2>& c,

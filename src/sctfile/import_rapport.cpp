@@ -12,6 +12,8 @@ std::string texte_rapport_import(const t_rapport_import& rapport)
     }
     if (rapport.sans_section)
         lignes.emplace_back("aucune section : le secteur importé est vide"_cp1252);
+    if (rapport.utf16)
+        lignes.emplace_back("source en UTF-16, convertie en Windows-1252"_cp1252);
     if (rapport.caracteres_remplaces > 0)
         lignes.push_back(std::to_string(rapport.caracteres_remplaces) +
                          " caractère(s) absent(s) de Windows-1252 remplacé(s) par « ? »"_cp1252);
@@ -23,6 +25,12 @@ std::string texte_rapport_import(const t_rapport_import& rapport)
             l += std::to_string(b.elements_ecrits) + " élément(s) écrit(s), "_cp1252 + std::to_string(b.noms_coupes) +
                  " nom(s) coupé(s), "_cp1252 + std::to_string(b.couleurs_deplacees) +
                  " couleur(s) mise(s) en commentaire";
+        if (b.coordonnees_corrigees > 0)
+            l += ", " + std::to_string(b.coordonnees_corrigees) +
+                 " coordonnée(s) écrite(s) avec 60 secondes ou minutes, corrigée(s)"_cp1252;
+        if (b.noms_ambigus > 0)
+            l += ", " + std::to_string(b.noms_ambigus) +
+                 " nom(s) de point(s) à plusieurs places, pris au plus près de l'autre extrémité"_cp1252;
         lignes.push_back(std::move(l));
     }
     std::string texte;

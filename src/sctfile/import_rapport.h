@@ -24,12 +24,19 @@ struct t_bilan_section {
     std::size_t elements_ecrits = 0;    // element lines written (route segments one by one)
     std::size_t noms_coupes = 0;        // names cut to their column
     std::size_t couleurs_deplacees = 0; // route colours moved into the comment
+    // Coordinates whose seconds or minutes were written 60, written as the
+    // next minute or degree.
+    std::size_t coordonnees_corrigees = 0;
+    // Points named by a name several entries hold at different places,
+    // taken as the one nearest the segment's other end.
+    std::size_t noms_ambigus = 0;
 };
 
 struct t_rapport_import {
     std::vector<t_ligne_non_comprise> lignes;
     std::vector<t_bilan_section> sections;
     bool utf8 = false;                    // the source was UTF-8
+    bool utf16 = false;                   // the source was UTF-16
     std::size_t caracteres_remplaces = 0; // characters Windows-1252 lacks, written "?"
     bool sans_section = false;            // the source holds no section header
 

@@ -19,8 +19,8 @@ namespace {
 // then every line written in source order; last, the [GEO] colours.
 class t_importateur {
   public:
-    t_importateur(t_texte source, std::size_t octets, bool avec_elements)
-        : x_(std::move(source), avec_elements), octets_source_(octets)
+    t_importateur(t_texte source, std::size_t octets, bool avec_elements, const t_forme_source& forme)
+        : x_(std::move(source), avec_elements), octets_source_(octets), forme_(forme)
     {
     }
 
@@ -31,9 +31,16 @@ class t_importateur {
         points.lire_tout();
         x_.r.texte.reserve(x_.source.size() + x_.source.size() / 8, octets_source_ + octets_source_ / 2);
         t_import_traces traces(x_, points);
-        for (std::size_t i = 0; i < x_.source.size(); ++i)
+        x_.r.lignes_source.reserve(x_.source.size() + x_.source.size() / 8);
+        for (std::size_t i = 0; i < x_.source.size(); ++i) {
+            x_.ligne_source = t_contexte_import::numero(i);
             ecrire_ligne(i, points, traces);
+        }
+        x_.ligne_source = 0;
         traces.definir_couleurs_en_nombre();
+        // Last, so that no line number of the source's moves.
+        if (const auto ligne = ligne_forme_source(forme_))
+            x_.sortir(*ligne);
         std::ranges::stable_sort(x_.r.rapport.lignes, {}, &t_ligne_non_comprise::numero);
         if (x_.avec_elements)
             traces.resoudre_couleurs_geo();
@@ -56,6 +63,8 @@ class t_importateur {
             } else if (sans_blancs.starts_with("#define")) {
                 decouper_libre(ligne, x_.libre);
                 x_.sortir(texte_diese(ligne, x_.libre));
+            } else if (x_.sections[i] == t_section::info) {
+                ecrire_info(ligne);
             } else {
                 x_.sortir(ligne);
             }
@@ -80,6 +89,21 @@ class t_importateur {
             x_.sortir(*texte);
         else
             traces.ecrire(i);
+    }
+
+    // An [INFO] value followed by a comment: the comment goes on a line of
+    // its own above it, so that the value reads clean.
+    void ecrire_info(std::string_view ligne)
+    {
+        decouper_libre(ligne, x_.libre);
+        const t_ligne_libre& l = x_.libre;
+        if (!l.a_commentaire || l.jetons.empty() || est_ligne_commentaire(ligne)) {
+            x_.sortir(ligne);
+            return;
+        }
+        const std::size_t point_virgule = static_cast<std::size_t>(l.commentaire.data() - ligne.data()) - 1;
+        x_.sortir(";" + std::string(l.commentaire));
+        x_.sortir(rogner_droite(ligne.substr(0, point_virgule)));
     }
 
     // A label: a text in double quotes, a latitude, a longitude, a colour.
@@ -110,6 +134,7 @@ class t_importateur {
 
     t_contexte_import x_;
     std::size_t octets_source_;
+    t_forme_source forme_;
 };
 
 } // namespace
@@ -118,9 +143,12 @@ t_import importer_secteur(std::string octets, bool avec_elements)
 {
     t_conversion_cp1252 conversion = vers_cp1252(std::move(octets));
     const std::size_t octets_source = conversion.octets.size();
-    t_importateur importateur(t_texte::depuis_octets(std::move(conversion.octets)), octets_source, avec_elements);
+    t_importateur importateur(t_texte::depuis_octets(std::move(conversion.octets)), octets_source, avec_elements,
+                              conversion.forme);
     t_import r = importateur.executer();
-    r.rapport.utf8 = conversion.utf8;
+    r.forme = conversion.forme;
+    r.rapport.utf8 = conversion.forme.codage == t_codage::utf8;
+    r.rapport.utf16 = conversion.forme.codage == t_codage::utf16le || conversion.forme.codage == t_codage::utf16be;
     r.rapport.caracteres_remplaces = conversion.remplaces;
     return r;
 }

@@ -6,9 +6,12 @@
 
 #include "model/secteur.h"
 #include "model/texte.h"
+#include "sctfile/import_encodage.h"
 #include "sctfile/import_rapport.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 struct t_import {
     t_texte texte; // Veltaro's text, Windows-1252
@@ -17,6 +20,12 @@ struct t_import {
     // number of the line it is written on: what `lire_secteur` must find in
     // `texte`. Filled only when asked for.
     t_secteur elements;
+    // The source's encoding and line ends; the text's last line records
+    // them when they are not Windows-1252 with CR LF.
+    t_forme_source forme;
+    // Per line of `texte`, the 1-based number of the source line it was
+    // written from; 0 for a line the import added on its own.
+    std::vector<std::int32_t> lignes_source;
 };
 
 // `octets`: a whole file. `avec_elements`: also fill `elements`.

@@ -5,7 +5,11 @@
 #include "sctfile/couleurs_geo.h"
 #include "sctfile/format_sct.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
 
 // Two tokens read as a point: coordinates, or a name written twice.
 struct t_point_lu {
@@ -15,6 +19,7 @@ struct t_point_lu {
     std::string_view nom_ou_jeton; // the name, or the token out of range
     std::array<char, largeur_coordonnee> lat{};
     std::array<char, largeur_coordonnee> lon{};
+    int corrigees = 0; // coordinates written with 60 seconds or minutes
 
     std::string_view vue_lat() const { return {lat.data(), lat.size()}; }
     std::string_view vue_lon() const { return {lon.data(), lon.size()}; }
@@ -42,6 +47,7 @@ t_point_lu lire_point_libre(const std::vector<t_jeton>& j, std::size_t i, bool n
         p.genre = t_point_lu::coordonnees;
         p.lat = lat.texte;
         p.lon = lon.texte;
+        p.corrigees = int{lat.corrigee} + int{lon.corrigee};
         return p;
     }
     if (lat.etat == t_etat_coord::hors_limites || lon.etat == t_etat_coord::hors_limites) {
@@ -99,10 +105,12 @@ void t_import_traces::ecrire(std::size_t i)
 // name stays a name when Veltaro's own rules find the same position as the
 // whole name does; otherwise its coordinates are written. False, with the
 // line reported, when the point cannot be.
-bool t_import_traces::ajouter_point(std::size_t i, const t_point_lu& p, t_coord& position, std::string& l)
+bool t_import_traces::ajouter_point(std::size_t i, const t_point_lu& p, const t_point_connu* choisi, t_coord& position,
+                                    std::string& l)
 {
     switch (p.genre) {
     case t_point_lu::coordonnees:
+        x_.bilan(i).coordonnees_corrigees += static_cast<std::size_t>(p.corrigees);
         if (x_.avec_elements)
             position = lire_coord(p.vue_lat(), p.vue_lon()).value_or(t_coord{});
         l += p.vue_lat();
@@ -117,7 +125,7 @@ bool t_import_traces::ajouter_point(std::size_t i, const t_point_lu& p, t_coord&
         }
         break;
     case t_point_lu::nom:
-        if (const t_point_connu* connu = points_.chercher_nom(p.nom_ou_jeton)) {
+        if (const t_point_connu* connu = choisi ? choisi : points_.chercher_nom(p.nom_ou_jeton)) {
             position = connu->position;
             const std::string champ = colonne(p.nom_ou_jeton, largeur_point);
             if (p.nom_ou_jeton.size() < largeur_point && lire_point(champ, index_veltaro_) == connu->position) {
@@ -136,14 +144,71 @@ bool t_import_traces::ajouter_point(std::size_t i, const t_point_lu& p, t_coord&
     return false;
 }
 
-// The two point fields of a line into `champs_`.
+namespace {
+
+// A distance good enough to tell the nearer of two places apart: degrees of
+// latitude, and of longitude shrunk by the cosine of the latitude.
+double ecart(t_coord a, t_coord b)
+{
+    const double dlat = static_cast<double>(a.lat) - b.lat;
+    const double dlon = (static_cast<double>(a.lon) - b.lon) * std::cos((a.lat + b.lat) * std::numbers::pi / 360.0);
+    return dlat * dlat + dlon * dlon;
+}
+
+bool places_differentes(const std::vector<const t_point_connu*>& c)
+{
+    return std::ranges::any_of(c, [&](const t_point_connu* p) { return !(p->position == c.front()->position); });
+}
+
+} // namespace
+
+// The places a point may stand for: one for coordinates or a name Veltaro
+// resolves, every entry of a name written twice.
+void t_import_traces::places(const t_point_lu& p, std::vector<const t_point_connu*>& sortie, t_point_connu& seul) const
+{
+    sortie.clear();
+    if (p.genre == t_point_lu::nom) {
+        points_.candidats(p.nom_ou_jeton, sortie);
+        return;
+    }
+    if (p.genre == t_point_lu::coordonnees)
+        seul.position = lire_coord(p.vue_lat(), p.vue_lon()).value_or(t_coord{});
+    else if (p.genre == t_point_lu::nom_veltaro)
+        seul.position = index_veltaro_.chercher(p.nom_ou_jeton).value_or(t_coord{});
+    else
+        return;
+    sortie.push_back(&seul);
+}
+
+// The two point fields of a line into `champs_`. A name that entries hold
+// at several places is taken as the one nearest the other end: routes join
+// neighbouring points.
 bool t_import_traces::preparer_champs(std::size_t i, const t_decoupe& d, t_coord& point1, t_coord& point2)
 {
+    std::array<const t_point_connu*, 2> choisis{};
+    places(d.p1, candidats_[0], seuls_[0]);
+    places(d.p2, candidats_[1], seuls_[1]);
+    const bool ambigu1 = d.p1.genre == t_point_lu::nom && places_differentes(candidats_[0]);
+    const bool ambigu2 = d.p2.genre == t_point_lu::nom && places_differentes(candidats_[1]);
+    if ((ambigu1 || ambigu2) && !candidats_[0].empty() && !candidats_[1].empty()) {
+        double meilleur = std::numeric_limits<double>::infinity();
+        for (const t_point_connu* a : candidats_[0])
+            for (const t_point_connu* b : candidats_[1])
+                if (const double e = ecart(a->position, b->position); e < meilleur) {
+                    meilleur = e;
+                    choisis = {a, b};
+                }
+        x_.bilan(i).noms_ambigus += std::size_t{ambigu1} + std::size_t{ambigu2};
+        if (!ambigu1)
+            choisis[0] = nullptr;
+        if (!ambigu2)
+            choisis[1] = nullptr;
+    }
     champs_.clear();
-    if (!ajouter_point(i, d.p1, point1, champs_))
+    if (!ajouter_point(i, d.p1, choisis[0], point1, champs_))
         return false;
     champs_ += ' ';
-    return ajouter_point(i, d.p2, point2, champs_);
+    return ajouter_point(i, d.p2, choisis[1], point2, champs_);
 }
 
 // Veltaro's own form of a route or [GEO] line: the point fields where its
@@ -178,6 +243,7 @@ std::optional<t_decoupe> t_import_traces::lire_colonnes(std::string_view ligne, 
             p->genre = t_point_lu::coordonnees;
             p->lat = lat.texte;
             p->lon = lon.texte;
+            p->corrigees = int{lat.corrigee} + int{lon.corrigee};
             continue;
         }
         for (char c : rogne)
@@ -189,6 +255,19 @@ std::optional<t_decoupe> t_import_traces::lire_colonnes(std::string_view ligne, 
     return d;
 }
 
+// A free-form line may happen to put its tokens where Veltaro's columns
+// are: read so, a name that Veltaro's rules do not find tells it was not
+// written in them.
+std::optional<t_decoupe> t_import_traces::resolue(std::optional<t_decoupe> d) const
+{
+    if (!d)
+        return d;
+    for (const t_point_lu* p : {&d->p1, &d->p2})
+        if (p->genre == t_point_lu::nom_veltaro && !index_veltaro_.chercher(p->nom_ou_jeton))
+            return std::nullopt;
+    return d;
+}
+
 void t_import_traces::ecrire_route(std::size_t i)
 {
     const std::string_view ligne = x_.source[i];
@@ -196,7 +275,7 @@ void t_import_traces::ecrire_route(std::size_t i)
     const t_colonnes_route& colonnes_ligne = colonnes_de_route(s);
     const std::size_t largeur = colonnes_ligne.nom.largeur();
     t_bilan_section& b = x_.bilan(i);
-    std::optional<t_decoupe> d = lire_colonnes(ligne, colonnes_ligne.point1, colonnes_ligne.point2, false);
+    std::optional<t_decoupe> d = resolue(lire_colonnes(ligne, colonnes_ligne.point1, colonnes_ligne.point2, false));
     std::string& nom = nom_;
     if (d) {
         nom = rogner(colonnes_ligne.nom.dans(ligne));
@@ -235,7 +314,7 @@ void t_import_traces::ecrire_route(std::size_t i)
             coupe = true;
         }
         if (coupe) {
-            c.ajouter("nom", nom);
+            c.ajouter(etiquette_nom, nom);
             ++b.noms_coupes;
         }
         courante.existe = true;
@@ -246,7 +325,7 @@ void t_import_traces::ecrire_route(std::size_t i)
         l.append(largeur, ' ');
     }
     if (d->couleur) {
-        c.ajouter("couleur", x_.libre.jetons[*d->couleur].texte);
+        c.ajouter(etiquette_couleur, x_.libre.jetons[*d->couleur].texte);
         ++b.couleurs_deplacees;
     }
     l += ' ';
@@ -273,7 +352,7 @@ void t_import_traces::ecrire_geo(std::size_t i)
 {
     const std::string_view ligne = x_.source[i];
     t_bilan_section& b = x_.bilan(i);
-    std::optional<t_decoupe> d = lire_colonnes(ligne, colonnes_geo.point1, colonnes_geo.point2, true);
+    std::optional<t_decoupe> d = resolue(lire_colonnes(ligne, colonnes_geo.point1, colonnes_geo.point2, true));
     std::string description;
     std::string_view couleur;
     if (d) {
@@ -296,7 +375,7 @@ void t_import_traces::ecrire_geo(std::size_t i)
     // goes on a comment line just above it.
     t_commentaire c;
     if (!description.empty())
-        c.ajouter("description", description);
+        c.ajouter(etiquette_description, description);
     c.source(x_.libre);
     if (!c.vide())
         x_.sortir(";" + c.texte());
@@ -322,7 +401,7 @@ void t_import_traces::definir_couleurs_en_nombre()
             couleurs_en_nombre_.erase(lire_define(x_.r.texte[i], 0).nom);
     if (couleurs_en_nombre_.empty())
         return;
-    x_.sortir("; couleurs des lignes [GEO] données par leur valeur"_cp1252);
+    x_.sortir(entete_couleurs_en_nombre);
     for (const std::string& n : couleurs_en_nombre_)
         x_.sortir("#define " + n + " " + n);
 }

@@ -9,6 +9,7 @@
 #include "sctfile/import_contexte.h"
 #include "sctfile/import_points.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <set>
@@ -42,8 +43,11 @@ class t_import_traces {
 
     void ecrire_route(std::size_t i);
     void ecrire_geo(std::size_t i);
-    bool ajouter_point(std::size_t i, const t_point_lu& p, t_coord& position, std::string& l);
+    bool ajouter_point(std::size_t i, const t_point_lu& p, const t_point_connu* choisi, t_coord& position,
+                       std::string& l);
+    void places(const t_point_lu& p, std::vector<const t_point_connu*>& sortie, t_point_connu& seul) const;
     bool preparer_champs(std::size_t i, const t_decoupe& d, t_coord& point1, t_coord& point2);
+    std::optional<t_decoupe> resolue(std::optional<t_decoupe> d) const;
     std::optional<t_decoupe> lire_colonnes(std::string_view ligne, const t_champ& p1, const t_champ& p2, bool geo);
 
     t_contexte_import& x_;
@@ -54,4 +58,6 @@ class t_import_traces {
     std::set<std::string, std::less<>> couleurs_en_nombre_;
     // Reused from one line to the next.
     std::string champs_, ligne_, nom_;
+    std::array<std::vector<const t_point_connu*>, 2> candidats_;
+    std::array<t_point_connu, 2> seuls_;
 };

@@ -77,7 +77,7 @@ std::string texte_du_label(std::string_view jeton)
 {
     const std::string_view texte = jeton.substr(1, jeton.rfind('"') - 1);
     t_conversion_cp1252 c = vers_cp1252(std::string(texte));
-    if (c.utf8 && c.remplaces == 0)
+    if (c.forme.codage == t_codage::utf8 && c.remplaces == 0)
         return std::move(c.octets);
     return std::string(texte);
 }

@@ -203,7 +203,7 @@ TEST_F(Refus, AnInputThatIsNoSectorText)
         {{"dump", "secteur.sct", "--merge", "nuls.sct"}, "« nuls.sct" + pas_texte},
         {{"check", "secteur.sct", "--params", "binaire"}, "« binaire" + pas_texte},
         {{"check", "utf16.sct"}, "« utf16.sct" + utf16},
-        {{"import", "utf16.sct", "-o", "sortie.sct"}, "« utf16.sct" + utf16},
+        {{"render", "utf16.sct", "-o", "image.png"}, "« utf16.sct" + utf16},
         {{"merge", "secteur.sct", "utf16.sct", "-o", "sortie.sct"}, "« utf16.sct" + utf16},
     };
     for (const t_cas& c : cas)

@@ -1,5 +1,6 @@
 #include "editor/modification.h"
 
+#include "model/chaines.h"
 #include "model/coord.h"
 #include "model/cp1252.h"
 #include "secteur_edition.h"
@@ -482,3 +483,59 @@ TEST_P(ModificationPositionMontree, KeepsTheLinesOwnCoordinateTextAndTheRecord)
 
 INSTANTIATE_TEST_SUITE_P(Cas, ModificationPositionMontree, testing::ValuesIn(cas_inchanges),
                          [](const auto& info) { return std::string(info.param.nom); });
+
+// The full names the import keeps in comments follow the element: renamed,
+// it loses its own; otherwise every comment stays, on route lines too.
+TEST(ModificationEnregistrement, ARenamedElementLosesTheFullNameTheImportKept)
+{
+    std::vector<std::string> lignes = lignes_essai;
+    lignes[18] = "ALPHA N045.10.00.000 E005.10.00.000 ;nom: ALPHABET ;note";
+    lignes[25] = "XYZ                       N045.00.00.000 E005.00.00.000 N045.10.00.000 E005.10.00.000 "
+                 ";nom: XYZ LONG ; couleur: COAST";
+    lignes[26] =
+        "                          N045.10.00.000 E005.10.00.000 ALPHA                         ;couleur: COAST";
+    struct t_cas {
+        const char* nom;
+        int code;
+        int segment;
+        t_champs_edition champs;
+        std::size_t ligne; // 1-based
+        std::string attendue;
+    };
+    const t_champs_edition point = {.lat1 = "N045.10.00.000", .long1 = "E005.10.00.000"};
+    const t_champs_edition segment = {
+        .lat1 = "N045.00.00.000", .long1 = "E005.00.00.000", .lat2 = "N045.10.00.000", .long2 = "E005.10.00.000"};
+    auto avec = [](t_champs_edition c, std::string id1, std::string commentaire = {}) {
+        c.id1 = std::move(id1);
+        c.commentaire = std::move(commentaire);
+        return c;
+    };
+    const t_cas cas[] = {
+        {"fixe renommé"_cp1252, 3, -1, avec(point, "OMEGA", "nom: ALPHABET ;note"), 19,
+         "OMEGA N045.10.00.000 E005.10.00.000 ;note"},
+        {"fixe au même nom"_cp1252, 3, -1, avec(point, "ALPHA", "nom: ALPHABET ;note"), 19,
+         "ALPHA N045.10.00.000 E005.10.00.000 ;nom: ALPHABET ;note"},
+        {"route renommée"_cp1252, 6, 0, avec(segment, "AUTRE"), 26,
+         "AUTRE                     N045.00.00.000 E005.00.00.000 N045.10.00.000 E005.10.00.000 ;couleur: COAST"},
+        {"route au même nom"_cp1252, 6, 0, avec(segment, "XYZ"), 26,
+         "XYZ                       N045.00.00.000 E005.00.00.000 N045.10.00.000 E005.10.00.000 "
+         ";nom: XYZ LONG ; couleur: COAST"},
+        {"segment suivant",
+         6,
+         1,
+         {.id1 = "AUTRE", .lat1 = "N045.10.00.000", .long1 = "E005.10.00.000", .lat2 = "ALPHA", .long2 = "ALPHA"},
+         27,
+         "                          N045.10.00.000 E005.10.00.000 ALPHA          ALPHA          ;couleur: COAST"},
+    };
+    for (const t_cas& c : cas) {
+        t_secteur s = secteur_lu(lignes);
+        const t_etat_editeur etat = choix(s, c.code, 0, c.segment);
+        const t_modification m = preparer_modification(s, etat, c.champs);
+        ASSERT_FALSE(m.refuse) << c.nom;
+        appliquer_modification(s, etat, m);
+        EXPECT_EQ(s.texte_secteur[c.ligne - 1], c.attendue) << c.nom;
+        if (c.code == 3) {
+            EXPECT_EQ(s.liste_fixes[0].commentaire, commentaire_de(c.attendue)) << c.nom;
+        }
+    }
+}

@@ -1,5 +1,7 @@
 #include "editor/nature_geo.h"
 
+#include "sctfile/export_libre.h"
+#include "sctfile/import_secteur.h"
 #include "sctfile/lecteur.h"
 
 #include <gtest/gtest.h>
@@ -136,3 +138,18 @@ TEST(NatureGeo, TheOldNameMayBeARecordsOwn)
 }
 
 } // namespace
+
+// A [GEO] line imported from the free form keeps its description, on the
+// comment line the import put above it, through a change of nature: the
+// export puts it back in place, before the new colour.
+TEST(NatureGeo, LaDescriptionImporteeSuitLaLigne)
+{
+    const t_import import = importer_secteur("#define COTE 65280\n#define LAC 255\n[GEO]\n"
+                                             "Cote Bleue N045.00.00.000 E005.00.00.000 N045.10.00.000 E005.10.00.000 "
+                                             "COTE ;falaise\n");
+    t_secteur s = lire(import.texte.en_chaines());
+    t_progression_muette p;
+    ASSERT_EQ(changer_nature_geo(s, "COTE", {"LAC", 1, -1}, p), std::optional<std::size_t>(1));
+    const t_texte libre = lignes_format_libre(s);
+    EXPECT_EQ(libre[3], "Cote Bleue N045.00.00.000 E005.00.00.000 N045.10.00.000 E005.10.00.000 LAC ;falaise");
+}

@@ -101,7 +101,9 @@ void t_editeur_test::un_fichier_qui_n_est_pas_du_texte_est_refuse_data()
     for (const QString& commande : {QStringLiteral("charger"), QStringLiteral("ajouter"), QStringLiteral("importer")}) {
         QTest::addRow("%s binaire", qPrintable(commande))
             << commande << binaire << QStringLiteral("n'est pas un fichier texte");
-        QTest::addRow("%s UTF-16", qPrintable(commande)) << commande << utf16 << QStringLiteral("UTF-16");
+        // The import reads UTF-16 (tests/fenetres/export_test.cpp).
+        if (commande != QStringLiteral("importer"))
+            QTest::addRow("%s UTF-16", qPrintable(commande)) << commande << utf16 << QStringLiteral("UTF-16");
     }
 }
 

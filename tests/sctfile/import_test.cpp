@@ -1,5 +1,6 @@
 #include "model/cp1252.h"
 #include "model/fichier.h"
+#include "outils_import.h"
 #include "sctfile/import_detection.h"
 #include "sctfile/import_encodage.h"
 #include "sctfile/import_jetons.h"
@@ -8,80 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
-// Readable failures of route tables.
-void PrintTo(const ROUTE& r, std::ostream* o)
-{
-    *o << "\"" << r.nom << "\" ligne " << r.ligne << ":";
-    for (const t_segment& g : r.points)
-        *o << " [" << g.point1.lat << "," << g.point1.lon << " " << g.point2.lat << "," << g.point2.lon << " l"
-           << g.ligne << "]";
-}
-
 namespace {
-
-std::string fixture(const std::string& nom)
-{
-    t_octets_fichier f = lire_octets_fichier(VELTARO_FIXTURES "/import/" + nom);
-    EXPECT_TRUE(f.erreur.empty()) << f.erreur;
-    return f.octets;
-}
-
-std::vector<std::string> lignes(const t_texte& t)
-{
-    return t.en_chaines();
-}
-
-t_secteur lire(const t_texte& texte)
-{
-    t_secteur s;
-    s.texte_secteur = texte;
-    t_progression_muette p;
-    lire_secteur(s, p);
-    return s;
-}
-
-// The thirteen tables, element by element.
-void attendre_memes_tables(const t_secteur& a, const t_secteur& b)
-{
-    EXPECT_EQ(a.liste_vor, b.liste_vor);
-    EXPECT_EQ(a.liste_ndb, b.liste_ndb);
-    EXPECT_EQ(a.liste_fixes, b.liste_fixes);
-    EXPECT_EQ(a.liste_airport, b.liste_airport);
-    EXPECT_EQ(a.liste_runway, b.liste_runway);
-    for (t_section section : sections_dans_l_ordre)
-        if (const auto* routes = table_routes(a, section)) {
-            EXPECT_EQ(*routes, *table_routes(b, section)) << texte_section(section);
-        }
-    EXPECT_EQ(a.liste_geo, b.liste_geo);
-}
-
-// The same with every line number set to 0, for texts laid out differently.
-t_secteur sans_lignes(t_secteur s)
-{
-    for (auto* t : {&s.liste_vor, &s.liste_ndb})
-        for (VOR& v : *t)
-            v.ligne = 0;
-    for (FIXE& f : s.liste_fixes)
-        f.ligne = 0;
-    for (Airport& a : s.liste_airport)
-        a.ligne = 0;
-    for (RUNWAY& r : s.liste_runway)
-        r.ligne = 0;
-    for (t_section section : sections_dans_l_ordre)
-        if (auto* routes = table_routes(s, section))
-            for (ROUTE& r : *routes) {
-                r.ligne = 0;
-                for (t_segment& g : r.points)
-                    g.ligne = 0;
-            }
-    for (GEO& g : s.liste_geo)
-        g.ligne = 0;
-    return s;
-}
 
 std::vector<std::int32_t> numeros(const t_rapport_import& r)
 {
@@ -91,6 +22,13 @@ std::vector<std::int32_t> numeros(const t_rapport_import& r)
     return n;
 }
 
+// A name alone in a 29-character point field.
+std::string champ_nom(std::string nom)
+{
+    nom.resize(29, ' ');
+    return nom;
+}
+
 } // namespace
 
 // Each free-form fixture against the Veltaro text it must give, checked by
@@ -98,15 +36,15 @@ std::vector<std::int32_t> numeros(const t_rapport_import& r)
 TEST(Import, fixtures_donnent_le_texte_attendu)
 {
     for (const std::string nom : {"libre_lf", "utf8_crlf"}) {
-        const t_import r = importer_secteur(fixture(nom + ".sct"));
-        const t_texte attendu = t_texte::depuis_octets(fixture(nom + ".attendu.sct"));
+        const t_import r = importer_secteur(fixture("import/" + nom + ".sct"));
+        const t_texte attendu = t_texte::depuis_octets(fixture("import/" + nom + ".attendu.sct"));
         EXPECT_EQ(lignes(r.texte), lignes(attendu)) << nom;
     }
 }
 
 TEST(Import, rapport_des_lignes_non_comprises_et_des_sections)
 {
-    const t_import r = importer_secteur(fixture("libre_lf.sct"));
+    const t_import r = importer_secteur(fixture("import/libre_lf.sct"));
     EXPECT_EQ(numeros(r.rapport), (std::vector<std::int32_t>{25, 42, 49}));
     EXPECT_FALSE(r.rapport.tout_compris());
     const std::string texte = texte_rapport_import(r.rapport);
@@ -123,7 +61,7 @@ TEST(Import, rapport_des_lignes_non_comprises_et_des_sections)
 
 TEST(Import, utf8_converti_et_caracteres_absents_comptes)
 {
-    const t_import r = importer_secteur(fixture("utf8_crlf.sct"));
+    const t_import r = importer_secteur(fixture("import/utf8_crlf.sct"));
     EXPECT_TRUE(r.rapport.utf8);
     EXPECT_EQ(r.rapport.caracteres_remplaces, 4u);
 
@@ -163,13 +101,13 @@ TEST(Import, coordonnees_ramenees_a_quatorze_caracteres)
         {"e5.6.7", false, t_etat_coord::valide, "E005.06.07.000"},
         {"N45.54.12.12349", true, t_etat_coord::valide, "N045.54.12.123"},
         {"N45.54.12.1235", true, t_etat_coord::valide, "N045.54.12.124"},
-        // Rounding carries into the seconds, which read back to the same value.
-        {"N45.54.59.9996", true, t_etat_coord::valide, "N045.54.60.000"},
+        // Rounding carries into the seconds, and on into the minutes.
+        {"N45.54.59.9996", true, t_etat_coord::valide, "N045.55.00.000"},
         {"E180.00.00.000", false, t_etat_coord::valide, "E180.00.00.000"},
         {"N999.00.00.000", true, t_etat_coord::hors_limites, ""},
         {"N090.00.00.001", true, t_etat_coord::hors_limites, ""},
-        {"N045.60.00.000", true, t_etat_coord::hors_limites, ""},
-        {"E005.00.60.000", false, t_etat_coord::hors_limites, ""},
+        {"N045.61.00.000", true, t_etat_coord::hors_limites, ""},
+        {"E005.00.61.000", false, t_etat_coord::hors_limites, ""},
         {"E045.00.00.000", true, t_etat_coord::pas_une_coord, ""},
         {"N045.00", true, t_etat_coord::pas_une_coord, ""},
         {"N1045.00.00.000", true, t_etat_coord::pas_une_coord, ""},
@@ -276,7 +214,9 @@ TEST(Import, fichier_sans_section_donne_un_secteur_vide_et_le_dit)
     EXPECT_NE(texte_rapport_import(r.rapport).find("aucune section"), std::string::npos);
     const t_secteur lu = lire(r.texte);
     EXPECT_TRUE(lu.liste_vor.empty() && lu.liste_fixes.empty() && lu.liste_geo.empty());
-    EXPECT_EQ(lignes(r.texte), (std::vector<std::string>{"juste du texte", "sans en-tête"_cp1252}));
+    EXPECT_EQ(lignes(r.texte),
+              (std::vector<std::string>{"juste du texte", "sans en-tête"_cp1252,
+                                        "; forme de la source importée : Windows-1252, fins de ligne LF"_cp1252}));
 }
 
 // A colour given as a number is defined as itself at the end of the text,
@@ -288,7 +228,7 @@ TEST(Import, couleur_geo_en_nombre_definie)
                                             "7\n[LABELS]\n\"A\" N045.00.00.000 E001.00.00.000 255\n",
                                         true);
     const std::vector<std::string> l = lignes(r.texte);
-    ASSERT_EQ(l.size(), 9u);
+    ASSERT_EQ(l.size(), 10u);
     EXPECT_EQ(l[7], "; couleurs des lignes [GEO] données par leur valeur"_cp1252);
     EXPECT_EQ(l[8], "#define 16711680 16711680");
     const t_secteur lu = lire(r.texte);
@@ -309,86 +249,6 @@ TEST(Import, define_ramene_a_des_blancs_simples_et_couleur_geo_retrouvee)
     EXPECT_EQ(lu.liste_geo[0].couleur, 255);
     attendre_memes_tables(lu, r.elements);
 }
-
-namespace {
-
-// A free-form sector of random shape: names of every length (cut names that
-// clash included), coordinates of every precision, points by name, routes
-// of several lines, colours, descriptions, tabs and comments.
-std::string secteur_libre_aleatoire(unsigned graine)
-{
-    std::mt19937 g(graine);
-    auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
-    auto blanc = [&] {
-        return std::string(entre(0, 3) == 0 ? "\t" : std::string(static_cast<std::size_t>(entre(1, 3)), ' '));
-    };
-    auto nom = [&] {
-        std::string n;
-        const int longueur = entre(1, 8);
-        for (int k = 0; k < longueur; ++k)
-            n += static_cast<char>('A' + entre(0, 3));
-        return n;
-    };
-    auto coord = [&](bool latitude) {
-        std::string t(1, latitude ? "NS"[entre(0, 1)] : "EW"[entre(0, 1)]);
-        t += std::to_string(entre(0, latitude ? 89 : 179)) + "." + std::to_string(entre(0, 59)) + "." +
-             std::to_string(entre(0, 59));
-        const int chiffres = entre(0, 5);
-        if (chiffres > 0) {
-            t += '.';
-            for (int k = 0; k < chiffres; ++k)
-                t += static_cast<char>('0' + entre(0, 9));
-        }
-        return t;
-    };
-    auto position = [&] { return coord(true) + blanc() + coord(false); };
-    std::vector<std::string> noms;
-    auto point = [&] {
-        if (!noms.empty() && entre(0, 2) == 0) {
-            const std::string& n = noms[static_cast<std::size_t>(entre(0, static_cast<int>(noms.size()) - 1))];
-            return n + blanc() + n;
-        }
-        return position();
-    };
-    std::string s = "#define COAST 32768\n";
-    const char* points[] = {"[VOR]", "[NDB]", "[FIXES]", "[AIRPORT]"};
-    for (const char* section : points) {
-        s += std::string(section) + "\n";
-        for (int k = entre(0, 8); k > 0; --k) {
-            const std::string n = nom();
-            noms.push_back(n);
-            const bool frequence = std::string(section) != "[FIXES]";
-            s += n + blanc() +
-                 (frequence ? std::to_string(entre(100, 999)) + "." + std::to_string(entre(0, 99)) + blanc() : "") +
-                 position() + (std::string(section) == "[AIRPORT]" && entre(0, 1) ? " C" : "") +
-                 (entre(0, 2) == 0 ? " ;note" : "") + "\n";
-        }
-    }
-    s += "[RUNWAY]\n04L 22R 044 224 " + position() + " " + position() + " LFXX piste\n";
-    for (const char* section : {"[SID]", "[LOW AIRWAY]", "[ARTCC]", "[ARTCC HIGH]"}) {
-        s += std::string(section) + "\n";
-        for (int route = entre(0, 5); route > 0; --route) {
-            std::string n = nom();
-            for (int mots = entre(0, 3); mots > 0; --mots)
-                n += " " + nom();
-            for (int k = entre(1, 3); k > 0; --k) {
-                const bool repete = entre(0, 1);
-                s += (k == 3 || repete ? n : std::string()) + blanc() + point() + blanc() + point() +
-                     (entre(0, 2) == 0 ? " COAST" : "") + "\n";
-                if (entre(0, 4) == 0)
-                    s += "; entre deux lignes\n";
-            }
-        }
-    }
-    s += "[GEO]\n";
-    for (int k = entre(0, 10); k > 0; --k)
-        s += (entre(0, 2) == 0 ? "Trait " + nom() + " " : std::string()) + point() + blanc() + point() +
-             (entre(0, 3) ? " COAST" : "") + "\n";
-    s += "[REGIONS]\nREGIONNAME X\nCOAST " + position() + "\n" + position() + "\n";
-    return s;
-}
-
-} // namespace
 
 // The elements read back from the text the import writes are those the
 // import read from the source; importing that text again changes nothing.
@@ -415,16 +275,19 @@ TEST(Import, elements_relus_egaux_a_ceux_de_la_source_sur_des_secteurs_generes)
     }
 }
 
+// A VOR without frequency and names given once in point fields included.
 TEST(Import, fichier_au_format_veltaro_ne_change_aucun_element)
 {
-    const t_lecture_fichier f = lire_fichier(VELTARO_FIXTURES "/cli/secteur.sct");
-    ASSERT_TRUE(f.erreur.empty());
-    std::string octets;
-    for (const std::string& l : lignes(f.lignes))
-        octets += l + "\r\n";
-    const t_import r = importer_secteur(octets);
-    EXPECT_TRUE(r.rapport.lignes.empty());
-    attendre_memes_tables(sans_lignes(lire(r.texte)), sans_lignes(lire(f.lignes)));
+    for (const char* nom : {"/cli/secteur.sct", "/export/veltaro.sct"}) {
+        const t_lecture_fichier f = lire_fichier(std::string(VELTARO_FIXTURES) + nom);
+        ASSERT_TRUE(f.erreur.empty());
+        std::string octets;
+        for (const std::string& l : lignes(f.lignes))
+            octets += l + "\r\n";
+        const t_import r = importer_secteur(octets);
+        EXPECT_TRUE(r.rapport.lignes.empty()) << nom << ": " << texte_rapport_import(r.rapport);
+        attendre_memes_tables(sans_lignes(lire(r.texte)), sans_lignes(lire(f.lignes)));
+    }
 }
 
 TEST(Import, format_libre_reconnu_a_un_dixieme_des_lignes)
@@ -455,4 +318,189 @@ TEST(Import, format_libre_reconnu_a_un_dixieme_des_lignes)
     };
     for (const t_cas& c : cas)
         EXPECT_EQ(semble_format_libre(texte(c.texte)), c.libre) << c.nom;
+}
+
+// Seconds or minutes written 60 are the next minute or degree, counted as
+// corrected; 61 and above stay out of range.
+TEST(Import, soixante_secondes_ou_minutes_ramenees_a_la_suivante)
+{
+    struct t_cas {
+        std::string jeton;
+        bool latitude;
+        t_etat_coord etat;
+        std::string texte;
+        bool corrigee;
+    };
+    const t_cas cas[] = {
+        {"W083.21.60.000", false, t_etat_coord::valide, "W083.22.00.000", true},
+        {"N043.40.60.000", true, t_etat_coord::valide, "N043.41.00.000", true},
+        {"N043.59.60.000", true, t_etat_coord::valide, "N044.00.00.000", true},
+        {"E004.60.00.000", false, t_etat_coord::valide, "E005.00.00.000", true},
+        {"E004.60.60.250", false, t_etat_coord::valide, "E005.01.00.250", true},
+        {"N89.59.60", true, t_etat_coord::valide, "N090.00.00.000", true},
+        {"N89.60.00.001", true, t_etat_coord::hors_limites, "", true},
+        {"W179.59.60.5", false, t_etat_coord::hors_limites, "", true},
+        {"N043.40.59.000", true, t_etat_coord::valide, "N043.40.59.000", false},
+        {"N043.40.61.000", true, t_etat_coord::hors_limites, "", false},
+        {"N043.61.00.000", true, t_etat_coord::hors_limites, "", false},
+        {"N043.99.00.000", true, t_etat_coord::hors_limites, "", false},
+    };
+    for (const t_cas& c : cas) {
+        const t_coord_libre r = lire_coord_libre(c.jeton, c.latitude);
+        EXPECT_EQ(r.etat, c.etat) << c.jeton;
+        if (c.etat == t_etat_coord::valide) {
+            EXPECT_EQ(r.vue(), c.texte) << c.jeton;
+            EXPECT_EQ(r.corrigee, c.corrigee) << c.jeton;
+        }
+    }
+    // In a sector: written normalised, counted per section, said in the report.
+    const t_import r = importer_secteur("[FIXES]\nA N043.40.60.000 W083.21.60.000\n[SID]\n"
+                                        "S N043.40.60.000 W083.21.00.000 N043.41.00.000 W083.22.00.000\n",
+                                        true);
+    const std::vector<std::string> l = lignes(r.texte);
+    EXPECT_EQ(l[1], "A     N043.41.00.000 W083.22.00.000 ;");
+    EXPECT_EQ(l[3].substr(26, 29), "N043.41.00.000 W083.21.00.000");
+    EXPECT_EQ(r.rapport.sections[0].coordonnees_corrigees, 2u);
+    EXPECT_EQ(r.rapport.sections[1].coordonnees_corrigees, 1u);
+    EXPECT_TRUE(r.rapport.tout_compris());
+    EXPECT_NE(texte_rapport_import(r.rapport).find("2 coordonnée(s) écrite(s) avec 60"_cp1252), std::string::npos);
+    attendre_memes_tables(lire(r.texte), r.elements);
+}
+
+// A name written twice that entries hold at several places stands for the
+// one nearest the segment's other end; the coordinates are written when
+// Veltaro's own look-up would find another.
+TEST(Import, nom_a_plusieurs_places_pris_au_plus_pres_de_l_autre_extremite)
+{
+    const std::string points = "[FIXES]\n"
+                               "D015O N045.00.00.000 E005.00.00.000\n"
+                               "D015O N050.00.00.000 E010.00.00.000\n"
+                               "[VOR]\n"
+                               "LMG 114.5 N045.10.00.000 E001.10.00.000\n"
+                               "[NDB]\n"
+                               "LMG 330 N050.10.00.000 E010.10.00.000\n";
+    struct t_cas {
+        std::string nom;
+        std::string route;
+        std::string champ1; // point field 1 as written
+        std::string champ2;
+        std::size_t ambigus;
+    };
+    const std::string pres_du_premier = "N045.01.00.000 E005.01.00.000";
+    const std::string pres_du_second = "N050.01.00.000 E010.01.00.000";
+    const t_cas cas[] = {
+        // Veltaro's look-up takes the last fix: the first is written as coordinates.
+        {"premier D015O", "D015O D015O " + pres_du_premier, "N045.00.00.000 E005.00.00.000", pres_du_premier, 1},
+        {"dernier D015O: le nom reste", "D015O D015O " + pres_du_second, champ_nom("D015O"), pres_du_second, 1},
+        {"autre extrémité en second"_cp1252, pres_du_premier + " D015O D015O", pres_du_premier,
+         "N045.00.00.000 E005.00.00.000", 1},
+        // A VOR and an NDB alike: Veltaro finds the NDB first.
+        {"LMG près du VOR"_cp1252, "LMG LMG N045.11.00.000 E001.11.00.000", "N045.10.00.000 E001.10.00.000",
+         "N045.11.00.000 E001.11.00.000", 1},
+        {"LMG près du NDB"_cp1252, "LMG LMG N050.11.00.000 E010.11.00.000", champ_nom("LMG"),
+         "N050.11.00.000 E010.11.00.000", 1},
+        // Both ends ambiguous: the nearest pair, here the places Veltaro finds.
+        {"deux noms ambigus", "D015O D015O LMG LMG", champ_nom("D015O"), champ_nom("LMG"), 2},
+    };
+    for (const t_cas& c : cas) {
+        const t_import r = importer_secteur(points + "[STAR]\nR " + c.route + "\n", true);
+        const std::vector<std::string> l = lignes(r.texte);
+        ASSERT_EQ(l.size(), 10u) << c.nom;
+        EXPECT_EQ(l[8].substr(26, 29), c.champ1) << c.nom;
+        EXPECT_EQ(l[8].substr(56, 29), c.champ2) << c.nom;
+        EXPECT_EQ(r.rapport.sections.back().noms_ambigus, c.ambigus) << c.nom;
+        attendre_memes_tables(lire(r.texte), r.elements);
+    }
+}
+
+// A point line without frequency, with ".", or in Veltaro's own columns
+// with a blank one, is read: the position is the first pair of tokens that
+// reads as a latitude then a longitude.
+TEST(Import, ligne_de_point_sans_frequence_lue)
+{
+    struct t_cas {
+        std::string section;
+        std::string ligne;
+        std::string ecrite;
+    };
+    const t_cas cas[] = {
+        {"[VOR]", "MTL N045.30.11.400 E004.12.05.200", "MTL          N045.30.11.400 E004.12.05.200 ;"},
+        {"[VOR]", "MTL . N045.30.11.400 E004.12.05.200", "MTL  .       N045.30.11.400 E004.12.05.200 ;"},
+        {"[VOR]", "MTL          N045.30.11.400 E004.12.05.200 ;", "MTL          N045.30.11.400 E004.12.05.200 ;"},
+        {"[NDB]", "LTP N045.10.00.000 E005.00.00.000 ;balise", "LTP           N045.10.00.000 E005.00.00.000 ;balise"},
+        {"[AIRPORT]", "LFLL N045.43.34.000 E005.05.27.000 D", "LFLL         N045.43.34.000 E005.05.27.000 D ;"},
+        {"[AIRPORT]", "LFLL         N045.43.34.000 E005.05.27.000   ;",
+         "LFLL         N045.43.34.000 E005.05.27.000   ;"},
+    };
+    for (const t_cas& c : cas) {
+        const t_import r = importer_secteur(c.section + "\n" + c.ligne + "\n", true);
+        EXPECT_TRUE(r.rapport.tout_compris()) << c.ligne << ": " << texte_rapport_import(r.rapport);
+        ASSERT_EQ(r.texte.size(), 3u);
+        EXPECT_EQ(r.texte[1], c.ecrite) << c.ligne;
+        attendre_memes_tables(lire(r.texte), r.elements);
+    }
+}
+
+// An [INFO] value with a comment after it: the comment on a line above, so
+// that the value reads clean; a comment line stays as it is.
+TEST(Import, commentaire_d_une_valeur_info_mis_au_dessus)
+{
+    const t_import r = importer_secteur("[INFO]\nCZYZ 2506 12/06/2025 ;DD/MM/YYYY\n; seul\nCZYZ_CTR\n", true);
+    EXPECT_EQ(lignes(r.texte),
+              (std::vector<std::string>{"[INFO]", ";DD/MM/YYYY", "CZYZ 2506 12/06/2025", "; seul", "CZYZ_CTR",
+                                        "; forme de la source importée : Windows-1252, fins de ligne LF"_cp1252}));
+    const t_secteur lu = lire(r.texte);
+    EXPECT_EQ(lu.info[0], "CZYZ 2506 12/06/2025");
+    EXPECT_EQ(lu.info[1], "CZYZ_CTR");
+}
+
+// UTF-16 with its mark, in either byte order, is read; its form is kept
+// for the export and recorded on the text's first line.
+TEST(Import, utf16_lu_et_sa_forme_notee)
+{
+    auto utf16 = [](std::u16string_view t, bool petit) {
+        std::string o = petit ? "\xFF\xFE" : "\xFE\xFF";
+        for (char16_t u : t) {
+            const char fort = static_cast<char>(u >> 8), faible = static_cast<char>(u & 0xFF);
+            o += petit ? std::string{faible, fort} : std::string{fort, faible};
+        }
+        return o;
+    };
+    const std::u16string source = u"[FIXES]\nÉTÉ N045.00.00.000 E005.00.00.000 ;€ \u0141 \U0001F6E9\n";
+    for (bool petit : {true, false}) {
+        const t_conversion_cp1252 v = vers_cp1252(utf16(source, petit));
+        EXPECT_EQ(v.octets, "[FIXES]\n\xC9T\xC9 N045.00.00.000 E005.00.00.000 ;\x80 ? ?\n");
+        EXPECT_EQ(v.remplaces, 2u);
+        EXPECT_EQ(v.forme, (t_forme_source{petit ? t_codage::utf16le : t_codage::utf16be, true, t_fins_de_ligne::lf}));
+        const t_import r = importer_secteur(utf16(source, petit), true);
+        EXPECT_TRUE(r.rapport.utf16);
+        EXPECT_EQ(lire_forme_source(r.texte), r.forme);
+        ASSERT_EQ(r.elements.liste_fixes.size(), 1u);
+        EXPECT_EQ(lire(r.texte).liste_fixes, r.elements.liste_fixes);
+    }
+    // An odd last byte and a lone surrogate form no character.
+    EXPECT_EQ(vers_cp1252(std::string("\xFF\xFE"
+                                      "A\0\x00\xD8"
+                                      "B\0\x01",
+                                      9))
+                  .octets,
+              "A?B?");
+}
+
+TEST(Import, fins_de_ligne_de_la_source)
+{
+    struct t_cas {
+        std::string texte;
+        t_fins_de_ligne fins;
+    };
+    const t_cas cas[] = {
+        {"a\r\nb\r\n", t_fins_de_ligne::crlf}, {"a\nb\n", t_fins_de_ligne::lf},     {"a\rb\r", t_fins_de_ligne::cr},
+        {"a\nb\r\nc\n", t_fins_de_ligne::lf},  {"sans fin", t_fins_de_ligne::crlf}, {"", t_fins_de_ligne::crlf},
+    };
+    for (const t_cas& c : cas)
+        EXPECT_EQ(fins_de_ligne(c.texte), c.fins) << c.texte;
+    // Only a form other than Windows-1252 with CR LF is recorded.
+    EXPECT_EQ(importer_secteur("[FIXES]\r\n").texte.size(), 1u);
+    const t_import lf = importer_secteur("[FIXES]\n");
+    EXPECT_EQ(lignes(lf.texte).back(), "; forme de la source importée : Windows-1252, fins de ligne LF"_cp1252);
 }

@@ -93,6 +93,7 @@ void TForm_secteur::construire_menus()
     verifiersecteur1->setObjectName(QStringLiteral("verifiersecteur1"));
     comparer1 = fichier1->addAction(QStringLiteral("comparer avec..."), this, &TForm_secteur::comparer_avec);
     comparer1->setObjectName(QStringLiteral("comparer1"));
+    construire_menu_export();
     exit1 = fichier1->addAction(QStringLiteral("exit"), this, &TForm_secteur::quitter);
     chargersecteur1->setObjectName(QStringLiteral("chargersecteur1"));
     ajoutersecteur1->setObjectName(QStringLiteral("ajoutersecteur1"));

@@ -98,6 +98,10 @@ class TForm_secteur final : public QMainWindow {
     // "comparer avec...": another file chosen and read, then the window
     // "différences" with what it changes in the sector.
     void comparer_avec();
+    // "exporter au format libre": the sector written in the free form to a
+    // file chosen in a save dialog; an export is no save, the sector stays
+    // as modified as it was.
+    void exporter_secteur_libre();
 
     // VALIDER: the modification, then the addition, then the deletion, as
     // many of the three modes as are on.
@@ -187,6 +191,7 @@ class TForm_secteur final : public QMainWindow {
     QAction* verifiersecteur1;
     TForm_verification* form_verification = nullptr;
     QAction* comparer1;
+    QAction* exporterlibre1;
     TForm_differences* form_differences = nullptr;
     QAction* radar1;
     QAction* version1;
@@ -229,6 +234,7 @@ class TForm_secteur final : public QMainWindow {
     void ajouter_bulles();
     // The load itself, once the file is chosen.
     void charger_fichier(const std::string& chemin);
+    void construire_menu_export();
     void construire_controles();
     void construire_info();
     void construire_zone_edition();

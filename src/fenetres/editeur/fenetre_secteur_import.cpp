@@ -6,6 +6,7 @@
 #include "model/fichier.h"
 #include "reglages/texte_qt.h"
 #include "sctfile/import_detection.h"
+#include "sctfile/import_encodage.h"
 #include "sctfile/import_secteur.h"
 
 void TForm_secteur::importer_secteur()
@@ -18,8 +19,9 @@ void TForm_secteur::importer_secteur()
 
 bool TForm_secteur::proposer_import(const std::string& chemin)
 {
-    const t_lecture_fichier f = lire_fichier(chemin);
-    if (!f.erreur.empty() || !semble_format_libre(f.lignes))
+    // A file in UTF-16 is offered too: only the import reads it.
+    t_octets_fichier f = lire_octets_fichier(chemin, t_utf16::accepte);
+    if (!f.erreur.empty() || !semble_format_libre(t_texte::depuis_octets(vers_cp1252(std::move(f.octets)).octets)))
         return false;
     switch (interactions_.demander(
         this, QStringLiteral("Ce fichier semble être au format libre (séparé par des espaces). L'importer ?"))) {
@@ -34,7 +36,7 @@ void TForm_secteur::importer(const std::string& chemin)
 {
     TForm_message& progression = dialogues_.message;
     progression.montrer(QStringLiteral("import secteur en cours"));
-    t_octets_fichier f = lire_octets_fichier(chemin);
+    t_octets_fichier f = lire_octets_fichier(chemin, t_utf16::accepte);
     if (!f.erreur.empty()) {
         progression.fermer();
         interactions_.informer(this, QString::fromStdString(f.erreur));
