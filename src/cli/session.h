@@ -22,7 +22,7 @@ struct t_session {
 
     t_vue vue;
     t_parametres parametres; // the built-in defaults unless --params is given
-    t_document document{vue, t_document::t_annulation::sans};
+    t_document document{vue, t_document::t_annulation::sans, t_document::t_index::a_la_demande};
     t_secteur& secteur = document.secteur();
     const t_titres& titres = document.titres(); // the two window captions
     // The ground maps, read once for every picture drawn of the sector.

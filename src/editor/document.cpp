@@ -37,10 +37,21 @@ std::string suffixe_importe(const std::string& source)
 
 } // namespace
 
-t_document::t_document(t_vue& vue, t_annulation annulation, QObject* parent)
-    : QObject(parent), vue_(vue),
-      annulable_(annulation == t_annulation::avec), titres_{std::string("Veltaro V") + version_veltaro, "VISU"}
+t_document::t_document(t_vue& vue, t_annulation annulation, t_index index, QObject* parent)
+    : QObject(parent), vue_(vue), annulable_(annulation == t_annulation::avec),
+      index_pendant_la_lecture_(index == t_index::pendant_la_lecture), titres_{std::string("Veltaro V") +
+                                                                                   version_veltaro,
+                                                                               "VISU"}
 {
+}
+
+std::function<void()> t_document::preparer_index()
+{
+    if (!index_pendant_la_lecture_)
+        return {};
+    // Only the index and `liste_geo` are touched: the read writes no [GEO]
+    // record meanwhile, and nothing else reads the index until it ends.
+    return [this] { index_geo_.construire_maintenant(secteur_); };
 }
 
 void t_document::executer(const t_commande& commande, const std::function<bool()>& appliquer)
@@ -74,7 +85,7 @@ void t_document::compacter_texte()
 void t_document::relire()
 {
     t_progression_muette progression;
-    const t_resultat_lecture lecture = lire_secteur(secteur_, progression);
+    const t_resultat_lecture lecture = lire_secteur(secteur_, progression, coeurs_disponibles(), preparer_index());
     regler_vue_apres_lecture(vue_, lecture);
     titres_ = lecture.titres;
     emit texte_recharge();
@@ -104,7 +115,7 @@ void t_document::historique_modifie()
 t_resultat_chargement t_document::charger(const std::string& chemin, t_progression& progression)
 {
     nom_propose_.clear();
-    t_resultat_chargement r = charger_secteur(secteur_, chemin, progression);
+    t_resultat_chargement r = charger_secteur(secteur_, chemin, progression, preparer_index());
     if (r.reussi) {
         suffixe_import_.clear();
         montrer_chargement(r, r.lecture.titres, true);
@@ -114,7 +125,7 @@ t_resultat_chargement t_document::charger(const std::string& chemin, t_progressi
 
 t_resultat_chargement t_document::importer(const std::string& chemin, t_texte lignes, t_progression& progression)
 {
-    t_resultat_chargement r = charger_lignes(secteur_, chemin, std::move(lignes), progression);
+    t_resultat_chargement r = charger_lignes(secteur_, chemin, std::move(lignes), progression, preparer_index());
     if (!r.reussi)
         return r;
     nom_propose_ = nom_veltaro(chemin);

@@ -13,6 +13,7 @@
 #include "model/coord.h"
 #include "model/progression.h"
 #include "model/secteur.h"
+#include "radar/index_geo.h"
 #include "radar/vue.h"
 #include "sctfile/chargement.h"
 #include "sctfile/ecrivain.h"
@@ -40,14 +41,21 @@ class t_document final : public QObject {
     // `t_annulation::sans`: no step is kept, for a user that never undoes
     // (veltaro-cli), so that no command pays for a copy of what it changes.
     enum class t_annulation { avec, sans };
+    // `t_index::pendant_la_lecture`: every read builds the [GEO] index on its
+    // second thread, for a user that draws the sector frame after frame
+    // (the radar window); otherwise the first search builds it.
+    enum class t_index { pendant_la_lecture, a_la_demande };
     // `vue` follows the sector: each read centres it on the controller.
-    explicit t_document(t_vue& vue, t_annulation annulation = t_annulation::avec, QObject* parent = nullptr);
+    explicit t_document(t_vue& vue, t_annulation annulation = t_annulation::avec,
+                        t_index index = t_index::pendant_la_lecture, QObject* parent = nullptr);
 
     // The selection and display flags of the tables are the windows' to set;
     // the text and the elements change through the commands below.
     t_secteur& secteur() { return secteur_; }
     const t_secteur& secteur() const { return secteur_; }
     const t_historique& historique() const { return historique_; }
+    // The [GEO] lines near a view, for whoever draws or points the sector.
+    t_index_geo& index_geo() { return index_geo_; }
     const t_titres& titres() const { return titres_; }
     // The names of the sections found, as the section list shows them.
     const std::vector<std::string>& sections() const { return sections_; }
@@ -147,6 +155,8 @@ class t_document final : public QObject {
     // for a command that changed nothing.
     void executer(const t_commande& commande, const std::function<bool()>& appliquer);
     void relire();
+    // What a read calls once [GEO] is filled.
+    std::function<void()> preparer_index();
     void compacter_texte();
     void noter(t_avant avant, std::string nom, std::optional<t_presentation> presentation, bool fondre);
     // After a load or an import: the sector as it was read, no step.
@@ -161,7 +171,9 @@ class t_document final : public QObject {
 
     t_vue& vue_;
     bool annulable_;
+    bool index_pendant_la_lecture_;
     t_secteur secteur_;
+    t_index_geo index_geo_;
     t_historique historique_;
     t_titres titres_;
     std::vector<std::string> sections_;

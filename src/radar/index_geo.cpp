@@ -149,6 +149,21 @@ void t_index_geo::mettre_en_ordre()
                 static_cast<std::uint32_t>(mot * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
 }
 
+bool t_index_geo::a_jour(const t_secteur& s) const
+{
+    return &s == secteur_ && s.generation.valeur == generation_ && s.liste_geo.data() == table_ &&
+           s.liste_geo.size() == nombre_lignes_;
+}
+
+void t_index_geo::construire_maintenant(const t_secteur& s)
+{
+    construire(s.liste_geo);
+    secteur_ = &s;
+    generation_ = s.generation.valeur;
+    table_ = s.liste_geo.data();
+    nombre_lignes_ = s.liste_geo.size();
+}
+
 std::optional<std::span<const std::uint32_t>> t_index_geo::lignes_en_vue(const t_secteur& s, const t_bords& bords)
 {
     // Edges that are not finite numbers let lines through that no cell
@@ -157,14 +172,8 @@ std::optional<std::span<const std::uint32_t>> t_index_geo::lignes_en_vue(const t
         !std::isfinite(bords.ouest))
         return std::nullopt;
     const std::vector<GEO>& lignes = s.liste_geo;
-    if (&s != secteur_ || s.generation.valeur != generation_ || lignes.data() != table_ ||
-        lignes.size() != nombre_lignes_) {
-        construire(lignes);
-        secteur_ = &s;
-        generation_ = s.generation.valeur;
-        table_ = lignes.data();
-        nombre_lignes_ = lignes.size();
-    }
+    if (!a_jour(s))
+        construire_maintenant(s);
 
     // One more cell on every side covers the rounding of the bounds. Edges
     // the wrong way round (a negative scale) may leave no cell at all.

@@ -16,11 +16,17 @@
 // the earth, are kept aside and tested one by one on every search.
 //
 // The index belongs to whoever draws the same sector again and again (the
-// radar window, the benchmark). It is rebuilt when the sector, its
-// `generation`, or the storage or number of its GEO lines is not the one it
-// was built from.
+// document, for the radar window and veltaro-cli; the benchmark). It is
+// rebuilt when the sector, its `generation`, or the storage or number of its
+// GEO lines is not the one it was built from.
 class t_index_geo {
   public:
+    // Built at once for `s` as it stands, so that the next search finds it
+    // ready: the load calls this on its second thread once `liste_geo` is
+    // filled, while nothing writes to the table.
+    void construire_maintenant(const t_secteur& s);
+    // Built from `s` as it stands: a search on it builds nothing.
+    bool a_jour(const t_secteur& s) const;
     // The indices in `liste_geo`, ascending (the table order is the draw
     // order), of exactly the lines `bords.hors_de_la_vue` keeps; nothing
     // when the view covers so much of the map that reading the whole table

@@ -3,7 +3,8 @@
 #include "model/fichier.h"
 #include "sctfile/format_sct.h"
 
-t_resultat_chargement charger_secteur(t_secteur& s, const std::string& chemin, t_progression& progression)
+t_resultat_chargement charger_secteur(t_secteur& s, const std::string& chemin, t_progression& progression,
+                                      const std::function<void()>& geo_lu)
 {
     t_resultat_chargement r;
     t_lecture_fichier fichier = lire_fichier(chemin);
@@ -11,11 +12,11 @@ t_resultat_chargement charger_secteur(t_secteur& s, const std::string& chemin, t
         r.erreur = std::move(fichier.erreur);
         return r;
     }
-    return charger_lignes(s, chemin, std::move(fichier.lignes), progression);
+    return charger_lignes(s, chemin, std::move(fichier.lignes), progression, geo_lu);
 }
 
 t_resultat_chargement charger_lignes(t_secteur& s, const std::string& chemin, t_texte lignes,
-                                     t_progression& progression)
+                                     t_progression& progression, const std::function<void()>& geo_lu)
 {
     t_resultat_chargement r;
     s.fichier_secteur = chemin;
@@ -23,7 +24,7 @@ t_resultat_chargement charger_lignes(t_secteur& s, const std::string& chemin, t_
     s.noms_secteurs.clear();
     s.sections_trouvees = noms_des_sections(lignes);
     s.texte_secteur = std::move(lignes);
-    r.lecture = lire_secteur(s, progression);
+    r.lecture = lire_secteur(s, progression, coeurs_disponibles(), geo_lu);
     // The editor shows the sector name alone; the radar keeps the long caption.
     r.lecture.titres.secteur = s.info[0];
     s.noms_secteurs.push_back(s.info[0]);

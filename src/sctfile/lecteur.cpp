@@ -13,6 +13,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -120,8 +121,8 @@ struct t_releve {
 // writing only its own tables, lines of the line map and [GEO] records.
 class t_lecture {
   public:
-    t_lecture(t_secteur& s, t_progression& progression, t_coeurs coeurs)
-        : s_(s), texte_(s.texte_secteur), progression_(progression), deux_(coeurs == t_coeurs::deux),
+    t_lecture(t_secteur& s, t_progression& progression, t_coeurs coeurs, const std::function<void()>& geo_lu)
+        : s_(s), texte_(s.texte_secteur), progression_(progression), geo_lu_(geo_lu), deux_(coeurs == t_coeurs::deux),
           avancement_(progression), ici_(avancement_, true), ailleurs_(avancement_, !deux_)
     {
         entetes_.fill(absente);
@@ -277,7 +278,9 @@ class t_lecture {
             echecs_.push_back(std::move(e));
     }
 
-    // [RUNWAY], the route sections, and [GEO] in blocks of lines.
+    // [RUNWAY], the route sections, and [GEO] in blocks of lines. Whoever
+    // waits for [GEO] has it as soon as its last block is read: on two
+    // cores, while this thread reads [RUNWAY] and the routes.
     void lire_le_reste(const t_index_points& points)
     {
         std::vector<t_section> routes;
@@ -289,7 +292,7 @@ class t_lecture {
         const std::size_t avant_geo = elements_avant(debut_geo());
         const std::size_t premier_echec = echecs_.size();
         echecs_.resize(premier_echec + premier_geo + blocs_geo.size());
-        repartir(echecs_.size() - premier_echec, [&](std::size_t k, t_compteur& c) {
+        const auto tache = [&](std::size_t k, t_compteur& c) {
             if (k == 0) {
                 echecs_[premier_echec] = lire_elements(t_section::runway, s_.liste_runway, lire_runway, c);
             } else if (k <= routes.size()) {
@@ -299,7 +302,22 @@ class t_lecture {
                 const auto [debut, fin] = blocs_geo[k - premier_geo];
                 echecs_[premier_echec + k] = lire_geos(debut, fin, elements_avant(debut) - avant_geo, points, c);
             }
-        });
+        };
+        if (!geo_lu_) {
+            repartir(premier_geo + blocs_geo.size(), tache);
+            return;
+        }
+        repartir(blocs_geo.size(), [&](std::size_t k, t_compteur& c) { tache(premier_geo + k, c); });
+        const auto autres_tables = [&] {
+            for (std::size_t k = 0; k < premier_geo; ++k)
+                tache(k, ici_);
+        };
+        if (deux_)
+            en_parallele(autres_tables, geo_lu_);
+        else {
+            autres_tables();
+            geo_lu_();
+        }
     }
 
     std::size_t debut_geo() const
@@ -427,6 +445,7 @@ class t_lecture {
     t_secteur& s_;
     const t_texte& texte_;
     t_progression& progression_;
+    const std::function<void()>& geo_lu_;
     const bool deux_;
     t_avancement avancement_;
     t_compteur ici_;                                    // the lines this thread visits
@@ -472,10 +491,13 @@ t_titres titres_longs(const t_secteur& s)
 
 } // namespace
 
-t_resultat_lecture lire_secteur(t_secteur& s, t_progression& progression, t_coeurs coeurs)
+t_resultat_lecture lire_secteur(t_secteur& s, t_progression& progression, t_coeurs coeurs,
+                                const std::function<void()>& geo_lu)
 {
-    t_lecture(s, progression, coeurs).lire_tout();
+    // Counted first: whoever `geo_lu` builds from the tables sees the
+    // generation they will have.
     ++s.generation;
+    t_lecture(s, progression, coeurs, geo_lu).lire_tout();
     regler_controleur(s);
     s.secteur_charge = true;
     return {titres_longs(s), s.controleur.position, static_cast<float>(lire_nombre(s.info[7]).value_or(0.0))};

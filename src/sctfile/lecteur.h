@@ -4,6 +4,7 @@
 #include "model/progression.h"
 #include "model/secteur.h"
 
+#include <functional>
 #include <string>
 
 // The two window captions a read or a merge leaves.
@@ -28,5 +29,9 @@ std::string titre_radar(const t_secteur& s);
 // `lignes_erreur`. With two cores, a second thread decodes sections and
 // blocks of lines side by side with this one, for the same tables, line map
 // and report; the progress is shown by this thread alone, one step per line
-// either way.
-t_resultat_lecture lire_secteur(t_secteur& s, t_progression& progression, t_coeurs coeurs = coeurs_disponibles());
+// either way. `geo_lu`, when given, is called once `liste_geo` is filled and
+// before the read ends; with two cores on the second thread, while this one
+// reads [RUNWAY] and the routes, which write no [GEO] record. It may read
+// `liste_geo` and `generation`, nothing else.
+t_resultat_lecture lire_secteur(t_secteur& s, t_progression& progression, t_coeurs coeurs = coeurs_disponibles(),
+                                const std::function<void()>& geo_lu = {});

@@ -49,8 +49,13 @@ struct t_journal {
 };
 
 struct t_banc {
+    explicit t_banc(t_document::t_index index = t_document::t_index::pendant_la_lecture)
+        : document(vue, t_document::t_annulation::avec, index)
+    {
+    }
+
     t_vue vue;
-    t_document document{vue};
+    t_document document;
     t_progression_muette progression;
 
     void charger(const std::string& chemin = editeur) { ASSERT_TRUE(document.charger(chemin, progression).reussi); }
@@ -380,3 +385,35 @@ TEST(Document, WithoutUndoTheCommandsKeepNoStep)
 }
 
 } // namespace
+
+TEST(Document, EveryReadBuildsTheGeoIndexWhenAskedAndOnlyThen)
+{
+    for (const auto index : {t_document::t_index::pendant_la_lecture, t_document::t_index::a_la_demande}) {
+        const bool pendant = index == t_document::t_index::pendant_la_lecture;
+        SCOPED_TRACE(pendant ? "pendant la lecture" : "à la demande");
+        t_banc b(index);
+        b.charger();
+        const t_secteur& s = b.document.secteur();
+        ASSERT_FALSE(s.liste_geo.empty());
+        EXPECT_EQ(b.document.index_geo().a_jour(s), pendant);
+
+        // A search on the index built during the read keeps what one on a
+        // fresh index keeps.
+        const t_coord p = s.liste_geo.front().point1;
+        const t_bords bords{.haut = p.lat + 0.01f, .bas = p.lat - 0.01f, .est = p.lon + 0.01f, .ouest = p.lon - 0.01f};
+        t_index_geo neuf;
+        const auto attendues = neuf.lignes_en_vue(s, bords);
+        const auto trouvees = b.document.index_geo().lignes_en_vue(s, bords);
+        ASSERT_EQ(trouvees.has_value(), attendues.has_value());
+        if (trouvees) {
+            EXPECT_TRUE(std::ranges::equal(*trouvees, *attendues));
+        }
+
+        // An addition reads the text again, and an import is a read.
+        b.ajouter_vor(0);
+        EXPECT_EQ(b.document.index_geo().a_jour(s), pendant);
+        ASSERT_TRUE(
+            b.document.importer("/tmp/essais/libre.txt", t_texte::depuis_chaines(lignes_essai), b.progression).reussi);
+        EXPECT_EQ(b.document.index_geo().a_jour(s), pendant);
+    }
+}

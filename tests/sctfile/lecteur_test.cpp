@@ -557,3 +557,33 @@ TEST(LireSecteur, TwoCoresGiveTheTablesAndReportOfOneOnATextOfManyBlocks)
     ASSERT_EQ(deux.lignes_erreur.size(), 4u + 6u + 57u);
     EXPECT_TRUE(std::ranges::is_sorted(deux.lignes_erreur));
 }
+
+TEST(LireSecteur, WhoWaitsForTheGeoTableGetsItWholeOnceAndTheReadIsUnchanged)
+{
+    for (const t_coeurs coeurs : {t_coeurs::un, t_coeurs::deux}) {
+        SCOPED_TRACE(coeurs == t_coeurs::deux ? "deux coeurs" : "un coeur");
+        t_secteur sans;
+        sans.liste_detail = {{"RIVAGE", "clAqua", 0}};
+        sans.texte_secteur = t_texte::depuis_chaines(grand_secteur());
+        t_secteur avec = sans;
+        t_progression_comptee progression_sans, progression_avec;
+        lire_secteur(sans, progression_sans, coeurs);
+
+        int appels = 0;
+        std::vector<GEO> vues;
+        std::uint64_t generation = 0;
+        lire_secteur(avec, progression_avec, coeurs, [&] {
+            ++appels;
+            vues = avec.liste_geo;
+            generation = avec.generation.valeur;
+        });
+        EXPECT_EQ(appels, 1);
+        EXPECT_TRUE(vues == avec.liste_geo);
+        EXPECT_EQ(generation, avec.generation.valeur);
+        EXPECT_TRUE(avec == sans);
+        EXPECT_EQ(avec.message_erreurs, sans.message_erreurs);
+        EXPECT_EQ(avec.lignes_erreur, sans.lignes_erreur);
+        EXPECT_EQ(progression_avec.derniere, progression_sans.derniere);
+        EXPECT_TRUE(progression_avec.pas_de_un);
+    }
+}

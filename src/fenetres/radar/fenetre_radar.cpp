@@ -287,7 +287,7 @@ void TForm1::dessiner_radar()
                                     .carte = &carte.carte,
                                     .decalage_carte = carte.decalage_carte,
                                     .diagnostic = &diagnostic,
-                                    .index_geo = &index_geo_,
+                                    .index_geo = &programme_.document.index_geo(),
                                     .regions = &regions_};
     canevas_qt canevas(tampon_radar);
     ::dessiner_radar(canevas, contexte);

@@ -4,7 +4,6 @@
 #include "radar/cache_regions.h"
 #include "radar/carte.h"
 #include "radar/etat_radar.h"
-#include "radar/index_geo.h"
 #include "radar/pointage.h"
 #include "radar/projection.h"
 
@@ -140,8 +139,6 @@ class TForm1 final : public QMainWindow {
     t_interactions& interactions_;
     const QWidget* voisine_ = nullptr;
     t_zone_radar* zone_;
-    // Every render of a small view searches it instead of the GEO table.
-    t_index_geo index_geo_;
     // The ground maps, read again only when the text changed.
     t_cache_regions regions_;
 };
