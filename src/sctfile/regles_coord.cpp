@@ -35,6 +35,9 @@ struct t_analyse {
     double degres = 0, minutes = 0, secondes = 0, millisecondes = 0;
     bool au_dela = false; // of its kind's limit
     bool zero = false;    // the pieces add up to 0
+    // Read whole, its letter right, its numbers in range: the check has
+    // nothing to say of it (but of the position at 0, 0).
+    bool sans_faute = false;
 };
 
 // Nearly every text has the exact form N045.30.00.000: whole numbers, added
@@ -46,9 +49,9 @@ bool analyser_forme_fichier(std::string_view t, const t_sorte& sorte, t_analyse&
         return false;
     bool chiffres = true;
     auto chiffre = [t, &chiffres](std::size_t i) {
-        const std::int64_t v = static_cast<unsigned char>(t[i]) - '0';
-        chiffres = chiffres && v >= 0 && v <= 9;
-        return v;
+        const unsigned v = static_cast<unsigned char>(t[i]) - unsigned{'0'};
+        chiffres = chiffres & (v <= 9);
+        return std::int64_t{v};
     };
     const std::int64_t degres = chiffre(1) * 100 + chiffre(2) * 10 + chiffre(3);
     const std::int64_t minutes = chiffre(5) * 10 + chiffre(6);
@@ -65,6 +68,8 @@ bool analyser_forme_fichier(std::string_view t, const t_sorte& sorte, t_analyse&
     a.zero = total == 0;
     a.lisible = true;
     a.hemisphere = t[0];
+    a.sans_faute = (a.hemisphere == sorte.positive || a.hemisphere == sorte.negative) && minutes < 60 &&
+                   secondes < 60 && !a.au_dela;
     return true;
 }
 
@@ -110,6 +115,8 @@ t_analyse analyser(std::string_view t, const t_sorte& sorte)
 void verifier_une(const t_analyse& a, std::string_view texte, const t_sorte& sorte, std::int32_t numero,
                   std::string_view quoi, t_constats& c)
 {
+    if (a.sans_faute)
+        return;
     // Built only for a finding: most texts have none.
     auto debut = [&] { return std::string(quoi) + " : " + std::string(sorte.nom) + " " + cite(texte); };
     if (!a.nombres_lisibles)
