@@ -5,6 +5,9 @@
 #include "sctfile/regles.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -35,41 +38,75 @@ struct t_analyse {
     double degres = 0, minutes = 0, secondes = 0, millisecondes = 0;
     bool au_dela = false; // of its kind's limit
     bool zero = false;    // the pieces add up to 0
-    // Read whole, its letter right, its numbers in range: the check has
-    // nothing to say of it (but of the position at 0, 0).
-    bool sans_faute = false;
 };
 
-// Nearly every text has the exact form N045.30.00.000: whole numbers, added
-// up in thousandths of a second, reach a limit or 0 exactly as the sum of
-// the pieces does, without its divisions.
+// The whole numbers of a text in the exact form N045.30.00.000, as nearly
+// every text is: added up in thousandths of a second, they reach a limit or
+// 0 exactly as the sum of the pieces does, without its divisions.
+struct t_forme_fichier {
+    std::int64_t degres, minutes, secondes, millisecondes;
+
+    std::int64_t total() const { return ((degres * 60 + minutes) * 60 + secondes) * 1000 + millisecondes; }
+};
+
+// Eight bytes of `t` from `debut`, the first in the low byte.
+std::uint64_t huit_octets(std::string_view t, std::size_t debut)
+{
+    std::uint64_t v = 0;
+    std::memcpy(&v, t.data() + debut, sizeof v);
+    if constexpr (std::endian::native == std::endian::big)
+        v = __builtin_bswap64(v);
+    return v;
+}
+
+// Whether eight bytes hold digits where `chiffres` has 0xFF bytes and dots
+// where `points` has. Less '0', a digit's byte is below 16 and stays so when
+// 6 is added; a byte that carries into the next one has failed already.
+bool chiffres_et_points(std::uint64_t octets, std::uint64_t chiffres, std::uint64_t points)
+{
+    constexpr std::uint64_t partout = 0x0101010101010101u;
+    const std::uint64_t ecarts = octets ^ ((chiffres & partout * '0') | (points & partout * '.'));
+    const std::uint64_t hauts = (ecarts | (ecarts + (chiffres & partout * 6))) & chiffres & partout * 0xF0;
+    return hauts == 0 && (ecarts & points) == 0;
+}
+
+// Bytes 1 to 8, then 6 to 13, checked at once.
+std::optional<t_forme_fichier> lire_forme_fichier(std::string_view t)
+{
+    if (t.size() != largeur_coordonnee || est_separateur(t[0]) ||
+        !chiffres_et_points(huit_octets(t, 1), 0xFF00FFFF00FFFFFFu, 0x00FF0000FF000000u) || // 045.30.0
+        !chiffres_et_points(huit_octets(t, 6), 0xFFFFFF00FFFF00FFu, 0x000000FF0000FF00u))   // 0.00.000
+        return std::nullopt;
+    auto chiffre = [t](std::size_t i) { return std::int64_t{t[i] - '0'}; };
+    return t_forme_fichier{chiffre(1) * 100 + chiffre(2) * 10 + chiffre(3), chiffre(5) * 10 + chiffre(6),
+                           chiffre(8) * 10 + chiffre(9), chiffre(11) * 100 + chiffre(12) * 10 + chiffre(13)};
+}
+
+// A text in the file's form, its letter right, its numbers in range and not
+// 0: the check has nothing to say of it.
+bool sans_faute(std::string_view t, const t_sorte& sorte)
+{
+    const auto f = lire_forme_fichier(t);
+    if (!f || (t[0] != sorte.positive && t[0] != sorte.negative) || f->minutes >= 60 || f->secondes >= 60)
+        return false;
+    const std::int64_t total = f->total();
+    return total > 0 && total <= std::int64_t{sorte.limite} * 3'600'000;
+}
+
 bool analyser_forme_fichier(std::string_view t, const t_sorte& sorte, t_analyse& a)
 {
-    if (t.size() != largeur_coordonnee || est_separateur(t[0]) || t[4] != '.' || t[7] != '.' || t[10] != '.')
+    const auto f = lire_forme_fichier(t);
+    if (!f)
         return false;
-    bool chiffres = true;
-    auto chiffre = [t, &chiffres](std::size_t i) {
-        const unsigned v = static_cast<unsigned char>(t[i]) - unsigned{'0'};
-        chiffres = chiffres & (v <= 9);
-        return std::int64_t{v};
-    };
-    const std::int64_t degres = chiffre(1) * 100 + chiffre(2) * 10 + chiffre(3);
-    const std::int64_t minutes = chiffre(5) * 10 + chiffre(6);
-    const std::int64_t secondes = chiffre(8) * 10 + chiffre(9);
-    const std::int64_t millisecondes = chiffre(11) * 100 + chiffre(12) * 10 + chiffre(13);
-    if (!chiffres)
-        return false;
-    a.degres = static_cast<double>(degres);
-    a.minutes = static_cast<double>(minutes);
-    a.secondes = static_cast<double>(secondes);
-    a.millisecondes = static_cast<double>(millisecondes);
-    const std::int64_t total = ((degres * 60 + minutes) * 60 + secondes) * 1000 + millisecondes;
+    a.degres = static_cast<double>(f->degres);
+    a.minutes = static_cast<double>(f->minutes);
+    a.secondes = static_cast<double>(f->secondes);
+    a.millisecondes = static_cast<double>(f->millisecondes);
+    const std::int64_t total = f->total();
     a.au_dela = total > std::int64_t{sorte.limite} * 3'600'000;
     a.zero = total == 0;
     a.lisible = true;
     a.hemisphere = t[0];
-    a.sans_faute = (a.hemisphere == sorte.positive || a.hemisphere == sorte.negative) && minutes < 60 &&
-                   secondes < 60 && !a.au_dela;
     return true;
 }
 
@@ -115,8 +152,6 @@ t_analyse analyser(std::string_view t, const t_sorte& sorte)
 void verifier_une(const t_analyse& a, std::string_view texte, const t_sorte& sorte, std::int32_t numero,
                   std::string_view quoi, t_constats& c)
 {
-    if (a.sans_faute)
-        return;
     // Built only for a finding: most texts have none.
     auto debut = [&] { return std::string(quoi) + " : " + std::string(sorte.nom) + " " + cite(texte); };
     if (!a.nombres_lisibles)
@@ -153,6 +188,9 @@ void verifier_une(const t_analyse& a, std::string_view texte, const t_sorte& sor
 void verifier_coordonnees(std::string_view lat, std::string_view lon, std::int32_t numero, std::string_view quoi,
                           t_constats& c)
 {
+    // Nearly every position.
+    if (sans_faute(lat, latitude) && sans_faute(lon, longitude))
+        return;
     const t_analyse a_lat = analyser(lat, latitude);
     const t_analyse a_lon = analyser(lon, longitude);
     if (!a_lat.lisible || !a_lon.lisible) {
