@@ -269,6 +269,12 @@ class t_diagrammes {
                 suite_ = nouveau("les lignes [GEO]");
             return suite_;
         }
+        // Right after the line before, of a run going on: the line between is
+        // that [GEO] line, no description, and the text is not read at all.
+        if (i == suivante_ && suite_ != aucune) {
+            suivante_ = i + 1;
+            return suite_;
+        }
         const std::string_view avant = i > 0 ? texte_[i - 1] : std::string_view{};
         if (avant.starts_with(debut_description)) {
             std::string_view description = avant.substr(debut_description.size());
