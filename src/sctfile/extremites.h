@@ -53,6 +53,8 @@ class t_ensemble_extremites {
     // lookups run one after the other over keys made beforehand, so that
     // those of neighbouring lines overlap their memory accesses.
     std::vector<std::uint32_t> premiers_egaux();
+    // The group of the ends of rank `rang`.
+    std::uint64_t groupe(std::size_t rang) const { return cles_[rang].groupe; }
 
   private:
     // Each end as the bits of its latitude and longitude, -0 and NaN made
