@@ -71,7 +71,7 @@ bool chiffres_et_points(std::uint64_t octets, std::uint64_t chiffres, std::uint6
 }
 
 // Bytes 1 to 8, then 6 to 13, checked at once.
-std::optional<t_forme_fichier> lire_forme_fichier(std::string_view t)
+inline std::optional<t_forme_fichier> lire_forme_fichier(std::string_view t)
 {
     if (t.size() != largeur_coordonnee || est_separateur(t[0]) ||
         !chiffres_et_points(huit_octets(t, 1), 0xFF00FFFF00FFFFFFu, 0x00FF0000FF000000u) || // 045.30.0
@@ -84,7 +84,7 @@ std::optional<t_forme_fichier> lire_forme_fichier(std::string_view t)
 
 // A text in the file's form, its letter right, its numbers in range and not
 // 0: the check has nothing to say of it.
-bool sans_faute(std::string_view t, const t_sorte& sorte)
+inline bool sans_faute(std::string_view t, const t_sorte& sorte)
 {
     const auto f = lire_forme_fichier(t);
     if (!f || (t[0] != sorte.positive && t[0] != sorte.negative) || f->minutes >= 60 || f->secondes >= 60)
