@@ -1,7 +1,7 @@
 #include "radar/peintres.h"
 
 #include "model/parallele.h"
-#include "radar/prechargement.h"
+#include "model/prechargement.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "radar/traits_en_bandes.h"
 
 #include "model/parallele.h"
-#include "radar/prechargement.h"
+#include "model/prechargement.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -53,6 +53,8 @@ class t_ensemble_extremites {
     // lookups run one after the other over keys made beforehand, so that
     // those of neighbouring lines overlap their memory accesses.
     std::vector<std::uint32_t> premiers_egaux();
+    // The group of the ends of rank `rang`.
+    std::uint64_t groupe(std::size_t rang) const { return cles_[rang].groupe; }
 
   private:
     // Each end as the bits of its latitude and longitude, -0 and NaN made
@@ -67,15 +69,26 @@ class t_ensemble_extremites {
             return premiere == k.premiere && seconde == k.seconde && groupe == k.groupe;
         }
     };
+    // A slot: the index in `cles_` of the first of equal ends, or `vide`,
+    // and bits of the hash of its key that the slot's place does not use,
+    // so that a probe passing other keys seldom reads them.
+    struct t_case {
+        std::uint32_t rang;
+        std::uint32_t empreinte;
+    };
     static constexpr std::uint32_t vide = UINT32_MAX;
 
     t_cle cle(const t_extremites& e, std::uint64_t groupe) const;
-    // The slot holding `k`, or the free slot where it belongs.
-    std::size_t chercher(const t_cle& k) const;
+    static std::uint64_t hacher(const t_cle& k);
+    // The slot holding `k`, whose hash is `h`, or the free slot where it
+    // belongs.
+    std::size_t chercher(const t_cle& k, std::uint64_t h) const;
+    // The slot of `cles_[n]`, taken if it was free.
+    std::uint32_t placer(std::size_t n, std::uint64_t h);
     // Rebuilds the slots for the ends added and the room reserved.
     void agrandir();
 
     t_sens sens_;
-    std::vector<t_cle> cles_;          // every ends added, in order
-    std::vector<std::uint32_t> cases_; // the index in `cles_` of the first of equal ends, or `vide`
+    std::vector<t_cle> cles_; // every ends added, in order
+    std::vector<t_case> cases_;
 };

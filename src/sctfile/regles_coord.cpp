@@ -5,6 +5,9 @@
 #include "sctfile/regles.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -13,10 +16,16 @@ bool est_separateur(char c)
     return c == '.' || c == ',' || c == ' ';
 }
 
-bool est_chiffre(char c)
-{
-    return c >= '0' && c <= '9';
-}
+struct t_sorte {
+    std::string_view nom; // "latitude"
+    char positive;
+    char negative;
+    int limite;           // degrees
+    std::string_view lue; // how any other letter reads
+};
+
+constexpr t_sorte latitude{"latitude", 'N', 'S', 90, "N (nord)"};
+constexpr t_sorte longitude{"longitude", 'E', 'W', 180, "E (est)"};
 
 // One coordinate text read piece by piece as the conversion reads it, with
 // what the conversion passes over in silence.
@@ -27,37 +36,84 @@ struct t_analyse {
     bool degres_tronques = false; // more than three digits after the letter
     char hemisphere = '\0';
     double degres = 0, minutes = 0, secondes = 0, millisecondes = 0;
+    bool au_dela = false; // of its kind's limit
+    bool zero = false;    // the pieces add up to 0
 };
 
-// Nearly every text has the exact form N045.30.00.000.
-bool analyser_forme_fichier(std::string_view t, t_analyse& a)
+// The whole numbers of a text in the exact form N045.30.00.000, as nearly
+// every text is: added up in thousandths of a second, they reach a limit or
+// 0 exactly as the sum of the pieces does, without its divisions.
+struct t_forme_fichier {
+    std::int64_t degres, minutes, secondes, millisecondes;
+
+    std::int64_t total() const { return ((degres * 60 + minutes) * 60 + secondes) * 1000 + millisecondes; }
+};
+
+// Eight bytes of `t` from `debut`, the first in the low byte.
+std::uint64_t huit_octets(std::string_view t, std::size_t debut)
 {
-    if (t.size() != largeur_coordonnee || est_separateur(t[0]) || t[4] != '.' || t[7] != '.' || t[10] != '.')
+    std::uint64_t v = 0;
+    std::memcpy(&v, t.data() + debut, sizeof v);
+    if constexpr (std::endian::native == std::endian::big)
+        v = __builtin_bswap64(v);
+    return v;
+}
+
+// Whether eight bytes hold digits where `chiffres` has 0xFF bytes and dots
+// where `points` has. Less '0', a digit's byte is below 16 and stays so when
+// 6 is added; a byte that carries into the next one has failed already.
+bool chiffres_et_points(std::uint64_t octets, std::uint64_t chiffres, std::uint64_t points)
+{
+    constexpr std::uint64_t partout = 0x0101010101010101u;
+    const std::uint64_t ecarts = octets ^ ((chiffres & partout * '0') | (points & partout * '.'));
+    const std::uint64_t hauts = (ecarts | (ecarts + (chiffres & partout * 6))) & chiffres & partout * 0xF0;
+    return hauts == 0 && (ecarts & points) == 0;
+}
+
+// Bytes 1 to 8, then 6 to 13, checked at once.
+inline std::optional<t_forme_fichier> lire_forme_fichier(std::string_view t)
+{
+    if (t.size() != largeur_coordonnee || est_separateur(t[0]) ||
+        !chiffres_et_points(huit_octets(t, 1), 0xFF00FFFF00FFFFFFu, 0x00FF0000FF000000u) || // 045.30.0
+        !chiffres_et_points(huit_octets(t, 6), 0xFFFFFF00FFFF00FFu, 0x000000FF0000FF00u))   // 0.00.000
+        return std::nullopt;
+    auto chiffre = [t](std::size_t i) { return std::int64_t{t[i] - '0'}; };
+    return t_forme_fichier{chiffre(1) * 100 + chiffre(2) * 10 + chiffre(3), chiffre(5) * 10 + chiffre(6),
+                           chiffre(8) * 10 + chiffre(9), chiffre(11) * 100 + chiffre(12) * 10 + chiffre(13)};
+}
+
+// A text in the file's form, its letter right, its numbers in range and not
+// 0: the check has nothing to say of it.
+inline bool sans_faute(std::string_view t, const t_sorte& sorte)
+{
+    const auto f = lire_forme_fichier(t);
+    if (!f || (t[0] != sorte.positive && t[0] != sorte.negative) || f->minutes >= 60 || f->secondes >= 60)
         return false;
-    auto nombre = [t](std::size_t debut, std::size_t n, bool& chiffres) {
-        int v = 0;
-        for (std::size_t i = debut; i < debut + n; ++i) {
-            chiffres = chiffres && est_chiffre(t[i]);
-            v = v * 10 + (t[i] - '0');
-        }
-        return static_cast<double>(v);
-    };
-    bool chiffres = true;
-    a.degres = nombre(1, 3, chiffres);
-    a.minutes = nombre(5, 2, chiffres);
-    a.secondes = nombre(8, 2, chiffres);
-    a.millisecondes = nombre(11, 3, chiffres);
-    if (!chiffres)
+    const std::int64_t total = f->total();
+    return total > 0 && total <= std::int64_t{sorte.limite} * 3'600'000;
+}
+
+bool analyser_forme_fichier(std::string_view t, const t_sorte& sorte, t_analyse& a)
+{
+    const auto f = lire_forme_fichier(t);
+    if (!f)
         return false;
+    a.degres = static_cast<double>(f->degres);
+    a.minutes = static_cast<double>(f->minutes);
+    a.secondes = static_cast<double>(f->secondes);
+    a.millisecondes = static_cast<double>(f->millisecondes);
+    const std::int64_t total = f->total();
+    a.au_dela = total > std::int64_t{sorte.limite} * 3'600'000;
+    a.zero = total == 0;
     a.lisible = true;
     a.hemisphere = t[0];
     return true;
 }
 
-t_analyse analyser(std::string_view t)
+t_analyse analyser(std::string_view t, const t_sorte& sorte)
 {
     t_analyse a;
-    if (analyser_forme_fichier(t, a))
+    if (analyser_forme_fichier(t, sorte, a))
         return a;
     a = {};
     a.vide = t.find_first_not_of(' ') == std::string_view::npos;
@@ -86,25 +142,12 @@ t_analyse analyser(std::string_view t)
     a.minutes = nombre(morceaux[1]);
     a.secondes = nombre(morceaux[2]);
     a.millisecondes = nombre(morceaux[3]);
+    // Degrees, without the sign of the hemisphere.
+    const double total = a.degres + (a.minutes + (a.secondes + a.millisecondes / 1000) / 60) / 60;
+    a.au_dela = total > sorte.limite;
+    a.zero = total == 0;
     return a;
 }
-
-// Degrees, without the sign of the hemisphere.
-double valeur(const t_analyse& a)
-{
-    return a.degres + (a.minutes + (a.secondes + a.millisecondes / 1000) / 60) / 60;
-}
-
-struct t_sorte {
-    std::string_view nom; // "latitude"
-    char positive;
-    char negative;
-    double limite;        // degrees
-    std::string_view lue; // how any other letter reads
-};
-
-constexpr t_sorte latitude{"latitude", 'N', 'S', 90, "N (nord)"};
-constexpr t_sorte longitude{"longitude", 'E', 'W', 180, "E (est)"};
 
 void verifier_une(const t_analyse& a, std::string_view texte, const t_sorte& sorte, std::int32_t numero,
                   std::string_view quoi, t_constats& c)
@@ -126,7 +169,6 @@ void verifier_une(const t_analyse& a, std::string_view texte, const t_sorte& sor
                   debut() + " : la lettre " + lettre + (minuscule ? " en minuscule" : " n'est pas " + attendu) +
                       ", lue " + std::string(sorte.lue));
     }
-    const double total = valeur(a);
     std::string_view faute;
     // 60 on the dot is the field's rounding of the next minute or degree,
     // which the conversion adds up the same way.
@@ -135,7 +177,7 @@ void verifier_une(const t_analyse& a, std::string_view texte, const t_sorte& sor
         faute = " : minutes hors de 0 à 60"_cp1252;
     else if (a.secondes < 0 || a.secondes > 60 || (a.secondes == 60 && a.millisecondes > 0) || a.millisecondes < 0)
         faute = " : secondes hors de 0 à 60"_cp1252;
-    else if (a.degres < 0 || total > sorte.limite)
+    else if (a.degres < 0 || a.au_dela)
         faute = sorte.limite == 90 ? " : au-delà de 90°"_cp1252 : " : au-delà de 180°"_cp1252;
     if (!faute.empty())
         c.ajouter(numero, t_id_regle::coord_hors_limites, debut() + std::string(faute));
@@ -146,8 +188,11 @@ void verifier_une(const t_analyse& a, std::string_view texte, const t_sorte& sor
 void verifier_coordonnees(std::string_view lat, std::string_view lon, std::int32_t numero, std::string_view quoi,
                           t_constats& c)
 {
-    const t_analyse a_lat = analyser(lat);
-    const t_analyse a_lon = analyser(lon);
+    // Nearly every position.
+    if (sans_faute(lat, latitude) && sans_faute(lon, longitude))
+        return;
+    const t_analyse a_lat = analyser(lat, latitude);
+    const t_analyse a_lon = analyser(lon, longitude);
     if (!a_lat.lisible || !a_lon.lisible) {
         if (lat.empty() && lon.empty())
             c.ajouter(numero, t_id_regle::coord_illisible,
@@ -170,6 +215,6 @@ void verifier_coordonnees(std::string_view lat, std::string_view lon, std::int32
         verifier_une(a_lat, lat, latitude, numero, quoi, c);
     if (!a_lon.vide)
         verifier_une(a_lon, lon, longitude, numero, quoi, c);
-    if (valeur(a_lat) == 0 && valeur(a_lon) == 0)
+    if (a_lat.zero && a_lon.zero)
         c.ajouter(numero, t_id_regle::position_nulle, std::string(quoi) + " exactement en 0, 0");
 }

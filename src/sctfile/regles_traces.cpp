@@ -149,19 +149,17 @@ void verifier_piste(const RUNWAY& p, double declinaison, t_constats& c)
 // Every line of a family (route segments, [GEO] lines) of some length whose
 // ends, whichever way it is drawn, an earlier line of the same group (a
 // route, a colour in a diagram) already has, told after the other findings
-// of the family.
+// of the family. The low 32 bits of a group are the rank in `noms` of the
+// route or diagram that names the findings' group.
 class t_doubles {
   public:
     t_doubles(std::string_view quoi, std::size_t n) : quoi_(quoi), ensemble_(t_sens::indifferent)
     {
         ensemble_.reserver(n);
         lignes_.reserve(n);
-        libelles_.reserve(n);
     }
 
-    // `libelle`: the rank in `noms` of the route or diagram that names the
-    // findings' group.
-    void ajouter(t_coord p1, t_coord p2, std::uint64_t groupe, std::int32_t ligne, std::uint32_t libelle)
+    void ajouter(t_coord p1, t_coord p2, std::uint64_t groupe, std::int32_t ligne)
     {
         // A line of no length draws nothing, however often: its own rule
         // tells it.
@@ -169,7 +167,6 @@ class t_doubles {
             return;
         ensemble_.ajouter(extremites(p1, p2), groupe);
         lignes_.push_back(ligne);
-        libelles_.push_back(libelle);
     }
 
     void signaler(const std::vector<std::string>& noms, t_constats& c)
@@ -178,14 +175,13 @@ class t_doubles {
         for (std::size_t k = 0; k < premiers.size(); ++k)
             if (premiers[k] != k)
                 c.ajouter(lignes_[k], t_id_regle::ligne_double, quoi_ + " " + ligne_de(lignes_[premiers[k]]),
-                          noms[libelles_[k]]);
+                          noms[static_cast<std::uint32_t>(ensemble_.groupe(k))]);
     }
 
   private:
     std::string quoi_;
     t_ensemble_extremites ensemble_;
-    std::vector<std::int32_t> lignes_;    // of each ends added, in order
-    std::vector<std::uint32_t> libelles_; // of each ends added, in order
+    std::vector<std::int32_t> lignes_; // of each ends added, in order
 };
 
 // A route as grouped findings name it: its name and first line.
@@ -231,7 +227,7 @@ void verifier_route(const ROUTE& r, t_section section, std::uint32_t groupe, t_d
         const t_segment& g = segments[k];
         if (g.point1 == g.point2 && !est_nulle(g.point1))
             c.ajouter(g.ligne, t_id_regle::segment_nul, "segment de longueur nulle", noms[groupe]);
-        doubles.ajouter(g.point1, g.point2, groupe, g.ligne, groupe);
+        doubles.ajouter(g.point1, g.point2, groupe, g.ligne);
         if (k == 0 || !continue_)
             continue;
         const t_segment& avant = segments[k - 1];
@@ -267,6 +263,12 @@ class t_diagrammes {
             // Numbers out of order (a merge rewrote the text): the run goes on.
             if (suite_ == aucune)
                 suite_ = nouveau("les lignes [GEO]");
+            return suite_;
+        }
+        // Right after the line before, of a run going on: the line between is
+        // that [GEO] line, no description, and the text is not read at all.
+        if (i == suivante_ && suite_ != aucune) {
+            suivante_ = i + 1;
             return suite_;
         }
         const std::string_view avant = i > 0 ? texte_[i - 1] : std::string_view{};
@@ -311,7 +313,8 @@ void verifier_geo(const t_secteur& s, t_constats& c)
 {
     t_diagrammes diagrammes(s.texte_secteur);
     t_doubles lignes_geo("ligne [GEO] de même couleur déjà donnée"_cp1252, s.liste_geo.size());
-    // The group of the doubles: a colour's rank, then the diagram.
+    // The group of the doubles: a colour's rank in the high bits, the diagram
+    // in the low ones.
     std::unordered_map<std::uint64_t, std::uint32_t> rangs_couleurs;
     std::uint64_t derniere_couleur = 0;
     std::uint32_t dernier_rang = 0;
@@ -329,7 +332,7 @@ void verifier_geo(const t_secteur& s, t_constats& c)
             derniere_couleur = couleur;
         }
         const std::uint64_t groupe = std::uint64_t{dernier_rang} << 32 | diagramme;
-        lignes_geo.ajouter(g.point1, g.point2, groupe, g.ligne, diagramme);
+        lignes_geo.ajouter(g.point1, g.point2, groupe, g.ligne);
     }
     lignes_geo.signaler(diagrammes.noms(), c);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -92,6 +93,31 @@ TEST(Extremites, ManyNeighbouringEndsKeepTheirRanksAsTheSetGrows)
         }
         EXPECT_FALSE(ensemble.contient(pas(n)));
     }
+}
+
+// Gathered first, many neighbouring ends of a few groups, each given twice
+// further on: the lookups run ahead of each other, and each second one finds
+// its first, and nothing else is found.
+TEST(Extremites, FirstEqualEndsAmongManyNeighbouringEnds)
+{
+    constexpr std::uint32_t n = 20000;
+    auto pas = [](std::uint32_t i) {
+        const float lat = 45.0f + static_cast<float>(i) * 1e-5f;
+        return bouts(lat, 5.0f, lat + 1e-5f, 5.0f);
+    };
+    t_ensemble_extremites ensemble(t_sens::indifferent);
+    std::vector<std::uint32_t> attendus;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        ensemble.ajouter(pas(i), i % 3);
+        attendus.push_back(i);
+    }
+    for (std::uint32_t i = 0; i < n; i += 7) {
+        ensemble.ajouter(bouts(pas(i).valeurs[2], pas(i).valeurs[3], pas(i).valeurs[0], pas(i).valeurs[1]), i % 3);
+        attendus.push_back(i);
+        ensemble.ajouter(pas(i), i % 3 + 1); // another group
+        attendus.push_back(static_cast<std::uint32_t>(attendus.size()));
+    }
+    EXPECT_EQ(ensemble.premiers_egaux(), attendus);
 }
 
 // Ranks count every ends added, those found equal included.

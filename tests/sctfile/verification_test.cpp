@@ -245,6 +245,35 @@ TEST(verification, chaque_regle_a_un_cas_et_une_description)
     EXPECT_EQ(trouver_regle("pas-une-regle"), nullptr);
 }
 
+// Nearly every text is read whole at once; one byte out of its place (just
+// below or above the digits, a letter, a byte past 0xF9), in either
+// coordinate, is read as the conversion reads it. Just inside the
+// limits and beside 0, nothing is said.
+TEST(verification, un_octet_hors_de_sa_place_rend_la_coordonnee_illisible)
+{
+    const std::string lat = "N045.30.00.000";
+    const std::string lon = "E005.30.00.000";
+    for (std::size_t place = 1; place < lat.size(); ++place)
+        for (const char octet : {'/', ':', 'O', static_cast<char>(0xFA)}) {
+            std::string l = lat;
+            std::string g = lon;
+            (place % 2 ? l : g)[place] = octet;
+            SCOPED_TRACE(l + " " + g);
+            EXPECT_EQ(lignes_et_regles(verifier_secteur(secteur_lu(avec_info({"[FIXES]", fixe("ABCDE", l, g)})))),
+                      (t_attendu{{13, "coord-illisible"}}));
+        }
+    const std::pair<const char*, const char*> justes[] = {
+        {"N000.00.00.001", "E000.00.00.000"},
+        {"N000.00.00.000", "W000.00.00.001"},
+        {"S089.59.59.999", "W179.59.59.999"},
+        {"N090.00.00.000", "E180.00.00.000"},
+    };
+    for (const auto& [l, g] : justes) {
+        SCOPED_TRACE(std::string(l) + " " + g);
+        EXPECT_TRUE(verifier_secteur(secteur_lu(avec_info({"[FIXES]", fixe("ABCDE", l, g)}))).empty());
+    }
+}
+
 TEST(verification, les_messages_nomment_ce_qui_est_faux)
 {
     const auto constats = verifier_secteur(
