@@ -1,6 +1,7 @@
 // Comparing two generated 50 MB sectors, the second the first after an
 // update (bench/perturber_secteur.h), against reading both.
 
+#include "chargement_mesure.h"
 #include "generer_secteur.h"
 #include "perturber_secteur.h"
 
@@ -35,15 +36,6 @@ const t_fichiers& fichiers()
         return r;
     }();
     return f;
-}
-
-bool charger(benchmark::State& etat, t_secteur& s, const std::string& chemin)
-{
-    t_progression_muette p;
-    const t_resultat_chargement r = charger_secteur(s, chemin, p);
-    if (!r.reussi)
-        etat.SkipWithError(r.erreur.c_str());
-    return r.reussi;
 }
 
 // Both sectors read, held together: what the comparison starts from.

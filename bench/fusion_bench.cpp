@@ -3,6 +3,7 @@
 // about half of the named elements, and about half of its runways and GEO
 // lines are new.
 
+#include "chargement_mesure.h"
 #include "generer_secteur.h"
 
 #include "model/chaines.h"
@@ -78,15 +79,6 @@ t_textes_info boites(const t_secteur& s)
     t_textes_info b;
     std::copy_n(s.info.begin(), b.size(), b.begin());
     return b;
-}
-
-bool charger(benchmark::State& etat, t_secteur& s, const std::string& chemin)
-{
-    t_progression_muette p;
-    const t_resultat_chargement r = charger_secteur(s, chemin, p);
-    if (!r.reussi)
-        etat.SkipWithError(r.erreur.c_str());
-    return r.reussi;
 }
 
 // "charger secteur" on A then "ajouter secteur" with B: load, merge, rewrite.

@@ -50,5 +50,7 @@ t_analyse analyser_arguments(const t_commande& commande, std::span<const std::st
     }
     if (a.fichiers.size() < commande.fichiers_minimum || a.fichiers.size() > commande.fichiers_maximum)
         r.erreur = "usage : veltaro-cli " + std::string(commande.usage);
+    else if (commande.sortie_obligatoire && !a.option("-o"))
+        r.erreur = "il manque le fichier de sortie : -o SORTIE.SCT";
     return r;
 }

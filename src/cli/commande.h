@@ -54,6 +54,8 @@ struct t_commande {
     std::vector<std::string_view> sorties = {};
     // An output may be the first file: merge saves over the sector it loaded.
     bool sortie_sur_la_base = false;
+    // The sub-command writes a sector and refuses to run without -o.
+    bool sortie_obligatoire = false;
 };
 
 // Writes "veltaro-cli : " and the message as one line on the error stream.

@@ -8,8 +8,6 @@ namespace {
 int executer_export(const t_arguments& arguments, t_contexte& contexte)
 {
     const auto sortie = arguments.option("-o");
-    if (!sortie)
-        return echouer(contexte, "il manque le fichier de sortie : -o SORTIE.SCT");
     t_session session;
     if (const auto erreur = ouvrir_session(session, arguments.fichiers.front(), arguments, contexte.chronometres))
         return echouer(contexte, *erreur);
@@ -33,4 +31,5 @@ const t_commande commande_export{
     .fichiers_maximum = 1,
     .executer = executer_export,
     .sorties = {"-o"},
+    .sortie_obligatoire = true,
 };

@@ -66,8 +66,6 @@ std::string json_du_rapport(const t_rapport_import& r)
 int executer_import(const t_arguments& arguments, t_contexte& contexte)
 {
     const auto sortie = arguments.option("-o");
-    if (!sortie)
-        return echouer(contexte, "il manque le fichier de sortie : -o SORTIE.SCT");
     const std::string& source = arguments.fichiers.front();
     t_octets_fichier fichier;
     contexte.chronometres.mesurer("read", [&] { fichier = lire_octets_fichier(source, t_utf16::accepte); });
@@ -101,4 +99,5 @@ const t_commande commande_import{
     .fichiers_maximum = 1,
     .executer = executer_import,
     .sorties = {"-o", "--report"},
+    .sortie_obligatoire = true,
 };

@@ -10,8 +10,6 @@ namespace {
 int executer_merge(const t_arguments& arguments, t_contexte& contexte)
 {
     const auto sortie = arguments.option("-o");
-    if (!sortie)
-        return echouer(contexte, "il manque le fichier de sortie : -o SORTIE.SCT");
     t_session session;
     if (const auto erreur = ouvrir_session(session, arguments.fichiers.front(), arguments, contexte.chronometres))
         return echouer(contexte, *erreur);
@@ -45,4 +43,5 @@ const t_commande commande_merge{
     .executer = executer_merge,
     .sorties = {"-o"},
     .sortie_sur_la_base = true,
+    .sortie_obligatoire = true,
 };

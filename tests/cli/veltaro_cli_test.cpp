@@ -148,6 +148,8 @@ TEST(VeltaroCli, FailuresExitWithTwoAndOneLineOnStandardError)
         {{"dump"}, "dump"},
         {{"dump", "secteur.sct", "--merge", "absent.sct"}, "absent.sct"},
         {{"merge", "secteur.sct", "erreurs.sct"}, "-o"},
+        {{"export", "secteur.sct"}, "-o SORTIE.SCT"},
+        {{"import", "secteur.sct"}, "-o SORTIE.SCT"},
         {{"merge", "secteur.sct", "-o", "sortie.sct"}, "merge"},
         {{"merge", "secteur.sct", "absent.sct", "-o", "/tmp/veltaro-cli-jamais.sct"}, "absent.sct"},
         {{"merge", "secteur.sct", "secteur.sct", "-o", "/dossier-absent/sortie.sct"}, "/dossier-absent/sortie.sct"},
