@@ -9,6 +9,7 @@
 #include "generer_secteur.h"
 
 #include "editor/document.h"
+#include "editor/portees.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,7 +77,9 @@ void basculer(benchmark::State& etat, t_document& d)
 }
 
 // A VOR in the middle of its table: new name, frequency and position.
-void BM_annuler_modification(benchmark::State& etat)
+// Through the document, or with the rule and its step straight on a sector
+// and a history, without what the document announces and refreshes.
+void BM_annuler_modification(benchmark::State& etat, bool par_document)
 {
     t_document_mesure m;
     t_document& d = m.document;
@@ -88,12 +91,24 @@ void BM_annuler_modification(benchmark::State& etat)
                                                          : modification.messages.front().c_str());
         return;
     }
-    d.modifier(choix, modification);
-    if (!d.historique().peut_annuler()) {
-        etat.SkipWithError("la modification ne change rien");
-        return;
+    if (par_document) {
+        d.modifier(choix, modification);
+        if (d.historique().peut_annuler())
+            return basculer(etat, d);
+    } else {
+        t_secteur& s = d.secteur();
+        t_historique h;
+        t_avant avant(s, portee_modification(choix, modification));
+        appliquer_modification(s, choix, modification);
+        h.ajouter(std::move(avant).pas(s, "modification VOR"));
+        if (h.peut_annuler()) {
+            for (auto _ : etat)
+                benchmark::DoNotOptimize(h.peut_annuler() ? h.annuler(s) : h.retablir(s));
+            etat.counters["octets_pas"] = static_cast<double>(h.taille());
+            return;
+        }
     }
-    basculer(etat, d);
+    etat.SkipWithError("la modification ne change rien");
 }
 
 // One VOR added after the middle one; the whole text was read again.
@@ -160,7 +175,8 @@ void BM_cent_ajouts(benchmark::State& etat)
 
 } // namespace
 
-BENCHMARK(BM_annuler_modification)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_annuler_modification, document, true)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_annuler_modification, historique, false)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_annuler_ajout)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_annuler_suppression)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_annuler_fusion, charge, false)->Unit(benchmark::kMillisecond)->UseRealTime();

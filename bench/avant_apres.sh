@@ -10,6 +10,8 @@
 # The CPU time is the benchmark thread's: work a program hands to another
 # thread (the read on two cores) is not in it.
 # A benchmark found in one build only is printed with the other side empty.
+# Each benchmark runs in a process of its own: none meets the memory and the
+# caches another left behind.
 set -euo pipefail
 avant=$1
 apres=$2
@@ -19,12 +21,17 @@ filtre=${5:-.}
 
 resultats=$(mktemp)
 trap 'rm -f "$resultats"' EXIT
+noms=$(for construction in "$avant" "$apres"; do
+    "$construction/$programme" --benchmark_filter="$filtre" --benchmark_list_tests 2> /dev/null
+done | sort -u)
 for tour in $(seq "$tours"); do
-    for cote in avant apres; do
-        construction=$([ "$cote" = avant ] && echo "$avant" || echo "$apres")
-        "$construction/$programme" --benchmark_filter="$filtre" --benchmark_format=csv 2> /dev/null |
-            awk -F, -v cote="$cote" -v tour="$tour" \
-                'NR > 1 && $1 != "" && $4 != "" { gsub(/"/, "", $1); print cote, $1, $4, $5 }' >> "$resultats"
+    for nom in $noms; do
+        for cote in avant apres; do
+            construction=$([ "$cote" = avant ] && echo "$avant" || echo "$apres")
+            "$construction/$programme" --benchmark_filter="^${nom}\$" --benchmark_format=csv 2> /dev/null |
+                awk -F, -v cote="$cote" \
+                    'NR > 1 && $1 != "" && $4 != "" { gsub(/"/, "", $1); print cote, $1, $4, $5 }' >> "$resultats"
+        done
     done
 done
 

@@ -158,12 +158,28 @@ void BM_suppression(benchmark::State& etat, bool par_document)
     }
 }
 
+// The modifications run a fixed number of times: their steps stay under the
+// history's limit, so that no run pays for freeing the oldest.
+constexpr benchmark::IterationCount modifications = 50000;
+
 } // namespace
 
-BENCHMARK_CAPTURE(BM_modification_vor, document, true)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_modification_vor, regles, false)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_modification_segment_nomme, document, true)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_modification_segment_nomme, regles, false)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_modification_vor, document, true)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Iterations(modifications);
+BENCHMARK_CAPTURE(BM_modification_vor, regles, false)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Iterations(modifications);
+BENCHMARK_CAPTURE(BM_modification_segment_nomme, document, true)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Iterations(modifications);
+BENCHMARK_CAPTURE(BM_modification_segment_nomme, regles, false)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Iterations(modifications);
 BENCHMARK_CAPTURE(BM_ajout, document, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ajout, regles, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_suppression, document, true)->Unit(benchmark::kMillisecond)->UseRealTime();

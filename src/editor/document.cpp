@@ -329,22 +329,25 @@ void t_document::lire_infos_du_texte()
     const t_secteur& s = secteur_;
     for (std::size_t k = 0; k < textes_info_.size(); ++k) {
         const std::int32_t ligne = s.info_lignes[k];
-        // Assigned in place: the texts keep their room from one undo to
-        // the next.
         if (ligne > 0 && static_cast<std::size_t>(ligne) <= s.texte_secteur.size())
             noter_info(k, s.texte_secteur[static_cast<std::size_t>(ligne - 1)], true);
         else
-            textes_info_[k].assign(s.info[k]);
+            noter_info(k, s.info[k], false);
     }
 }
 
 void t_document::noter_info(std::size_t k, std::string_view texte, bool dans_le_texte)
 {
-    textes_info_.at(k).assign(texte);
+    // After an undo most values are what they were: compared, not copied.
+    const auto poser = [texte](std::string& valeur) {
+        if (valeur != texte)
+            valeur.assign(texte);
+    };
+    poser(textes_info_.at(k));
     // The sector's values are those of its text, as the next read finds them.
     if (!dans_le_texte)
         return;
-    secteur_.info[k].assign(texte);
+    poser(secteur_.info[k]);
     if (!secteur_.liste_info.empty())
-        secteur_.liste_info.front()[k].assign(texte);
+        poser(secteur_.liste_info.front()[k]);
 }

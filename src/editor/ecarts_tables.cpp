@@ -238,49 +238,89 @@ t_ecart_index comparer_index(const std::vector<t_lignesecteur>& avant, const std
     return e;
 }
 
-// The index of the other side, built whole, and `e` turned into the
-// difference back.
-void appliquer_index(std::vector<t_lignesecteur>& index, t_ecart_index& e, const t_renvois& renvois)
+// The entries outside the changed runs as they read on the other side, in
+// place: the exceptions put in (the new exceptions, under their positions
+// on the other side, get the entries they replace) and the others sent on.
+void renvoyer_hors_morceaux(std::vector<t_lignesecteur>& index, t_ecart_index& e, const t_renvois& renvois,
+                            decltype(t_ecart_index::exceptions)& exceptions)
 {
-    // Every allocation first.
-    std::size_t taille = index.size();
-    for (const auto& m : e.morceaux)
-        taille = taille - m.nombre + m.autres.size();
-    std::vector<t_lignesecteur> nouvel;
-    nouvel.reserve(taille);
-    std::vector<std::vector<t_lignesecteur>> sortants(e.morceaux.size());
-    for (std::size_t k = 0; k < e.morceaux.size(); ++k)
-        sortants[k].reserve(e.morceaux[k].nombre);
-    decltype(e.exceptions) exceptions;
-    exceptions.reserve(e.exceptions.size());
-
+    // Only the entries of a table whose kept records move can change.
+    std::array<bool, std::tuple_size_v<t_renvois>> bougent{};
+    for (std::size_t k = 0; k < renvois.size(); ++k)
+        bougent[k] = renvois[k].table && (renvois[k].ecart != 0 || renvois[k].depuis != renvois[k].debut);
     std::size_t i = 0;
+    std::size_t decalage = 0; // lines the runs before `i` add on the other side, wrapping
     auto exception = e.exceptions.begin();
-    const auto recopier_jusqu_a = [&](std::size_t fin) {
+    const auto renvoyer_jusqu_a = [&](std::size_t fin) {
         for (; i < fin; ++i) {
+            t_lignesecteur& entree = index[i];
             if (exception != e.exceptions.end() && exception->first == i) {
-                exceptions.emplace_back(nouvel.size(), index[i]);
-                nouvel.push_back((exception++)->second);
-            } else {
-                t_lignesecteur renvoyee = index[i];
-                renvoyer(renvoyee, renvois);
-                nouvel.push_back(renvoyee);
+                exceptions.emplace_back(i + decalage, entree);
+                entree = (exception++)->second;
+            } else if (bougent[static_cast<std::size_t>(entree.section)]) {
+                renvoyer(entree, renvois);
             }
         }
     };
+    for (const auto& m : e.morceaux) {
+        renvoyer_jusqu_a(m.ligne);
+        i = m.ligne + m.nombre;
+        decalage += m.autres.size() - m.nombre;
+    }
+    renvoyer_jusqu_a(index.size());
+}
+
+// The index of the other side, and `e` turned into the difference back.
+void appliquer_index(std::vector<t_lignesecteur>& index, t_ecart_index& e, const t_renvois& renvois)
+{
+    // Every allocation first: the runs' entries taken out, the new
+    // exceptions, the room of the index on the other side.
+    std::size_t taille = index.size();
+    for (const auto& m : e.morceaux)
+        taille = taille - m.nombre + m.autres.size();
+    std::vector<std::vector<t_lignesecteur>> sortants(e.morceaux.size());
+    for (std::size_t k = 0; k < e.morceaux.size(); ++k) {
+        const auto debut = index.begin() + static_cast<std::ptrdiff_t>(e.morceaux[k].ligne);
+        sortants[k].assign(debut, debut + static_cast<std::ptrdiff_t>(e.morceaux[k].nombre));
+    }
+    decltype(e.exceptions) exceptions;
+    exceptions.reserve(e.exceptions.size());
+    // One run (an addition, a deletion) is put in place, at the same line
+    // on both sides; several are put in a new index.
+    std::vector<t_lignesecteur> nouvel;
+    if (e.morceaux.size() == 1)
+        index.reserve(taille);
+    else if (!e.morceaux.empty())
+        nouvel.reserve(taille);
+
+    renvoyer_hors_morceaux(index, e, renvois, exceptions);
+    if (e.morceaux.size() == 1) {
+        const auto& m = e.morceaux.front();
+        const auto debut = index.begin() + static_cast<std::ptrdiff_t>(m.ligne);
+        const auto communs = static_cast<std::ptrdiff_t>(std::min(m.nombre, m.autres.size()));
+        std::copy(m.autres.begin(), m.autres.begin() + communs, debut);
+        if (m.nombre > m.autres.size())
+            index.erase(debut + communs, debut + static_cast<std::ptrdiff_t>(m.nombre));
+        else
+            index.insert(debut + communs, m.autres.begin() + communs, m.autres.end());
+    } else if (!e.morceaux.empty()) {
+        std::size_t i = 0;
+        for (auto& m : e.morceaux) {
+            nouvel.insert(nouvel.end(), index.begin() + static_cast<std::ptrdiff_t>(i),
+                          index.begin() + static_cast<std::ptrdiff_t>(m.ligne));
+            i = m.ligne + m.nombre;
+            m.ligne = nouvel.size();
+            nouvel.insert(nouvel.end(), m.autres.begin(), m.autres.end());
+        }
+        nouvel.insert(nouvel.end(), index.begin() + static_cast<std::ptrdiff_t>(i), index.end());
+        index = std::move(nouvel);
+    }
+    // The runs on the other side hold the entries taken out.
     for (std::size_t k = 0; k < e.morceaux.size(); ++k) {
         auto& m = e.morceaux[k];
-        recopier_jusqu_a(m.ligne);
-        sortants[k].assign(index.begin() + static_cast<std::ptrdiff_t>(i),
-                           index.begin() + static_cast<std::ptrdiff_t>(i + m.nombre));
-        i += m.nombre;
-        m.ligne = nouvel.size();
         m.nombre = m.autres.size();
-        nouvel.insert(nouvel.end(), m.autres.begin(), m.autres.end());
         std::swap(m.autres, sortants[k]);
     }
-    recopier_jusqu_a(index.size());
-    index = std::move(nouvel);
     e.exceptions = std::move(exceptions);
 }
 

@@ -181,27 +181,28 @@ void t_pas::appliquer(t_secteur& s)
 {
     // The lines first, then the tables. A patch or a table's difference
     // may run out of memory, and the parts already applied are then taken
-    // back, so that the text and the tables never part.
+    // back from the last, so that the text and the tables never part.
     const t_application application{s};
-    std::vector<t_partie*> ordre;
-    for (t_partie& partie : parties_)
-        if (std::holds_alternative<t_rustine>(partie))
-            ordre.push_back(&partie);
-    const std::size_t rustines = ordre.size();
-    for (t_partie& partie : parties_)
-        if (!std::holds_alternative<t_rustine>(partie))
-            ordre.push_back(&partie);
+    const auto rustine = [](const t_partie& p) { return std::holds_alternative<t_rustine>(p); };
     std::size_t appliquees = 0;
     try {
-        for (; appliquees < ordre.size(); ++appliquees)
-            std::visit(application, *ordre[appliquees]);
+        for (const bool rustines : {true, false})
+            for (t_partie& partie : parties_)
+                if (rustine(partie) == rustines) {
+                    std::visit(application, partie);
+                    ++appliquees;
+                }
     } catch (...) {
-        while (appliquees > 0)
-            std::visit(application, *ordre[--appliquees]);
+        // The same order walked backwards, from the part after the last one
+        // applied.
+        std::size_t rang = parties_.size();
+        for (const bool rustines : {false, true})
+            for (auto partie = parties_.rbegin(); partie != parties_.rend(); ++partie)
+                if (rustine(*partie) == rustines && --rang < appliquees)
+                    std::visit(application, *partie);
         throw;
     }
-    const bool tables = ordre.size() > rustines;
-    if (tables)
+    if (!std::ranges::all_of(parties_, rustine))
         ++s.generation;
     std::reverse(parties_.begin(), parties_.end());
     taille_ = 0;

@@ -204,6 +204,23 @@ TEST(Historique, AnUndoRestoresWhatARereadCannotGiveBackAndNamesItsFirstLine)
     EXPECT_EQ(s.liste_vor.size(), avant.liste_vor.size() - 1);
 }
 
+// An undo that fails after its lines were put back (here the record it
+// restores is gone from its table) takes the lines back: the text and the
+// tables stay as they were, and the step can still be undone.
+TEST(Historique, AnUndoThatFailsHalfwayLeavesTheTextAsItWas)
+{
+    t_secteur s = secteur_charge();
+    t_historique h;
+    h.ajouter(changer_frequence(s, 0, "999.999"));
+    s.liste_vor.clear();
+    const std::vector<std::string> texte = s.texte_secteur.en_chaines();
+
+    EXPECT_THROW(h.annuler(s), std::out_of_range);
+    EXPECT_EQ(s.texte_secteur.en_chaines(), texte);
+    EXPECT_TRUE(s.liste_vor.empty());
+    EXPECT_TRUE(h.peut_annuler());
+}
+
 // Lines changed, then the text read again, the tables either copied before
 // the change or taken as the read starts: the two steps undo and redo alike.
 TEST(Historique, TablesTakenAtTheReadUndoAsTablesCopiedBeforeTheChange)
