@@ -54,7 +54,7 @@ std::function<void()> t_document::preparer_index()
     return [this] { index_geo_.construire_maintenant(secteur_); };
 }
 
-void t_document::executer(const t_commande& commande, const std::function<bool()>& appliquer)
+template <typename F> void t_document::executer(t_commande commande, F&& appliquer)
 {
     std::optional<t_avant> avant;
     if (annulable_ && commande.portee)
@@ -69,7 +69,7 @@ void t_document::executer(const t_commande& commande, const std::function<bool()
     if (commande.relire)
         relire();
     if (avant)
-        noter(std::move(*avant), commande.nom, std::move(presentation), commande.fondre);
+        noter(std::move(*avant), std::move(commande.nom), std::move(presentation), commande.fondre);
     compacter_texte();
 }
 

@@ -151,9 +151,9 @@ class t_document final : public QObject {
         // Typing: the step joins the previous one of the same keys.
         bool fondre = false;
     };
-    // `appliquer` makes the change and says whether it did; no step is kept
-    // for a command that changed nothing.
-    void executer(const t_commande& commande, const std::function<bool()>& appliquer);
+    // `appliquer()` makes the change and says whether it did; no step is
+    // kept for a command that changed nothing.
+    template <typename F> void executer(t_commande commande, F&& appliquer);
     void relire();
     // What a read calls once [GEO] is filled.
     std::function<void()> preparer_index();

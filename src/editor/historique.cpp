@@ -159,8 +159,9 @@ std::vector<t_morceau> morceaux_changes(const t_texte& avant, const t_texte& tex
     std::vector<std::pair<std::size_t, std::size_t>> bornes;
     const std::vector<std::size_t> a = entetes(avant, 0, avant.size());
     const std::vector<std::size_t> p = entetes(texte, premiere, apres);
-    // A few dozen headers in a sector; a text of many more is compared whole.
-    if (a.size() * p.size() <= std::size_t{1} << 16)
+    // A few dozen headers in a sector; a text of many more is compared whole,
+    // as are lines without a header on either side (most commands).
+    if (!a.empty() && !p.empty() && a.size() * p.size() <= std::size_t{1} << 16)
         bornes = entetes_communs(avant, a, texte, premiere, p);
     bornes.emplace_back(avant.size(), apres);
     std::vector<t_morceau> r;
