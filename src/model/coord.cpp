@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 
 t_tranches decouper(char delimiteur, std::string_view texte)
 {
@@ -102,30 +104,76 @@ void ecrire_chiffres(char* fin, unsigned valeur, int largeur)
 
 } // namespace
 
-void ajouter_une_coord(std::string& sortie, long double valeur, char positive, char negative)
+namespace {
+
+// Degrees, minutes, seconds and thousandths of a second, each truncated.
+struct t_dms {
+    long double degres;
+    unsigned minutes;
+    unsigned secondes;
+    unsigned millis;
+};
+
+// In extended precision, one truncation after the other.
+t_dms dms_etendu(long double a)
 {
-    const char lettre = valeur > 0 ? positive : negative;
-    long double a = std::fabs(valeur);
-    if (!std::isfinite(a))
-        a = 0; // an infinite or NaN position writes zeros
     const long double degres = std::trunc(a);
     const long double m = (a - degres) * 60;
     const long double minutes = std::trunc(m);
     const long double s = (m - minutes) * 60;
     const long double secondes = std::trunc(s);
     const long double millis = std::trunc((s - secondes) * 1000);
-    if (degres < 1000) {
+    return {degres, static_cast<unsigned>(minutes), static_cast<unsigned>(secondes), static_cast<unsigned>(millis)};
+}
+
+// The same for a value that is a float of at least 2^-17 and below 2^22, in
+// fixed point of 40 fractional bits. Such a float has at most 24 significant
+// bits from 2^-40 on, so every product above needs at most 46 of the 64
+// bits of the extended mantissa: the extended steps are exact and give
+// these numbers. Nothing for any other value. The x87 truncations it
+// spares each change the control word twice, which is slow.
+std::optional<t_dms> dms_exact(long double a)
+{
+    constexpr int bits = 40;
+    constexpr std::uint64_t masque = (std::uint64_t{1} << bits) - 1;
+    if (!(a < 0x1p22L))
+        return std::nullopt;
+    const float f = static_cast<float>(a);
+    if (static_cast<long double>(f) != a)
+        return std::nullopt;
+    // In double, so that the conversion to an integer takes no x87 step.
+    const double fixe = static_cast<double>(f) * 0x1p40;
+    const auto n = static_cast<std::uint64_t>(fixe);
+    if (static_cast<double>(n) != fixe)
+        return std::nullopt;
+    const std::uint64_t m = (n & masque) * 60;
+    const std::uint64_t s = (m & masque) * 60;
+    return t_dms{static_cast<long double>(n >> bits), static_cast<unsigned>(m >> bits),
+                 static_cast<unsigned>(s >> bits), static_cast<unsigned>(((s & masque) * 1000) >> bits)};
+}
+
+} // namespace
+
+void ajouter_une_coord(std::string& sortie, long double valeur, char positive, char negative)
+{
+    const char lettre = valeur > 0 ? positive : negative;
+    long double a = std::fabs(valeur);
+    if (!std::isfinite(a))
+        a = 0; // an infinite or NaN position writes zeros
+    const std::optional<t_dms> exact = dms_exact(a);
+    const t_dms d = exact ? *exact : dms_etendu(a);
+    if (d.degres < 1000) {
         char t[14] = {lettre, 0, 0, 0, '.', 0, 0, '.', 0, 0, '.', 0, 0, 0};
-        ecrire_chiffres(t + 4, static_cast<unsigned>(degres), 3);
-        ecrire_chiffres(t + 7, static_cast<unsigned>(minutes), 2);
-        ecrire_chiffres(t + 10, static_cast<unsigned>(secondes), 2);
-        ecrire_chiffres(t + 14, static_cast<unsigned>(millis), 3);
+        ecrire_chiffres(t + 4, static_cast<unsigned>(d.degres), 3);
+        ecrire_chiffres(t + 7, d.minutes, 2);
+        ecrire_chiffres(t + 10, d.secondes, 2);
+        ecrire_chiffres(t + 14, d.millis, 3);
         sortie.append(t, sizeof t);
         return;
     }
     char t[96];
-    const int n = std::snprintf(t, sizeof t, "%c%03.0Lf.%02u.%02u.%03u", lettre, degres, static_cast<unsigned>(minutes),
-                                static_cast<unsigned>(secondes), static_cast<unsigned>(millis));
+    const int n = std::snprintf(t, sizeof t, "%c%03.0Lf.%02u.%02u.%03u", lettre, d.degres, d.minutes, d.secondes,
+                                d.millis);
     sortie.append(t, static_cast<std::size_t>(n));
 }
 

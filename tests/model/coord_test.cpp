@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -86,6 +90,56 @@ INSTANTIATE_TEST_SUITE_P(
                     CasEcriture{{infini, -infini}, "N000.00.00.000", "W000.00.00.000"},
                     CasEcriture{{std::nanf(""), 1e30f}, "S000.00.00.000",
                                 "E1000000015047466219876688855040.00.00.000"}));
+
+// The file form by its definition: degrees, minutes, seconds and
+// thousandths each truncated from the 80-bit value, one after the other.
+std::string forme_definie(long double valeur)
+{
+    long double a = std::fabs(valeur);
+    if (!std::isfinite(a))
+        a = 0;
+    const long double degres = std::trunc(a);
+    const long double m = (a - degres) * 60;
+    const long double minutes = std::trunc(m);
+    const long double s = (m - minutes) * 60;
+    const long double secondes = std::trunc(s);
+    const long double millis = std::trunc((s - secondes) * 1000);
+    char t[96];
+    std::snprintf(t, sizeof t, "%c%03.0Lf.%02u.%02u.%03u", valeur > 0 ? 'N' : 'S', degres,
+                  static_cast<unsigned>(minutes), static_cast<unsigned>(secondes), static_cast<unsigned>(millis));
+    return t;
+}
+
+// Floats spread over every exponent up to far beyond the earth, the floats
+// on both sides of every degree, minute and second boundary of a few
+// degrees, and values of more than a float's precision.
+TEST(EcrireCoord, EveryValueIsWrittenAsItsDefinitionSays)
+{
+    std::vector<long double> valeurs;
+    for (std::uint64_t bits = 0; bits < 0x4F000000u; bits += 4099) {
+        float f;
+        const auto b = static_cast<std::uint32_t>(bits);
+        std::memcpy(&f, &b, sizeof f);
+        valeurs.push_back(f);
+        valeurs.push_back(-f);
+    }
+    for (int degre = 0; degre < 4; ++degre)
+        for (int seconde = 0; seconde < 3600; ++seconde) {
+            const float borne = static_cast<float>(degre + seconde / 3600.0L);
+            for (const float f : {std::nextafter(borne, 0.0f), borne, std::nextafter(borne, 1e9f)})
+                valeurs.push_back(f);
+        }
+    for (const long double v : {45.123456789012345L, 0x1p22L, 0x1p-18L, 0x1p-17L, 1e-40L, 359.99999999999L})
+        valeurs.push_back(v);
+    std::size_t differents = 0;
+    for (const long double v : valeurs) {
+        std::string ecrite;
+        ajouter_une_coord(ecrite, v, 'N', 'S');
+        if (ecrite != forme_definie(v) && ++differents <= 5)
+            ADD_FAILURE() << static_cast<double>(v) << " : " << ecrite << " au lieu de " << forme_definie(v);
+    }
+    EXPECT_EQ(differents, 0u);
+}
 
 TEST(EcrireCoordDm, DisplayFormHasUnpaddedDegreesAndDecimalMinutes)
 {
