@@ -53,6 +53,7 @@ void dessiner(t_document& d, t_vue& vue, t_cache_regions& regions, QImage& image
                        .decalage_carte = {},
                        .diagnostic = nullptr,
                        .index_geo = &d.index_geo(),
+                       .index_routes = &d.index_routes(),
                        .regions = &regions});
 }
 

@@ -14,6 +14,7 @@
 #include "model/progression.h"
 #include "model/secteur.h"
 #include "radar/index_geo.h"
+#include "radar/index_routes.h"
 #include "radar/vue.h"
 #include "sctfile/chargement.h"
 #include "sctfile/ecrivain.h"
@@ -56,6 +57,8 @@ class t_document final : public QObject {
     const t_historique& historique() const { return historique_; }
     // The [GEO] lines near a view, for whoever draws or points the sector.
     t_index_geo& index_geo() { return index_geo_; }
+    // The route segments near a view, for whoever draws the sector.
+    t_index_routes& index_routes() { return index_routes_; }
     const t_titres& titres() const { return titres_; }
     // The names of the sections found, as the section list shows them.
     const std::vector<std::string>& sections() const { return sections_; }
@@ -174,6 +177,7 @@ class t_document final : public QObject {
     bool index_pendant_la_lecture_;
     t_secteur secteur_;
     t_index_geo index_geo_;
+    t_index_routes index_routes_;
     t_historique historique_;
     t_titres titres_;
     std::vector<std::string> sections_;

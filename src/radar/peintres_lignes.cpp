@@ -152,12 +152,32 @@ void peindre_geo(const t_cadre& cadre)
 void peindre_routes(const t_cadre& cadre, t_section section)
 {
     const std::vector<ROUTE>& routes = *table_routes(cadre.contexte.secteur, section);
+    const int entree = entree_couleur(section);
+    const bool tout = cadre.contexte.tout_afficher;
+    const auto en_vue = cadre.contexte.index_routes
+                            ? cadre.contexte.index_routes->segments_en_vue(cadre.contexte.secteur, section, cadre.bords)
+                            : std::nullopt;
+    if (en_vue) {
+        // The segments the index found, route after route.
+        t_lignes lignes(cadre, lignes_libres(0), en_vue->segments.size());
+        const std::span<const std::uint32_t> premiers = en_vue->premiers;
+        std::size_t r = 0;
+        for (const std::uint32_t k : en_vue->segments) {
+            while (k >= premiers[r + 1])
+                ++r;
+            const ROUTE& route = routes[r];
+            if (!(route.visible || tout))
+                continue;
+            const t_segment& segment = route.points[k - premiers[r]];
+            lignes.ajouter(cadre.couleur_element(segment.selectionne, entree), segment.point1, segment.point2);
+        }
+        tracer_lignes(cadre, lignes.lignes());
+        return;
+    }
     std::size_t segments = 0;
     for (const ROUTE& route : routes)
         segments += route.points.size();
     t_lignes lignes(cadre, lignes_libres(0), segments);
-    const int entree = entree_couleur(section);
-    const bool tout = cadre.contexte.tout_afficher;
     // Each route keeps its segments in a block of its own, somewhere in
     // memory: the blocks of the routes a few places ahead are asked for
     // while this one is culled.

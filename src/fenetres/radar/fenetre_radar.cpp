@@ -288,6 +288,7 @@ void TForm1::dessiner_radar()
                                     .decalage_carte = carte.decalage_carte,
                                     .diagnostic = &diagnostic,
                                     .index_geo = &programme_.document.index_geo(),
+                                    .index_routes = &programme_.document.index_routes(),
                                     .regions = &regions_};
     canevas_qt canevas(tampon_radar);
     ::dessiner_radar(canevas, contexte);
