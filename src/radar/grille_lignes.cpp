@@ -27,7 +27,8 @@ double hauteur(float bas, float haut)
     return static_cast<double>(haut) - bas;
 }
 
-// The value at `part` of the way through `v`, whose order is lost.
+} // namespace
+
 double quantile(std::vector<double>& v, double part)
 {
     const auto rang =
@@ -35,8 +36,6 @@ double quantile(std::vector<double>& v, double part)
     std::nth_element(v.begin(), v.begin() + rang, v.end());
     return v[static_cast<std::size_t>(rang)];
 }
-
-} // namespace
 
 std::int32_t t_grille_lignes::colonne(double lon) const
 {
@@ -132,8 +131,20 @@ void t_grille_lignes::mettre_en_ordre()
                 static_cast<std::uint32_t>(mot * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
 }
 
+namespace {
+
+// The box holds the ends' own minima and maxima: for finite coordinates
+// this is the view test itself.
+template <typename B> bool boite_en_vue(const B& b, const t_bords& bords)
+{
+    return !(b.bas > bords.haut || b.haut < bords.bas || b.ouest > bords.est || b.est < bords.ouest);
+}
+
+} // namespace
+
 bool t_grille_lignes::chercher_dans_la_grille(const t_bords& bords)
 {
+    resultat_.clear();
     // Edges that are not finite numbers let lines through that no cell
     // holds: the whole table is read then.
     if (!std::isfinite(bords.haut) || !std::isfinite(bords.bas) || !std::isfinite(bords.est) ||
@@ -151,15 +162,20 @@ bool t_grille_lignes::chercher_dans_la_grille(const t_bords& bords)
     if (a_tester > nombre_lignes_ / part_maximale)
         return false;
 
-    resultat_.clear();
-    // The box holds the ends' own minima and maxima: for finite coordinates
-    // this is the view test itself.
     const auto garder = [&](const t_boite& b) {
-        if (!(b.bas > bords.haut || b.haut < bords.bas || b.ouest > bords.est || b.est < bords.ouest))
+        if (boite_en_vue(b, bords))
             resultat_.push_back(b.index);
     };
     for (std::int32_t r = r0; r <= r1; ++r)
         std::for_each(boites_.begin() + debuts_[cellule(r, c0)], boites_.begin() + debuts_[cellule(r, c1) + 1], garder);
     std::ranges::for_each(longues_, garder);
     return true;
+}
+
+void t_grille_lignes::balayer(const t_bords& bords)
+{
+    for (const std::vector<t_boite>* boites : {&boites_, &longues_})
+        for (const t_boite& b : *boites)
+            if (boite_en_vue(b, bords))
+                resultat_.push_back(b.index);
 }

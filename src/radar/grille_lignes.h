@@ -11,6 +11,10 @@
 #include <utility>
 #include <vector>
 
+// The value at `part` (0 to 1) of the way through `v`, not empty, whose
+// order is lost.
+double quantile(std::vector<double>& v, double part);
+
 // Lines of a table found near a small view without reading the whole table:
 // a uniform grid over the map holds each line in the cell of the south-west
 // corner of its box. Lines much longer than a cell, and lines with a
@@ -44,13 +48,17 @@ class t_grille_lignes {
     {
         if (!chercher_dans_la_grille(bords))
             return std::nullopt;
-        for (const std::uint32_t i : a_part_) {
-            const auto [a, b] = extremites(i);
-            if (!bords.hors_de_la_vue(a, b))
-                resultat_.push_back(i);
-        }
-        mettre_en_ordre();
-        return std::span<const std::uint32_t>(resultat_);
+        return finir_la_recherche(bords, extremites);
+    }
+
+    // The same, reading every box when the grid cannot narrow the search:
+    // the boxes lie side by side, where a table's records may be scattered
+    // over the memory, so that this pays where few of the lines are in view.
+    template <typename F> std::span<const std::uint32_t> chercher_partout(const t_bords& bords, F extremites)
+    {
+        if (!chercher_dans_la_grille(bords))
+            balayer(bords);
+        return finir_la_recherche(bords, extremites);
     }
 
   private:
@@ -67,11 +75,24 @@ class t_grille_lignes {
     // a coordinate so far off the earth that it is bad data, not a place.
     static bool dans_la_carte(float v) { return std::fabs(v) <= 1e4f; }
 
+    template <typename F> std::span<const std::uint32_t> finir_la_recherche(const t_bords& bords, F extremites)
+    {
+        for (const std::uint32_t i : a_part_) {
+            const auto [a, b] = extremites(i);
+            if (!bords.hors_de_la_vue(a, b))
+                resultat_.push_back(i);
+        }
+        mettre_en_ordre();
+        return resultat_;
+    }
+
     void ranger(const std::vector<t_boite>& boites, std::size_t nombre);
     void choisir_grille(const std::vector<t_boite>& boites);
     // The lines of the grid and the long ones in view, into `resultat_`;
     // false when reading the whole table costs less.
     bool chercher_dans_la_grille(const t_bords& bords);
+    // Every line of the grid and every long one in view, into `resultat_`.
+    void balayer(const t_bords& bords);
     void mettre_en_ordre();
     std::int32_t colonne(double lon) const;
     std::int32_t rangee(double lat) const;

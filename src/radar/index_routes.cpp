@@ -1,7 +1,7 @@
 #include "radar/index_routes.h"
 
 #include <algorithm>
-#include <limits>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -14,15 +14,10 @@ constexpr std::array<t_section, 7> sections_de_routes = {
 // Below this share of the section's box in either direction, a view is worth
 // the grid.
 constexpr double part_petite_vue = 0.25;
-
-// The segment numbered k among routes numbered from `premiers`.
-const t_segment& segment_numero(const std::vector<ROUTE>& routes, std::span<const std::uint32_t> premiers,
-                                std::uint32_t k)
-{
-    const auto suivant = std::upper_bound(premiers.begin(), premiers.end(), k);
-    const auto r = static_cast<std::size_t>(suivant - premiers.begin() - 1);
-    return routes[r].points[k - premiers[r]];
-}
+// The box is read from this many segments at most, taken evenly through the
+// section, less this share of their ends on each side.
+constexpr std::size_t echantillon_etendue = 1 << 14;
+constexpr double part_hors_etendue = 0.01;
 
 double cote(float bas, float haut)
 {
@@ -44,19 +39,28 @@ void t_index_routes::t_index_section::numeroter(const t_secteur& s, const std::v
     table = routes_table.data();
     routes = routes_table.size();
     premiers.assign(1, 0);
-    constexpr float infini = std::numeric_limits<float>::infinity();
-    etendue = {-infini, infini, -infini, infini};
-    for (const ROUTE& route : routes_table) {
+    for (const ROUTE& route : routes_table)
         premiers.push_back(premiers.back() + static_cast<std::uint32_t>(route.points.size()));
-        for (const t_segment& segment : route.points)
-            for (const t_coord p : {segment.point1, segment.point2}) {
-                etendue.haut = std::max(etendue.haut, p.lat);
-                etendue.bas = std::min(etendue.bas, p.lat);
-                etendue.est = std::max(etendue.est, p.lon);
-                etendue.ouest = std::min(etendue.ouest, p.lon);
-            }
-    }
     grille_faite = false;
+    etendue = {};
+    // The ends of one segment in `saut`, route after route.
+    const std::size_t saut = premiers.back() / echantillon_etendue + 1;
+    std::vector<double> lat, lon;
+    std::size_t numero = 0;
+    for (const ROUTE& route : routes_table)
+        for (const t_segment& segment : route.points)
+            if (numero++ % saut == 0)
+                for (const t_coord p : {segment.point1, segment.point2})
+                    if (std::isfinite(p.lat) && std::isfinite(p.lon)) {
+                        lat.push_back(p.lat);
+                        lon.push_back(p.lon);
+                    }
+    if (lat.empty())
+        return;
+    etendue.bas = static_cast<float>(quantile(lat, part_hors_etendue));
+    etendue.haut = static_cast<float>(quantile(lat, 1 - part_hors_etendue));
+    etendue.ouest = static_cast<float>(quantile(lon, part_hors_etendue));
+    etendue.est = static_cast<float>(quantile(lon, 1 - part_hors_etendue));
 }
 
 bool t_index_routes::t_index_section::petite_vue(const t_bords& bords) const
@@ -77,12 +81,14 @@ std::optional<t_index_routes::t_segments_en_vue> t_index_routes::segments_en_vue
         index.numeroter(s, routes);
     const std::span<const std::uint32_t> premiers = index.premiers;
     const auto extremites = [&](std::size_t k) {
-        const t_segment& segment = segment_numero(routes, premiers, static_cast<std::uint32_t>(k));
+        const auto numero = static_cast<std::uint32_t>(k);
+        const std::size_t r = route_du_segment(premiers, numero);
+        const t_segment& segment = routes[r].points[numero - premiers[r]];
         return std::pair{segment.point1, segment.point2};
     };
+    if (!index.petite_vue(bords))
+        return std::nullopt;
     if (!index.grille_faite) {
-        if (!index.petite_vue(bords))
-            return std::nullopt;
         // Asked for in order: the routes are walked along.
         std::size_t r = 0;
         index.grille.construire(premiers.back(), [&](std::size_t k) {
@@ -93,8 +99,5 @@ std::optional<t_index_routes::t_segments_en_vue> t_index_routes::segments_en_vue
         });
         index.grille_faite = true;
     }
-    const auto trouves = index.grille.chercher(bords, extremites);
-    if (!trouves)
-        return std::nullopt;
-    return t_segments_en_vue{*trouves, premiers};
+    return t_segments_en_vue{index.grille.chercher_partout(bords, extremites), premiers};
 }

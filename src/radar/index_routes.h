@@ -2,6 +2,7 @@
 
 #include "radar/grille_lignes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -33,10 +34,20 @@ class t_index_routes {
         std::span<const std::uint32_t> premiers;
     };
 
-    // Nothing when the view covers so much of the section that reading
-    // every segment costs less. The spans live until the next call for the
-    // section.
+    // Nothing when the view covers a quarter of the section's box or more
+    // both ways, where reading every segment costs no more. The spans live
+    // until the next call for the section.
     std::optional<t_segments_en_vue> segments_en_vue(const t_secteur& s, t_section section, const t_bords& bords);
+
+    // The route holding segment k, found from route `depuis` on, which
+    // holds no segment after k.
+    static std::size_t route_du_segment(std::span<const std::uint32_t> premiers, std::uint32_t k,
+                                        std::size_t depuis = 0)
+    {
+        return static_cast<std::size_t>(
+            std::upper_bound(premiers.begin() + static_cast<std::ptrdiff_t>(depuis) + 1, premiers.end(), k) -
+            premiers.begin() - 1);
+    }
 
   private:
     struct t_index_section {
@@ -45,7 +56,9 @@ class t_index_routes {
         const ROUTE* table = nullptr;
         std::size_t routes = 0;
         std::vector<std::uint32_t> premiers;
-        // The box of every end of the section's segments.
+        // The box of the ends of the section's segments, but for the farthest
+        // few: ends left at 0, 0 by coordinates that did not convert must
+        // not make the whole map a small view.
         t_bords etendue;
         bool grille_faite = false;
         t_grille_lignes grille;

@@ -15,9 +15,10 @@ constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 constexpr float infini = std::numeric_limits<float>::infinity();
 
 // Airways of short steps around 40..50 N, 0..10 E, a few long legs across
-// the map, routes of no segment, segments on and just beyond the edges of
-// a view, and bad coordinates at either end.
-std::vector<ROUTE> routes_au_hasard(unsigned graine)
+// the map (or only such legs, which no cell of a grid can narrow down),
+// routes of no segment, segments on and just beyond the edges of a view,
+// and bad coordinates at either end.
+std::vector<ROUTE> routes_au_hasard(unsigned graine, bool longues = false)
 {
     std::mt19937 hasard(graine);
     std::uniform_real_distribution<float> lat(40, 50), lon(0, 10), pas(-0.05f, 0.05f);
@@ -28,8 +29,9 @@ std::vector<ROUTE> routes_au_hasard(unsigned graine)
         route.visible = r % 3 != 0;
         t_coord p{lat(hasard), lon(hasard)};
         for (int k = longueur(hasard); k > 0; --k) {
-            const t_coord suivant = k == 1 && r % 4 == 0 ? t_coord{lat(hasard), lon(hasard)}
-                                                         : t_coord{p.lat + pas(hasard), p.lon + pas(hasard)};
+            const t_coord suivant = longues || (k == 1 && r % 4 == 0)
+                                        ? t_coord{lat(hasard), lon(hasard)}
+                                        : t_coord{p.lat + pas(hasard), p.lon + pas(hasard)};
             route.points.push_back({p, suivant, 0, (r + k) % 9 == 0});
             p = suivant;
         }
@@ -60,7 +62,7 @@ t_secteur secteur_au_hasard()
     s.liste_high_airway = routes_au_hasard(4);
     s.liste_artcc = routes_au_hasard(5);
     s.liste_artcc_low = routes_au_hasard(6);
-    s.liste_artcc_high = routes_au_hasard(7);
+    s.liste_artcc_high = routes_au_hasard(7, true);
     return s;
 }
 
