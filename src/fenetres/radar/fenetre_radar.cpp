@@ -289,7 +289,7 @@ void TForm1::dessiner_radar()
                                     .diagnostic = &diagnostic,
                                     .index_geo = &programme_.document.index_geo(),
                                     .index_routes = &programme_.document.index_routes(),
-                                    .regions = &regions_};
+                                    .regions = &programme_.document.regions()};
     canevas_qt canevas(tampon_radar);
     ::dessiner_radar(canevas, contexte);
     // What another file changes, over the sector, while the editor compares.
