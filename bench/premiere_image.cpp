@@ -1,7 +1,7 @@
 // bench_premiere_image <sector> [rounds]: the first radar frame after a load
-// against the frames after it, with the [GEO] index built by the first
-// frame (the document's `a_la_demande`) and during the read
-// (`pendant_la_lecture`), side by side, round after round. Each round loads
+// against the frames after it, with the [GEO] index and the ground maps
+// built by the first frame (the document's `a_la_demande`) and during the
+// read (`pendant_la_lecture`), side by side, round after round. Each round loads
 // the sector into a fresh document, then draws in 1920 x 1080 the view the
 // load leaves, six times, then a 10 nm view at the same centre, eleven
 // times. Prints the median and minimum wall times in milliseconds.
@@ -9,7 +9,6 @@
 #include "dessin_qt/canevas_qt.h"
 #include "editor/document.h"
 #include "model/progression.h"
-#include "radar/cache_regions.h"
 #include "radar/dessin_radar.h"
 
 #include <QImage>
@@ -39,7 +38,7 @@ double millisecondes(const std::function<void()>& f)
 
 using t_mesures = std::map<std::string, std::vector<double>>;
 
-void dessiner(t_document& d, t_vue& vue, t_cache_regions& regions, QImage& image)
+void dessiner(t_document& d, t_vue& vue, QImage& image)
 {
     static const t_etat_radar etat;
     static const t_parametres parametres;
@@ -53,7 +52,8 @@ void dessiner(t_document& d, t_vue& vue, t_cache_regions& regions, QImage& image
                        .decalage_carte = {},
                        .diagnostic = nullptr,
                        .index_geo = &d.index_geo(),
-                       .regions = &regions});
+                       .index_routes = &d.index_routes(),
+                       .regions = &d.regions()});
 }
 
 // One load and its frames, their times added to `m` under `mode`'s name.
@@ -61,22 +61,21 @@ bool mesurer(const std::string& chemin, t_document::t_index index, const std::st
 {
     t_vue vue;
     t_document d(vue, t_document::t_annulation::sans, index);
-    t_cache_regions regions;
     QImage image(largeur, hauteur, QImage::Format_RGB32);
     t_progression_muette progression;
     bool reussi = false;
     m[mode + " chargement"].push_back(millisecondes([&] { reussi = d.charger(chemin, progression).reussi; }));
     if (!reussi)
         return false;
-    m[mode + " 1re image"].push_back(millisecondes([&] { dessiner(d, vue, regions, image); }));
+    m[mode + " 1re image"].push_back(millisecondes([&] { dessiner(d, vue, image); }));
     for (int k = 0; k < images_suivantes; ++k)
-        m[mode + " images suivantes"].push_back(millisecondes([&] { dessiner(d, vue, regions, image); }));
+        m[mode + " images suivantes"].push_back(millisecondes([&] { dessiner(d, vue, image); }));
     t_vue vue_10nm = vue;
     vue_10nm.echelle = hauteur / 10.0f;
     // The first 10 nm frame fills the caches of that scale.
-    dessiner(d, vue_10nm, regions, image);
+    dessiner(d, vue_10nm, image);
     for (int k = 0; k < images_10nm; ++k)
-        m[mode + " vue 10 nm"].push_back(millisecondes([&] { dessiner(d, vue_10nm, regions, image); }));
+        m[mode + " vue 10 nm"].push_back(millisecondes([&] { dessiner(d, vue_10nm, image); }));
     return true;
 }
 

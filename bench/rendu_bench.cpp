@@ -34,6 +34,7 @@ struct t_banc {
     t_parametres parametres;
     // Kept from frame to frame, as the radar window keeps it.
     t_index_geo index_geo;
+    t_index_routes index_routes;
     t_cache_regions regions;
     std::string erreur;
 };
@@ -85,6 +86,7 @@ void dessiner(canevas& c, t_vue& vue)
                        .decalage_carte = {},
                        .diagnostic = nullptr,
                        .index_geo = &banc().index_geo,
+                       .index_routes = &banc().index_routes,
                        .regions = &banc().regions});
 }
 

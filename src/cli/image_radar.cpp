@@ -92,7 +92,7 @@ void dessiner_session(t_session& session, canevas& c)
                        .carte = nullptr,
                        .decalage_carte = {},
                        .diagnostic = nullptr,
-                       .regions = &session.regions});
+                       .regions = &session.document.regions()});
 }
 
 std::optional<std::string> enregistrer_png(const QImage& image, const std::string& chemin)

@@ -3,7 +3,6 @@
 #include "cli/commande.h"
 #include "editor/document.h"
 #include "model/secteur.h"
-#include "radar/cache_regions.h"
 #include "radar/vue.h"
 #include "reglages/parametres.h"
 #include "sctfile/lecteur.h"
@@ -25,8 +24,6 @@ struct t_session {
     t_document document{vue, t_document::t_annulation::sans, t_document::t_index::a_la_demande};
     t_secteur& secteur = document.secteur();
     const t_titres& titres = document.titres(); // the two window captions
-    // The ground maps, read once for every picture drawn of the sector.
-    t_cache_regions regions;
     // When the file was read through the import: per line of the text, the
     // line of the file it comes from (0 for a line the import added).
     std::vector<std::int32_t> lignes_source;

@@ -45,13 +45,16 @@ t_document::t_document(t_vue& vue, t_annulation annulation, t_index index, QObje
 {
 }
 
-std::function<void()> t_document::preparer_index()
+t_taches_lecture t_document::taches_de_lecture()
 {
     if (!index_pendant_la_lecture_)
         return {};
-    // Only the index and `liste_geo` are touched: the read writes no [GEO]
-    // record meanwhile, and nothing else reads the index until it ends.
-    return [this] { index_geo_.construire_maintenant(secteur_); };
+    // Only the index and `liste_geo` are touched on the second thread: the
+    // read writes no [GEO] record meanwhile. The ground maps are read from
+    // the text and the navaids, which the read no longer writes. Nothing
+    // else reads the index or the maps until the read ends.
+    return {.geo_lu = [this] { index_geo_.construire_maintenant(secteur_); },
+            .tables_lues = [this] { regions_.regions(secteur_); }};
 }
 
 template <typename F> void t_document::executer(t_commande commande, F&& appliquer)
@@ -85,7 +88,7 @@ void t_document::compacter_texte()
 void t_document::relire()
 {
     t_progression_muette progression;
-    const t_resultat_lecture lecture = lire_secteur(secteur_, progression, coeurs_disponibles(), preparer_index());
+    const t_resultat_lecture lecture = lire_secteur(secteur_, progression, coeurs_disponibles(), taches_de_lecture());
     regler_vue_apres_lecture(vue_, lecture);
     titres_ = lecture.titres;
     emit texte_recharge();
@@ -115,7 +118,7 @@ void t_document::historique_modifie()
 t_resultat_chargement t_document::charger(const std::string& chemin, t_progression& progression)
 {
     nom_propose_.clear();
-    t_resultat_chargement r = charger_secteur(secteur_, chemin, progression, preparer_index());
+    t_resultat_chargement r = charger_secteur(secteur_, chemin, progression, taches_de_lecture());
     if (r.reussi) {
         suffixe_import_.clear();
         montrer_chargement(r, r.lecture.titres, true);
@@ -125,7 +128,7 @@ t_resultat_chargement t_document::charger(const std::string& chemin, t_progressi
 
 t_resultat_chargement t_document::importer(const std::string& chemin, t_texte lignes, t_progression& progression)
 {
-    t_resultat_chargement r = charger_lignes(secteur_, chemin, std::move(lignes), progression, preparer_index());
+    t_resultat_chargement r = charger_lignes(secteur_, chemin, std::move(lignes), progression, taches_de_lecture());
     if (!r.reussi)
         return r;
     nom_propose_ = nom_veltaro(chemin);

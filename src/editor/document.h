@@ -13,7 +13,9 @@
 #include "model/coord.h"
 #include "model/progression.h"
 #include "model/secteur.h"
+#include "radar/cache_regions.h"
 #include "radar/index_geo.h"
+#include "radar/index_routes.h"
 #include "radar/vue.h"
 #include "sctfile/chargement.h"
 #include "sctfile/ecrivain.h"
@@ -42,8 +44,9 @@ class t_document final : public QObject {
     // (veltaro-cli), so that no command pays for a copy of what it changes.
     enum class t_annulation { avec, sans };
     // `t_index::pendant_la_lecture`: every read builds the [GEO] index on its
-    // second thread, for a user that draws the sector frame after frame
-    // (the radar window); otherwise the first search builds it.
+    // second thread and reads the ground maps while it waits for the index,
+    // for a user that draws the sector frame after frame (the radar window);
+    // otherwise the first frame builds them.
     enum class t_index { pendant_la_lecture, a_la_demande };
     // `vue` follows the sector: each read centres it on the controller.
     explicit t_document(t_vue& vue, t_annulation annulation = t_annulation::avec,
@@ -56,6 +59,10 @@ class t_document final : public QObject {
     const t_historique& historique() const { return historique_; }
     // The [GEO] lines near a view, for whoever draws or points the sector.
     t_index_geo& index_geo() { return index_geo_; }
+    // The route segments near a view, for whoever draws the sector.
+    t_index_routes& index_routes() { return index_routes_; }
+    // The ground maps of the sector, for whoever draws or points it.
+    t_cache_regions& regions() { return regions_; }
     const t_titres& titres() const { return titres_; }
     // The names of the sections found, as the section list shows them.
     const std::vector<std::string>& sections() const { return sections_; }
@@ -155,8 +162,9 @@ class t_document final : public QObject {
     // kept for a command that changed nothing.
     template <typename F> void executer(t_commande commande, F&& appliquer);
     void relire();
-    // What a read calls once [GEO] is filled.
-    std::function<void()> preparer_index();
+    // What a read does beside its work: the [GEO] index and the ground
+    // maps, built as soon as their tables are read.
+    t_taches_lecture taches_de_lecture();
     void compacter_texte();
     void noter(t_avant avant, std::string nom, std::optional<t_presentation> presentation, bool fondre);
     // After a load or an import: the sector as it was read, no step.
@@ -174,6 +182,8 @@ class t_document final : public QObject {
     bool index_pendant_la_lecture_;
     t_secteur secteur_;
     t_index_geo index_geo_;
+    t_index_routes index_routes_;
+    t_cache_regions regions_;
     t_historique historique_;
     t_titres titres_;
     std::vector<std::string> sections_;

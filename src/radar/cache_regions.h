@@ -15,10 +15,10 @@
 class t_cache_regions {
   public:
     const t_regions& regions(const t_secteur& s);
-
-  private:
+    // Read from `s` as it stands: `regions` reads nothing.
     bool a_jour(const t_secteur& s) const;
 
+  private:
     bool lu_ = false;
     const t_secteur* secteur_ = nullptr;
     std::uint64_t generation_ = 0;

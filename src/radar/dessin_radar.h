@@ -7,6 +7,7 @@
 #include "radar/geometrie.h"
 #include "radar/image.h"
 #include "radar/index_geo.h"
+#include "radar/index_routes.h"
 #include "radar/vue.h"
 #include "reglages/parametres.h"
 
@@ -40,6 +41,8 @@ struct t_contexte_radar {
     // a small view finds its GEO lines without reading the whole table;
     // none reads the table.
     t_index_geo* index_geo = nullptr;
+    // The same for the segments of airways, boundaries and procedures.
+    t_index_routes* index_routes = nullptr;
     // Kept by a caller that draws the same sector again and again, so that
     // [REGIONS] and [LABELS] are read once per change of the text; none
     // reads them for this frame.

@@ -89,7 +89,22 @@ void peindre_prolongement(const t_cadre& cadre, t_point_ecran seuil, t_point_ecr
 
 void peindre_pistes(const t_cadre& cadre)
 {
+    // Every pixel of a runway and of its extended centre lines lies within
+    // L10 + L3 pixels of the box of its two ends: a runway whose box lies
+    // further than that (and a few pixels more for the rounding) off one
+    // side of the picture draws nothing, and is left out before it is
+    // projected in extended precision. A coordinate that is not a number
+    // fails the test and takes the long road.
+    const double portee = std::fabs(10 * static_cast<double>(cadre.facteurs.echelle)) +
+                          std::fabs(3 * static_cast<double>(cadre.facteurs.echelle)) + 8;
+    const double largeur = cadre.largeur;
+    const double hauteur = cadre.hauteur;
     for (const RUNWAY& piste : cadre.contexte.secteur.liste_runway) {
+        const auto a = cadre.projecteur.approche(piste.extremite1);
+        const auto b = cadre.projecteur.approche(piste.extremite2);
+        if (std::min(a.x, b.x) > largeur + portee || std::max(a.x, b.x) < -portee ||
+            std::min(a.y, b.y) > hauteur + portee || std::max(a.y, b.y) < -portee)
+            continue;
         const t_point_ecran e1 = cadre.projecteur.sans_arrondi(piste.extremite1);
         const t_point_ecran e2 = cadre.projecteur.sans_arrondi(piste.extremite2);
         peindre_corps(cadre, piste, e1, e2);

@@ -116,6 +116,42 @@ std::span<const t_trait_colore> projeter_geo(const t_cadre& cadre, F ligne, bool
     return lignes.lignes();
 }
 
+// The segments an index found, route after route. Each route keeps its
+// segments in a block of its own, somewhere in memory: the records of the
+// routes some segments ahead, then those segments, are asked for while these
+// are projected.
+void projeter_segments_trouves(const t_cadre& cadre, const std::vector<ROUTE>& routes,
+                               const t_index_routes::t_segments_en_vue& en_vue, int entree, t_lignes& lignes)
+{
+    constexpr std::size_t avance_route = 16;
+    constexpr std::size_t avance_segment = 8;
+    const std::span<const std::uint32_t> numeros = en_vue.segments;
+    const std::span<const std::uint32_t> premiers = en_vue.premiers;
+    // The route of the i-th segment found, from `r`, the route of one before.
+    const auto route_de = [&](std::size_t i, std::size_t& r) {
+        if (numeros[i] >= premiers[r + 1])
+            r = t_index_routes::route_du_segment(premiers, numeros[i], r);
+        return r;
+    };
+    const bool tout = cadre.contexte.tout_afficher;
+    std::size_t r = 0;
+    std::size_t r_route = 0;
+    std::size_t r_segment = 0;
+    for (std::size_t i = 0; i < numeros.size(); ++i) {
+        if (i + avance_route < numeros.size())
+            precharger(&routes[route_de(i + avance_route, r_route)]);
+        if (i + avance_segment < numeros.size()) {
+            const std::size_t devant = route_de(i + avance_segment, r_segment);
+            precharger(routes[devant].points.data() + (numeros[i + avance_segment] - premiers[devant]));
+        }
+        const ROUTE& route = routes[route_de(i, r)];
+        if (!(route.visible || tout))
+            continue;
+        const t_segment& segment = route.points[numeros[i] - premiers[r]];
+        lignes.ajouter(cadre.couleur_element(segment.selectionne, entree), segment.point1, segment.point2);
+    }
+}
+
 } // namespace
 
 void peindre_geo(const t_cadre& cadre)
@@ -152,12 +188,21 @@ void peindre_geo(const t_cadre& cadre)
 void peindre_routes(const t_cadre& cadre, t_section section)
 {
     const std::vector<ROUTE>& routes = *table_routes(cadre.contexte.secteur, section);
+    const int entree = entree_couleur(section);
+    const bool tout = cadre.contexte.tout_afficher;
+    const auto en_vue = cadre.contexte.index_routes
+                            ? cadre.contexte.index_routes->segments_en_vue(cadre.contexte.secteur, section, cadre.bords)
+                            : std::nullopt;
+    if (en_vue) {
+        t_lignes lignes(cadre, lignes_libres(0), en_vue->segments.size());
+        projeter_segments_trouves(cadre, routes, *en_vue, entree, lignes);
+        tracer_lignes(cadre, lignes.lignes());
+        return;
+    }
     std::size_t segments = 0;
     for (const ROUTE& route : routes)
         segments += route.points.size();
     t_lignes lignes(cadre, lignes_libres(0), segments);
-    const int entree = entree_couleur(section);
-    const bool tout = cadre.contexte.tout_afficher;
     // Each route keeps its segments in a block of its own, somewhere in
     // memory: the blocks of the routes a few places ahead are asked for
     // while this one is culled.

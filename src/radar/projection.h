@@ -79,6 +79,18 @@ class t_projecteur {
         const t_point_ecran p = sans_arrondi(c);
         return {arrondir(p.x), arrondir(p.y)};
     }
+    // The projection in double precision: within 2^-50 x |result| of
+    // `sans_arrondi`, for tests that keep a margin of some pixels.
+    struct t_point_double {
+        double x;
+        double y;
+    };
+    t_point_double approche(t_coord c) const
+    {
+        return {(static_cast<double>(c.lon) - ouest_double_) * echelle_double_ * nm_lon_double_,
+                (haut_double_ - static_cast<double>(c.lat)) * echelle_double_ * nm_lat_double_};
+    }
+
     // The rounded projections of both ends of a line as pixels, when both
     // lie within 2^30 pixels of the origin and neither lies too close to a
     // half, the road of nearly every line; false otherwise, and the line

@@ -4,7 +4,7 @@
 #include "sctfile/format_sct.h"
 
 t_resultat_chargement charger_secteur(t_secteur& s, const std::string& chemin, t_progression& progression,
-                                      const std::function<void()>& geo_lu)
+                                      const t_taches_lecture& taches)
 {
     t_resultat_chargement r;
     t_lecture_fichier fichier = lire_fichier(chemin);
@@ -12,11 +12,11 @@ t_resultat_chargement charger_secteur(t_secteur& s, const std::string& chemin, t
         r.erreur = std::move(fichier.erreur);
         return r;
     }
-    return charger_lignes(s, chemin, std::move(fichier.lignes), progression, geo_lu);
+    return charger_lignes(s, chemin, std::move(fichier.lignes), progression, taches);
 }
 
 t_resultat_chargement charger_lignes(t_secteur& s, const std::string& chemin, t_texte lignes,
-                                     t_progression& progression, const std::function<void()>& geo_lu)
+                                     t_progression& progression, const t_taches_lecture& taches)
 {
     t_resultat_chargement r;
     s.fichier_secteur = chemin;
@@ -24,7 +24,7 @@ t_resultat_chargement charger_lignes(t_secteur& s, const std::string& chemin, t_
     s.noms_secteurs.clear();
     s.sections_trouvees = noms_des_sections(lignes);
     s.texte_secteur = std::move(lignes);
-    r.lecture = lire_secteur(s, progression, coeurs_disponibles(), geo_lu);
+    r.lecture = lire_secteur(s, progression, coeurs_disponibles(), taches);
     // The editor shows the sector name alone; the radar keeps the long caption.
     r.lecture.titres.secteur = s.info[0];
     s.noms_secteurs.push_back(s.info[0]);

@@ -15,12 +15,12 @@ struct t_resultat_chargement {
 
 // The model side of "charger secteur" once the user has chosen `chemin`:
 // sources, header names, text, read, sector names. A file that cannot be read
-// changes nothing and comes back as `erreur`. `geo_lu` as `lire_secteur`
-// calls it.
+// changes nothing and comes back as `erreur`. `taches` as `lire_secteur`
+// runs them.
 t_resultat_chargement charger_secteur(t_secteur& s, const std::string& chemin, t_progression& progression,
-                                      const std::function<void()>& geo_lu = {});
+                                      const t_taches_lecture& taches = {});
 
 // The same once the file's lines are at hand: `chemin` names the file they
 // came from (an imported file's text).
 t_resultat_chargement charger_lignes(t_secteur& s, const std::string& chemin, t_texte lignes,
-                                     t_progression& progression, const std::function<void()>& geo_lu = {});
+                                     t_progression& progression, const t_taches_lecture& taches = {});

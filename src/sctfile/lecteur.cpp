@@ -121,8 +121,8 @@ struct t_releve {
 // writing only its own tables, lines of the line map and [GEO] records.
 class t_lecture {
   public:
-    t_lecture(t_secteur& s, t_progression& progression, t_coeurs coeurs, const std::function<void()>& geo_lu)
-        : s_(s), texte_(s.texte_secteur), progression_(progression), geo_lu_(geo_lu), deux_(coeurs == t_coeurs::deux),
+    t_lecture(t_secteur& s, t_progression& progression, t_coeurs coeurs, const t_taches_lecture& taches)
+        : s_(s), texte_(s.texte_secteur), progression_(progression), taches_(taches), deux_(coeurs == t_coeurs::deux),
           avancement_(progression), ici_(avancement_, true), ailleurs_(avancement_, !deux_)
     {
         entetes_.fill(absente);
@@ -303,20 +303,26 @@ class t_lecture {
                 echecs_[premier_echec + k] = lire_geos(debut, fin, elements_avant(debut) - avant_geo, points, c);
             }
         };
-        if (!geo_lu_) {
+        const auto tables_lues = [&] {
+            if (taches_.tables_lues)
+                taches_.tables_lues();
+        };
+        if (!taches_.geo_lu) {
             repartir(premier_geo + blocs_geo.size(), tache);
+            tables_lues();
             return;
         }
         repartir(blocs_geo.size(), [&](std::size_t k, t_compteur& c) { tache(premier_geo + k, c); });
         const auto autres_tables = [&] {
             for (std::size_t k = 0; k < premier_geo; ++k)
                 tache(k, ici_);
+            tables_lues();
         };
         if (deux_)
-            en_parallele(autres_tables, geo_lu_);
+            en_parallele(autres_tables, taches_.geo_lu);
         else {
             autres_tables();
-            geo_lu_();
+            taches_.geo_lu();
         }
     }
 
@@ -445,7 +451,7 @@ class t_lecture {
     t_secteur& s_;
     const t_texte& texte_;
     t_progression& progression_;
-    const std::function<void()>& geo_lu_;
+    const t_taches_lecture& taches_;
     const bool deux_;
     t_avancement avancement_;
     t_compteur ici_;                                    // the lines this thread visits
@@ -492,12 +498,12 @@ t_titres titres_longs(const t_secteur& s)
 } // namespace
 
 t_resultat_lecture lire_secteur(t_secteur& s, t_progression& progression, t_coeurs coeurs,
-                                const std::function<void()>& geo_lu)
+                                const t_taches_lecture& taches)
 {
-    // Counted first: whoever `geo_lu` builds from the tables sees the
+    // Counted first: whatever `taches` build from the tables sees the
     // generation they will have.
     ++s.generation;
-    t_lecture(s, progression, coeurs, geo_lu).lire_tout();
+    t_lecture(s, progression, coeurs, taches).lire_tout();
     regler_controleur(s);
     s.secteur_charge = true;
     return {titres_longs(s), s.controleur.position, static_cast<float>(lire_nombre(s.info[7]).value_or(0.0))};

@@ -417,3 +417,46 @@ TEST(Document, EveryReadBuildsTheGeoIndexWhenAskedAndOnlyThen)
         EXPECT_EQ(b.document.index_geo().a_jour(s), pendant);
     }
 }
+
+// The ground maps read beside the [GEO] index name navaids, which the read
+// fills before it: what the document holds after the read is what a read
+// of the finished sector gives.
+TEST(Document, EveryReadWithTheGeoIndexReadsTheGroundMapsToo)
+{
+    const std::vector<std::string> lignes = {"[INFO]",
+                                             "SECTEUR",
+                                             "CTR",
+                                             "LFXX",
+                                             "N045.00.00.000",
+                                             "E005.00.00.000",
+                                             "60",
+                                             "42",
+                                             "2",
+                                             "1",
+                                             "[VOR]",
+                                             "TOU  117.700 N045.10.00.000 E005.10.00.000",
+                                             "[GEO]",
+                                             "N045.00.00.000 E005.00.00.000 N045.10.00.000 E005.10.00.000 255",
+                                             "[REGIONS]",
+                                             "REGIONNAME PARKING",
+                                             "255 N044.40.00.000 E004.40.00.000",
+                                             "TOU TOU",
+                                             "N044.55.00.000 E004.55.00.000",
+                                             "[LABELS]",
+                                             "\"TOUR\" N044.52.00.000 E004.42.00.000 255"};
+    for (const auto index : {t_document::t_index::pendant_la_lecture, t_document::t_index::a_la_demande}) {
+        const bool pendant = index == t_document::t_index::pendant_la_lecture;
+        SCOPED_TRACE(pendant ? "pendant la lecture" : "à la demande");
+        t_banc b(index);
+        ASSERT_TRUE(b.document.importer("/tmp/essais/sol.txt", t_texte::depuis_chaines(lignes), b.progression).reussi);
+        const t_secteur& s = b.document.secteur();
+        EXPECT_EQ(b.document.regions().a_jour(s), pendant);
+        const t_regions attendues = lire_regions(s);
+        const t_regions& lues = b.document.regions().regions(s);
+        ASSERT_EQ(lues.polygones.size(), 1u);
+        EXPECT_EQ(lues.sommets, attendues.sommets);
+        EXPECT_EQ(lues.sommets.at(1), s.liste_vor.at(0).position);
+        ASSERT_EQ(lues.labels.size(), 1u);
+        EXPECT_EQ(lues.labels[0].texte, "TOUR");
+    }
+}

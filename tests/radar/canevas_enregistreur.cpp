@@ -28,3 +28,12 @@ void canevas_enregistreur::copier(const t_image&, t_rect depuis, t_rect vers)
     d.depuis = depuis;
     d.rect = vers;
 }
+
+std::vector<t_trait_enregistre> traits_enregistres(const std::vector<t_dessin>& dessins)
+{
+    std::vector<t_trait_enregistre> t;
+    for (const t_dessin& d : dessins)
+        if (d.genre == t_dessin::t_genre::trait)
+            t.emplace_back(d.de.x, d.de.y, d.a.x, d.a.y, d.stylo);
+    return t;
+}

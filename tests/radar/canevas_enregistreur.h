@@ -5,18 +5,19 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // One thing drawn, with the pen, brush and font it was drawn with.
 struct t_dessin {
     enum class t_genre { remplissage, trait, rectangle, ellipse, texte, copie, polygone };
     t_genre genre;
-    t_rect rect;       // remplissage, rectangle, ellipse; the target of a copie
+    t_rect rect;                  // remplissage, rectangle, ellipse; the target of a copie
     std::vector<t_pixel> sommets; // polygone
-    t_rect depuis;     // copie
-    t_pixel de;        // trait: start; texte: top-left corner
-    t_pixel a;         // trait: end
-    std::string texte; // texte
+    t_rect depuis;                // copie
+    t_pixel de;                   // trait: start; texte: top-left corner
+    t_pixel a;                    // trait: end
+    std::string texte;            // texte
     std::int32_t stylo = 0;
     t_style_stylo style = t_style_stylo::plein;
     std::int32_t epaisseur = 1;
@@ -70,3 +71,7 @@ class canevas_enregistreur final : public canevas {
     std::int32_t couleur_brosse_ = 0xFFFFFF;
     t_pixel position_;
 };
+
+// The lines among `dessins`: their ends and pen colour, in order.
+using t_trait_enregistre = std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t>;
+std::vector<t_trait_enregistre> traits_enregistres(const std::vector<t_dessin>& dessins);

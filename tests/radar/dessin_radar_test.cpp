@@ -263,6 +263,46 @@ TEST_F(DessinRadar, ASelectedRunwayKeepsItsExtendedCentreLinesInItsOwnColour)
     EXPECT_EQ(textes[0].couleur_police, couleur(15));
 }
 
+struct CasPisteHorsDeLImage {
+    const char* nom;
+    t_pixel extremite1;
+    t_pixel extremite2;
+    const char* cap1;
+    const char* cap2;
+    bool prolongement_visible;
+};
+
+class PisteHorsDeLImage : public DessinRadar, public testing::WithParamInterface<CasPisteHorsDeLImage> {};
+
+// At 2 pixels per nautical mile an extended centre line reaches 20 pixels
+// beyond its threshold, and its legs 5 pixels more along the axis: a runway
+// lying wholly off the picture still shows the legs of a line pointing in.
+TEST_P(PisteHorsDeLImage, SeulsLesProlongementsQuiAtteignentLImageSontTraces)
+{
+    const CasPisteHorsDeLImage& cas = GetParam();
+    vue.echelle = 2;
+    calculer_bords(vue, largeur, hauteur);
+    RUNWAY piste = piste_est_ouest(cas.cap1, cas.cap2);
+    piste.extremite1 = projeter_inverse(vue, cas.extremite1);
+    piste.extremite2 = projeter_inverse(vue, cas.extremite2);
+    secteur.liste_runway.push_back(piste);
+    afficher_seulement({entree_couleur(t_section::runway)});
+    const auto traits = de_genre(dessiner(), t_genre::trait);
+    for (const t_dessin& t : traits)
+        EXPECT_EQ(t.style, t_style_stylo::tirets) << "the body lies off the picture";
+    EXPECT_EQ(traits.size(), cas.prolongement_visible ? 5u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DessinRadar, PisteHorsDeLImage,
+    testing::Values(CasPisteHorsDeLImage{"a_l_est_vers_l_ouest", {422, 150}, {446, 150}, "270", "000", true},
+                    CasPisteHorsDeLImage{"a_l_ouest_vers_l_est", {-46, 150}, {-22, 150}, "000", "090", true},
+                    CasPisteHorsDeLImage{"au_sud_vers_le_nord", {200, 322}, {200, 346}, "360", "000", true},
+                    CasPisteHorsDeLImage{"au_nord_vers_le_sud", {200, -46}, {200, -22}, "000", "180", true},
+                    CasPisteHorsDeLImage{"a_l_est_trop_loin", {428, 150}, {452, 150}, "270", "000", false},
+                    CasPisteHorsDeLImage{"a_l_est_tournee_vers_l_est", {422, 150}, {446, 150}, "000", "090", false}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
 struct CasCercles {
     bool cercles_sur_ecran;
     t_coord controleur;

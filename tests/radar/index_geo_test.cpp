@@ -8,7 +8,6 @@
 #include <cmath>
 #include <limits>
 #include <random>
-#include <tuple>
 
 namespace {
 
@@ -168,16 +167,6 @@ TEST(IndexGeo, UnChangementDeGenerationReconstruitLIndex)
     EXPECT_NE(gardees_apres, gardees_avant);
 }
 
-std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t>>
-traits(const std::vector<t_dessin>& dessins)
-{
-    std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t>> t;
-    for (const t_dessin& d : dessins)
-        if (d.genre == t_dessin::t_genre::trait)
-            t.emplace_back(d.de.x, d.de.y, d.a.x, d.a.y, d.stylo);
-    return t;
-}
-
 // The same picture, in the same order, with the index as without it.
 TEST(IndexGeo, LeRenduEstLeMemeAvecEtSansIndex)
 {
@@ -204,7 +193,7 @@ TEST(IndexGeo, LeRenduEstLeMemeAvecEtSansIndex)
                            .decalage_carte = {},
                            .diagnostic = nullptr,
                            .index_geo = avec});
-        return traits(c.dessins);
+        return traits_enregistres(c.dessins);
     };
     const auto sans_index = dessiner(nullptr);
     const auto avec_index = dessiner(&index);

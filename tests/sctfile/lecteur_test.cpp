@@ -558,32 +558,50 @@ TEST(LireSecteur, TwoCoresGiveTheTablesAndReportOfOneOnATextOfManyBlocks)
     EXPECT_TRUE(std::ranges::is_sorted(deux.lignes_erreur));
 }
 
-TEST(LireSecteur, WhoWaitsForTheGeoTableGetsItWholeOnceAndTheReadIsUnchanged)
+TEST(LireSecteur, WhoWaitsForTheGeoTableOrTheOtherTablesGetsThemWholeOnceAndTheReadIsUnchanged)
 {
-    for (const t_coeurs coeurs : {t_coeurs::un, t_coeurs::deux}) {
-        SCOPED_TRACE(coeurs == t_coeurs::deux ? "deux coeurs" : "un coeur");
-        t_secteur sans;
-        sans.liste_detail = {{"RIVAGE", "clAqua", 0}};
-        sans.texte_secteur = t_texte::depuis_chaines(grand_secteur());
-        t_secteur avec = sans;
-        t_progression_comptee progression_sans, progression_avec;
-        lire_secteur(sans, progression_sans, coeurs);
+    for (const t_coeurs coeurs : {t_coeurs::un, t_coeurs::deux})
+        for (const bool avec_geo : {true, false}) {
+            SCOPED_TRACE(coeurs == t_coeurs::deux ? "deux coeurs" : "un coeur");
+            SCOPED_TRACE(avec_geo ? "avec geo_lu" : "sans geo_lu");
+            t_secteur sans;
+            sans.liste_detail = {{"RIVAGE", "clAqua", 0}};
+            sans.texte_secteur = t_texte::depuis_chaines(grand_secteur());
+            t_secteur avec = sans;
+            t_progression_comptee progression_sans, progression_avec;
+            lire_secteur(sans, progression_sans, coeurs);
 
-        int appels = 0;
-        std::vector<GEO> vues;
-        std::uint64_t generation = 0;
-        lire_secteur(avec, progression_avec, coeurs, [&] {
-            ++appels;
-            vues = avec.liste_geo;
-            generation = avec.generation.valeur;
-        });
-        EXPECT_EQ(appels, 1);
-        EXPECT_TRUE(vues == avec.liste_geo);
-        EXPECT_EQ(generation, avec.generation.valeur);
-        EXPECT_TRUE(avec == sans);
-        EXPECT_EQ(avec.message_erreurs, sans.message_erreurs);
-        EXPECT_EQ(avec.lignes_erreur, sans.lignes_erreur);
-        EXPECT_EQ(progression_avec.derniere, progression_sans.derniere);
-        EXPECT_TRUE(progression_avec.pas_de_un);
-    }
+            int appels_geo = 0;
+            int appels_tables = 0;
+            std::vector<GEO> vues;
+            std::vector<ROUTE> sid_vus;
+            std::vector<RUNWAY> pistes_vues;
+            std::uint64_t generation = 0;
+            t_taches_lecture taches{.geo_lu = {}, .tables_lues = [&] {
+                                        ++appels_tables;
+                                        sid_vus = avec.liste_sid;
+                                        pistes_vues = avec.liste_runway;
+                                    }};
+            if (avec_geo)
+                taches.geo_lu = [&] {
+                    ++appels_geo;
+                    vues = avec.liste_geo;
+                    generation = avec.generation.valeur;
+                };
+            lire_secteur(avec, progression_avec, coeurs, taches);
+            EXPECT_EQ(appels_geo, avec_geo ? 1 : 0);
+            if (avec_geo) {
+                EXPECT_TRUE(vues == avec.liste_geo);
+                EXPECT_EQ(generation, avec.generation.valeur);
+            }
+            EXPECT_EQ(appels_tables, 1);
+            EXPECT_FALSE(sid_vus.empty());
+            EXPECT_TRUE(sid_vus == avec.liste_sid);
+            EXPECT_TRUE(pistes_vues == avec.liste_runway);
+            EXPECT_TRUE(avec == sans);
+            EXPECT_EQ(avec.message_erreurs, sans.message_erreurs);
+            EXPECT_EQ(avec.lignes_erreur, sans.lignes_erreur);
+            EXPECT_EQ(progression_avec.derniere, progression_sans.derniere);
+            EXPECT_TRUE(progression_avec.pas_de_un);
+        }
 }

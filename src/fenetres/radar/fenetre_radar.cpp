@@ -288,7 +288,8 @@ void TForm1::dessiner_radar()
                                     .decalage_carte = carte.decalage_carte,
                                     .diagnostic = &diagnostic,
                                     .index_geo = &programme_.document.index_geo(),
-                                    .regions = &regions_};
+                                    .index_routes = &programme_.document.index_routes(),
+                                    .regions = &programme_.document.regions()};
     canevas_qt canevas(tampon_radar);
     ::dessiner_radar(canevas, contexte);
     // What another file changes, over the sector, while the editor compares.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/secteur.h"
-#include "radar/cache_regions.h"
 #include "radar/carte.h"
 #include "radar/etat_radar.h"
 #include "radar/pointage.h"
@@ -139,6 +138,4 @@ class TForm1 final : public QMainWindow {
     t_interactions& interactions_;
     const QWidget* voisine_ = nullptr;
     t_zone_radar* zone_;
-    // The ground maps, read again only when the text changed.
-    t_cache_regions regions_;
 };

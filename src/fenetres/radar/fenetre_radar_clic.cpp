@@ -30,7 +30,7 @@ void TForm1::cliquer(t_pixel clic)
 std::optional<std::size_t> TForm1::ligne_de_carte_sol(const t_clic_radar& c)
 {
     const t_parametres& p = programme_.parametres;
-    const t_regions& regions = regions_.regions(secteur_);
+    const t_regions& regions = programme_.document.regions().regions(secteur_);
     if (p.labels_visibles) {
         mesure_texte_qt mesure(p.police_ecran, p.taille_ecran);
         if (const auto ligne = label_touche(regions, c, mesure))
