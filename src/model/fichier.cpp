@@ -1,5 +1,8 @@
 #include "model/fichier.h"
 
+#include "model/pages.h"
+#include "model/parallele.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -94,7 +97,20 @@ std::string raison_trop_grand(std::uint64_t taille)
 // A sector file is text: a NUL byte never appears in one, but in every
 // program, picture or archive. UTF-16 holds NUL bytes too, and is told apart
 // by its byte-order mark.
-std::optional<std::string> refus_contenu(const std::string& chemin, std::string_view octets, t_utf16 utf16)
+bool contient_nul(std::string_view octets, t_coeurs coeurs)
+{
+    const auto nul = [](std::string_view o) { return o.find('\0') != std::string_view::npos; };
+    if (coeurs == t_coeurs::un)
+        return nul(octets);
+    bool avant = false;
+    bool apres = false;
+    const std::size_t moitie = octets.size() / 2;
+    en_parallele([&] { avant = nul(octets.substr(0, moitie)); }, [&] { apres = nul(octets.substr(moitie)); });
+    return avant || apres;
+}
+
+std::optional<std::string> refus_contenu(const std::string& chemin, std::string_view octets, t_utf16 utf16,
+                                         t_coeurs coeurs)
 {
     const bool en_utf16 = octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF");
     if (en_utf16 && utf16 == t_utf16::accepte)
@@ -102,7 +118,7 @@ std::optional<std::string> refus_contenu(const std::string& chemin, std::string_
     if (en_utf16)
         return "« " + chemin +
                " » est en UTF-16 : Veltaro lit les fichiers en Windows-1252 (ANSI) ; enregistrez-le dans ce codage";
-    if (octets.find('\0') != std::string_view::npos)
+    if (contient_nul(octets, coeurs))
         return "« " + chemin + " » n'est pas un fichier texte";
     return std::nullopt;
 }
@@ -123,22 +139,14 @@ class t_descripteur {
     int fd_;
 };
 
-// The whole content of an open regular file. Its size is only a hint: the
-// file may grow while it is read, and some (under /proc) show none. Returns
-// why it could not be read.
-std::optional<std::string> lire_octets(int fd, std::size_t taille_prevue, std::string& octets)
+// Bytes `debut` to `fin` of the file, in place in `octets`; `lus` is how
+// many were read, fewer when the file ends before `fin`. Returns why they
+// could not be read.
+std::optional<std::string> lire_a_leur_place(int fd, char* octets, std::size_t debut, std::size_t fin, std::size_t& lus)
 {
-    constexpr std::size_t maximum = taille_maximale_fichier;
-    // One byte more than expected, so that the end shows without a copy.
-    octets.resize(taille_prevue + 1);
-    std::size_t lus = 0;
-    for (;;) {
-        if (lus == octets.size()) {
-            if (lus > maximum)
-                return raison_trop_grand(lus);
-            octets.resize(std::min(octets.size() * 2, maximum + 1));
-        }
-        const ssize_t n = ::read(fd, octets.data() + lus, octets.size() - lus);
+    lus = 0;
+    while (debut + lus < fin) {
+        const ssize_t n = ::pread(fd, octets + debut + lus, fin - debut - lus, static_cast<off_t>(debut + lus));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -148,11 +156,66 @@ std::optional<std::string> lire_octets(int fd, std::size_t taille_prevue, std::s
             break;
         lus += static_cast<std::size_t>(n);
     }
+    return std::nullopt;
+}
+
+// The two halves of the `taille` bytes expected, each on its own thread.
+// `lus` is how many were read, fewer when the file is shorter than expected.
+std::optional<std::string> lire_deux_moities(int fd, std::size_t taille, std::string& octets, std::size_t& lus)
+{
+    const std::size_t moitie = taille / 2;
+    std::size_t lus_avant = 0;
+    std::size_t lus_apres = 0;
+    std::optional<std::string> erreur_avant;
+    std::optional<std::string> erreur_apres;
+    en_parallele([&] { erreur_avant = lire_a_leur_place(fd, octets.data(), 0, moitie, lus_avant); },
+                 [&] { erreur_apres = lire_a_leur_place(fd, octets.data(), moitie, taille, lus_apres); });
+    if (erreur_avant)
+        return erreur_avant;
+    if (erreur_apres)
+        return erreur_apres;
+    // A file that shrank while it was read ends where its first half ended.
+    lus = lus_avant < moitie ? lus_avant : moitie + lus_apres;
+    return std::nullopt;
+}
+
+// The whole content of an open regular file. Its size is only a hint: the
+// file may grow while it is read, and some (under /proc) show none. Returns
+// why it could not be read.
+std::optional<std::string> lire_octets(int fd, std::size_t taille_prevue, std::string& octets, t_coeurs coeurs)
+{
+    constexpr std::size_t maximum = taille_maximale_fichier;
+    // One byte more than expected, so that the end shows without a copy.
+    octets.reserve(taille_prevue + 1);
+    amorcer_pages(octets.data(), taille_prevue + 1, coeurs);
+    octets.resize(taille_prevue + 1);
+    std::size_t lus = 0;
+    if (coeurs == t_coeurs::deux && taille_prevue > 0) {
+        if (auto raison = lire_deux_moities(fd, taille_prevue, octets, lus))
+            return raison;
+        if (lus < taille_prevue) {
+            octets.resize(lus);
+            return std::nullopt;
+        }
+    }
+    for (;;) {
+        if (lus == octets.size()) {
+            if (lus > maximum)
+                return raison_trop_grand(lus);
+            octets.resize(std::min(octets.size() * 2, maximum + 1));
+        }
+        std::size_t suite = 0;
+        if (auto raison = lire_a_leur_place(fd, octets.data(), lus, octets.size(), suite))
+            return raison;
+        lus += suite;
+        if (lus < octets.size())
+            break;
+    }
     octets.resize(lus);
     return std::nullopt;
 }
 
-std::optional<std::string> lire_texte(const std::string& chemin, std::string& octets, t_utf16 utf16)
+std::optional<std::string> lire_texte(const std::string& chemin, std::string& octets, t_utf16 utf16, t_coeurs coeurs)
 {
     // Opening a pipe would wait for a writer, so the kind of file is known
     // first; then again on the open file, which the path may no longer name.
@@ -172,36 +235,36 @@ std::optional<std::string> lire_texte(const std::string& chemin, std::string& oc
     if (taille > taille_maximale_fichier)
         return message("de lire", chemin, raison_trop_grand(taille));
     try {
-        if (const auto raison = lire_octets(fd.get(), static_cast<std::size_t>(taille), octets))
+        if (const auto raison = lire_octets(fd.get(), static_cast<std::size_t>(taille), octets, coeurs))
             return message("de lire", chemin, *raison);
     } catch (const std::bad_alloc&) {
         return message("de lire", chemin, raison_systeme(ENOMEM));
     }
-    return refus_contenu(chemin, octets, utf16);
+    return refus_contenu(chemin, octets, utf16, coeurs);
 }
 
 } // namespace
 
-t_octets_fichier lire_octets_fichier(const std::string& chemin, t_utf16 utf16)
+t_octets_fichier lire_octets_fichier(const std::string& chemin, t_utf16 utf16, t_coeurs coeurs)
 {
     t_octets_fichier r;
-    if (auto erreur = lire_texte(chemin, r.octets, utf16)) {
+    if (auto erreur = lire_texte(chemin, r.octets, utf16, coeurs)) {
         r.octets.clear();
         r.erreur = std::move(*erreur);
     }
     return r;
 }
 
-t_lecture_fichier lire_fichier(const std::string& chemin)
+t_lecture_fichier lire_fichier(const std::string& chemin, t_coeurs coeurs)
 {
     t_lecture_fichier r;
-    t_octets_fichier fichier = lire_octets_fichier(chemin);
+    t_octets_fichier fichier = lire_octets_fichier(chemin, t_utf16::refuse, coeurs);
     if (!fichier.erreur.empty()) {
         r.erreur = std::move(fichier.erreur);
         return r;
     }
     try {
-        r.lignes = t_texte::depuis_octets(std::move(fichier.octets));
+        r.lignes = t_texte::depuis_octets(std::move(fichier.octets), coeurs);
     } catch (const std::bad_alloc&) {
         r.erreur = message("de lire", chemin, raison_systeme(ENOMEM));
     } catch (const std::length_error&) {

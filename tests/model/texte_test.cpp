@@ -13,6 +13,44 @@ TEST(Texte, EveryKindOfLineEndSplitsAndALastLineWithoutEndCounts)
     EXPECT_EQ(nul[0], std::string_view("a\0b", 3));
 }
 
+// On two cores the bytes are cut just after the first LF past their middle:
+// every text of up to seven bytes made of a letter, CR and LF puts that
+// middle on every kind of place (inside a CR LF, on a lone CR, with no LF
+// after it, a last line without an end), and must split as on one core,
+// the dead bytes (the line ends) counted alike.
+TEST(Texte, TwoCoresSplitEveryTextAsOneCoreDoes)
+{
+    constexpr std::string_view lettres = "a\r\n";
+    for (std::size_t longueur = 0; longueur <= 7; ++longueur) {
+        std::size_t combinaisons = 1;
+        for (std::size_t k = 0; k < longueur; ++k)
+            combinaisons *= lettres.size();
+        for (std::size_t n = 0; n < combinaisons; ++n) {
+            std::string octets;
+            for (std::size_t k = 0, reste = n; k < longueur; ++k, reste /= lettres.size())
+                octets += lettres[reste % lettres.size()];
+            const t_texte un = t_texte::depuis_octets(octets, t_coeurs::un);
+            const t_texte deux = t_texte::depuis_octets(octets, t_coeurs::deux);
+            ASSERT_EQ(deux.en_chaines(), un.en_chaines()) << testing::PrintToString(octets);
+            ASSERT_EQ(deux.octets_morts(), un.octets_morts()) << testing::PrintToString(octets);
+        }
+    }
+}
+
+// Lines long and short around a middle far from the text's ends.
+TEST(Texte, TwoCoresSplitALongTextAsOneCoreDoes)
+{
+    std::string octets;
+    for (int i = 0; i < 20000; ++i)
+        octets += std::string(static_cast<std::size_t>(i % 97), 'x') + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+    octets += "fin";
+    const t_texte un = t_texte::depuis_octets(octets, t_coeurs::un);
+    const t_texte deux = t_texte::depuis_octets(octets, t_coeurs::deux);
+    EXPECT_EQ(un.size(), 20001u);
+    EXPECT_TRUE(deux == un);
+    EXPECT_EQ(deux.octets_morts(), un.octets_morts());
+}
+
 TEST(Texte, EditsKeepOtherLinesAndCompactingChangesNothingVisible)
 {
     t_texte t = t_texte::depuis_chaines({"un", "deux", "trois"});
