@@ -38,6 +38,31 @@ template <class F> void parcourir_lignes(const char* const debut, const char* co
         ligne(p, fin);
 }
 
+// The lines of [debut, fin) as `parcourir_lignes` visits them: one per LF,
+// one per CR not followed by an LF, and a last line without an end. The
+// bytes are counted in blocks of 64, which the compiler turns into vector
+// instructions, at memory speed rather than a line at a time.
+std::size_t nombre_de_lignes(const char* const debut, const char* const fin)
+{
+    if (debut == fin)
+        return 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(debut);
+    const auto* const f = reinterpret_cast<const unsigned char*>(fin);
+    std::size_t n = 0;
+    constexpr std::ptrdiff_t bloc = 64;
+    // Each block also reads the byte after it.
+    for (; f - p > bloc; p += bloc) {
+        unsigned char fins = 0;
+        for (std::ptrdiff_t j = 0; j < bloc; ++j)
+            fins += static_cast<unsigned char>((p[j] == '\n') | ((p[j] == '\r') & (p[j + 1] != '\n')));
+        n += fins;
+    }
+    for (; p < f; ++p)
+        n += static_cast<std::size_t>(*p == '\n' || (*p == '\r' && (p + 1 == f || p[1] != '\n')));
+    const char dernier = fin[-1];
+    return n + static_cast<std::size_t>(dernier != '\n' && dernier != '\r');
+}
+
 // Just after the first LF at or after `p`, where a line always starts; `fin`
 // when there is none.
 const char* apres_un_lf(const char* p, const char* fin)
@@ -78,10 +103,8 @@ t_texte t_texte::depuis_octets(std::string octets, t_coeurs coeurs)
     // its own for the second part would be held beside the whole one.
     std::size_t lignes_avant = 0;
     std::size_t lignes_apres = 0;
-    const auto compter = [](const char* d, const char* f, std::size_t& n) {
-        parcourir_lignes(d, f, [&n](const char*, const char*) { ++n; });
-    };
-    en_parallele([&] { compter(debut, coupe, lignes_avant); }, [&] { compter(coupe, fin, lignes_apres); });
+    en_parallele([&] { lignes_avant = nombre_de_lignes(debut, coupe); },
+                 [&] { lignes_apres = nombre_de_lignes(coupe, fin); });
     t.lignes_.reserve(lignes_avant + lignes_apres);
     amorcer_pages(t.lignes_.data(), (lignes_avant + lignes_apres) * sizeof(t_etendue), t_coeurs::deux);
     t.lignes_.resize(lignes_avant + lignes_apres);

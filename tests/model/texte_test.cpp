@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 TEST(Texte, EveryKindOfLineEndSplitsAndALastLineWithoutEndCounts)
 {
     const t_texte t = t_texte::depuis_octets("a\r\nb\rc\nd\r\n\r\ne");
@@ -37,18 +41,33 @@ TEST(Texte, TwoCoresSplitEveryTextAsOneCoreDoes)
     }
 }
 
-// Lines long and short around a middle far from the text's ends.
+// Lines long and short around a middle far from the text's ends, and
+// texts of a few hundred bytes where line ends fall on every place of the
+// blocks the lines are counted by, a CR on the last byte of one and its LF
+// on the first of the next among them.
 TEST(Texte, TwoCoresSplitALongTextAsOneCoreDoes)
 {
     std::string octets;
     for (int i = 0; i < 20000; ++i)
         octets += std::string(static_cast<std::size_t>(i % 97), 'x') + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
     octets += "fin";
-    const t_texte un = t_texte::depuis_octets(octets, t_coeurs::un);
-    const t_texte deux = t_texte::depuis_octets(octets, t_coeurs::deux);
-    EXPECT_EQ(un.size(), 20001u);
-    EXPECT_TRUE(deux == un);
-    EXPECT_EQ(deux.octets_morts(), un.octets_morts());
+    std::vector<std::string> textes{octets};
+    std::uint32_t hasard = 12345;
+    for (int n = 0; n < 1000; ++n) {
+        std::string t;
+        for (int k = 0; k < 300; ++k) {
+            hasard = hasard * 1664525u + 1013904223u;
+            t += "ab\r\n"[hasard >> 30];
+        }
+        textes.push_back(t);
+    }
+    for (const std::string& texte : textes) {
+        const t_texte un = t_texte::depuis_octets(texte, t_coeurs::un);
+        const t_texte deux = t_texte::depuis_octets(texte, t_coeurs::deux);
+        ASSERT_TRUE(deux == un) << testing::PrintToString(texte);
+        ASSERT_EQ(deux.octets_morts(), un.octets_morts());
+    }
+    EXPECT_EQ(t_texte::depuis_octets(octets, t_coeurs::deux).size(), 20001u);
 }
 
 TEST(Texte, EditsKeepOtherLinesAndCompactingChangesNothingVisible)
