@@ -110,12 +110,15 @@ t_texte t_texte::depuis_octets(std::string octets, t_coeurs coeurs)
     t.lignes_.resize(lignes_avant + lignes_apres);
     std::size_t vives_avant = 0;
     std::size_t vives_apres = 0;
+    // Each thread adds up its live bytes where the other does not write.
     const auto remplir = [&](const char* d, const char* f, t_etendue* entree, std::size_t& vives) {
+        std::size_t octets = 0;
         parcourir_lignes(d, f, [&](const char* dl, const char* fl) {
             *entree = etendue(debut, dl, fl);
-            vives += entree->longueur;
+            octets += entree->longueur;
             ++entree;
         });
+        vives = octets;
     };
     en_parallele([&] { remplir(debut, coupe, t.lignes_.data(), vives_avant); },
                  [&] { remplir(coupe, fin, t.lignes_.data() + lignes_avant, vives_apres); });

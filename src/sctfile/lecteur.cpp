@@ -406,28 +406,34 @@ class t_lecture {
             pour_chaque_element(entete + 1, fins_[rang(section)], compteur, std::forward<F>(traiter));
     }
 
+    // The tables are filled aside and moved in whole: their headers stand
+    // side by side in the sector, where each element added would take the
+    // cache line from the other thread.
     template <class T>
     t_echecs lire_elements(t_section section, std::vector<T>& table,
                            t_decodage<T> (*decoder)(std::string_view, std::int32_t), t_compteur& compteur)
     {
         t_echecs echecs;
-        table.reserve(elements_[rang(section)]);
+        std::vector<T> elements;
+        elements.reserve(elements_[rang(section)]);
         pour_chaque_element(section, compteur, [&](std::size_t i, std::string_view ligne) {
             t_decodage<T> d = decoder(ligne, numero(i));
-            marquer(i, section, table.size());
+            marquer(i, section, elements.size());
             noter(echecs, i, d);
-            table.push_back(std::move(d.element));
+            elements.push_back(std::move(d.element));
         });
+        table = std::move(elements);
         return echecs;
     }
 
     // A line continues the route being built when its name column is blank or
     // equal to the route's, blanks included; the first line of the section
-    // always starts a route.
-    t_echecs lire_routes(t_section section, std::vector<ROUTE>& table, const t_index_points& points,
+    // always starts a route. The table too is filled aside.
+    t_echecs lire_routes(t_section section, std::vector<ROUTE>& table_secteur, const t_index_points& points,
                          t_compteur& compteur)
     {
         t_echecs echecs;
+        std::vector<ROUTE> table;
         pour_chaque_element(section, compteur, [&](std::size_t i, std::string_view ligne) {
             const std::string_view nom = nom_de_route(ligne, section);
             if (table.empty() || (nom != table.back().nom && !est_vide_apres_rognage(nom))) {
@@ -442,6 +448,7 @@ class t_lecture {
             noter(echecs, i, d);
             segments.push_back(d.element);
         });
+        table_secteur = std::move(table);
         return echecs;
     }
 
