@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <new>
@@ -96,21 +97,8 @@ std::string raison_trop_grand(std::uint64_t taille)
 
 // A sector file is text: a NUL byte never appears in one, but in every
 // program, picture or archive. UTF-16 holds NUL bytes too, and is told apart
-// by its byte-order mark.
-bool contient_nul(std::string_view octets, t_coeurs coeurs)
-{
-    const auto nul = [](std::string_view o) { return o.find('\0') != std::string_view::npos; };
-    if (coeurs == t_coeurs::un)
-        return nul(octets);
-    bool avant = false;
-    bool apres = false;
-    const std::size_t moitie = octets.size() / 2;
-    en_parallele([&] { avant = nul(octets.substr(0, moitie)); }, [&] { apres = nul(octets.substr(moitie)); });
-    return avant || apres;
-}
-
-std::optional<std::string> refus_contenu(const std::string& chemin, std::string_view octets, t_utf16 utf16,
-                                         t_coeurs coeurs)
+// by its byte-order mark. `nul`: whether the bytes hold a NUL byte.
+std::optional<std::string> refus_contenu(const std::string& chemin, std::string_view octets, t_utf16 utf16, bool nul)
 {
     const bool en_utf16 = octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF");
     if (en_utf16 && utf16 == t_utf16::accepte)
@@ -118,7 +106,7 @@ std::optional<std::string> refus_contenu(const std::string& chemin, std::string_
     if (en_utf16)
         return "« " + chemin +
                " » est en UTF-16 : Veltaro lit les fichiers en Windows-1252 (ANSI) ; enregistrez-le dans ce codage";
-    if (contient_nul(octets, coeurs))
+    if (nul)
         return "« " + chemin + " » n'est pas un fichier texte";
     return std::nullopt;
 }
@@ -139,14 +127,23 @@ class t_descripteur {
     int fd_;
 };
 
-// Bytes `debut` to `fin` of the file, in place in `octets`; `lus` is how
-// many were read, fewer when the file ends before `fin`. Returns why they
-// could not be read.
-std::optional<std::string> lire_a_leur_place(int fd, char* octets, std::size_t debut, std::size_t fin, std::size_t& lus)
+// What a reading of bytes in place found.
+struct t_lu {
+    std::size_t octets = 0; // fewer than asked when the file ends first
+    bool nul = false;       // a NUL byte among them
+};
+
+// Bytes `debut` to `fin` of the file, in place in `octets`, read a quarter
+// of a megabyte at a time and searched for a NUL byte while they are still
+// in the cache. Returns why they could not be read.
+std::optional<std::string> lire_a_leur_place(int fd, char* octets, std::size_t debut, std::size_t fin, t_lu& lu)
 {
-    lus = 0;
-    while (debut + lus < fin) {
-        const ssize_t n = ::pread(fd, octets + debut + lus, fin - debut - lus, static_cast<off_t>(debut + lus));
+    constexpr std::size_t morceau = std::size_t{1} << 18;
+    lu = {};
+    while (debut + lu.octets < fin) {
+        char* const ici = octets + debut + lu.octets;
+        const std::size_t demandes = std::min(morceau, fin - debut - lu.octets);
+        const ssize_t n = ::pread(fd, ici, demandes, static_cast<off_t>(debut + lu.octets));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -154,64 +151,71 @@ std::optional<std::string> lire_a_leur_place(int fd, char* octets, std::size_t d
         }
         if (n == 0)
             break;
-        lus += static_cast<std::size_t>(n);
+        lu.nul = lu.nul || std::memchr(ici, '\0', static_cast<std::size_t>(n)) != nullptr;
+        lu.octets += static_cast<std::size_t>(n);
     }
     return std::nullopt;
 }
 
 // The two halves of the `taille` bytes expected, each on its own thread.
-// `lus` is how many were read, fewer when the file is shorter than expected.
-std::optional<std::string> lire_deux_moities(int fd, std::size_t taille, std::string& octets, std::size_t& lus)
+// Fewer bytes are read when the file is shorter than expected.
+std::optional<std::string> lire_deux_moities(int fd, std::size_t taille, std::string& octets, t_lu& lu)
 {
     const std::size_t moitie = taille / 2;
-    std::size_t lus_avant = 0;
-    std::size_t lus_apres = 0;
+    t_lu avant;
+    t_lu apres;
     std::optional<std::string> erreur_avant;
     std::optional<std::string> erreur_apres;
-    en_parallele([&] { erreur_avant = lire_a_leur_place(fd, octets.data(), 0, moitie, lus_avant); },
-                 [&] { erreur_apres = lire_a_leur_place(fd, octets.data(), moitie, taille, lus_apres); });
+    en_parallele([&] { erreur_avant = lire_a_leur_place(fd, octets.data(), 0, moitie, avant); },
+                 [&] { erreur_apres = lire_a_leur_place(fd, octets.data(), moitie, taille, apres); });
     if (erreur_avant)
         return erreur_avant;
     if (erreur_apres)
         return erreur_apres;
     // A file that shrank while it was read ends where its first half ended.
-    lus = lus_avant < moitie ? lus_avant : moitie + lus_apres;
+    if (avant.octets < moitie)
+        lu = avant;
+    else
+        lu = {moitie + apres.octets, avant.nul || apres.nul};
     return std::nullopt;
 }
 
 // The whole content of an open regular file. Its size is only a hint: the
 // file may grow while it is read, and some (under /proc) show none. Returns
 // why it could not be read.
-std::optional<std::string> lire_octets(int fd, std::size_t taille_prevue, std::string& octets, t_coeurs coeurs)
+std::optional<std::string> lire_octets(int fd, std::size_t taille_prevue, std::string& octets, t_coeurs coeurs,
+                                       bool& nul)
 {
     constexpr std::size_t maximum = taille_maximale_fichier;
     // One byte more than expected, so that the end shows without a copy.
     octets.reserve(taille_prevue + 1);
     amorcer_pages(octets.data(), taille_prevue + 1, coeurs);
     octets.resize(taille_prevue + 1);
-    std::size_t lus = 0;
+    t_lu lu;
     if (coeurs == t_coeurs::deux && taille_prevue > 0) {
-        if (auto raison = lire_deux_moities(fd, taille_prevue, octets, lus))
+        if (auto raison = lire_deux_moities(fd, taille_prevue, octets, lu))
             return raison;
-        if (lus < taille_prevue) {
-            octets.resize(lus);
+        if (lu.octets < taille_prevue) {
+            octets.resize(lu.octets);
+            nul = lu.nul;
             return std::nullopt;
         }
     }
     for (;;) {
-        if (lus == octets.size()) {
-            if (lus > maximum)
-                return raison_trop_grand(lus);
+        if (lu.octets == octets.size()) {
+            if (lu.octets > maximum)
+                return raison_trop_grand(lu.octets);
             octets.resize(std::min(octets.size() * 2, maximum + 1));
         }
-        std::size_t suite = 0;
-        if (auto raison = lire_a_leur_place(fd, octets.data(), lus, octets.size(), suite))
+        t_lu suite;
+        if (auto raison = lire_a_leur_place(fd, octets.data(), lu.octets, octets.size(), suite))
             return raison;
-        lus += suite;
-        if (lus < octets.size())
+        lu = {lu.octets + suite.octets, lu.nul || suite.nul};
+        if (lu.octets < octets.size())
             break;
     }
-    octets.resize(lus);
+    octets.resize(lu.octets);
+    nul = lu.nul;
     return std::nullopt;
 }
 
@@ -234,13 +238,14 @@ std::optional<std::string> lire_texte(const std::string& chemin, std::string& oc
     const auto taille = static_cast<std::uint64_t>(etat.st_size);
     if (taille > taille_maximale_fichier)
         return message("de lire", chemin, raison_trop_grand(taille));
+    bool nul = false;
     try {
-        if (const auto raison = lire_octets(fd.get(), static_cast<std::size_t>(taille), octets, coeurs))
+        if (const auto raison = lire_octets(fd.get(), static_cast<std::size_t>(taille), octets, coeurs, nul))
             return message("de lire", chemin, *raison);
     } catch (const std::bad_alloc&) {
         return message("de lire", chemin, raison_systeme(ENOMEM));
     }
-    return refus_contenu(chemin, octets, utf16, coeurs);
+    return refus_contenu(chemin, octets, utf16, nul);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ enum class t_utf16 { refuse, accepte };
 // byte is not a text, and one in UTF-16 (a byte-order mark) is refused with
 // its own message rather than read as Windows-1252, unless `utf16` accepts
 // it (its NUL bytes then belong to its characters). With two cores each
-// half of the file is read, and searched for NUL bytes, on its own thread.
+// half of the file is read on its own thread.
 t_octets_fichier lire_octets_fichier(const std::string& chemin, t_utf16 utf16 = t_utf16::refuse,
                                      t_coeurs coeurs = t_coeurs::un);
 

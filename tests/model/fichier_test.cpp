@@ -161,7 +161,7 @@ TEST(LireFichier, OnlyARegularTextFileIsRead)
 // On two cores each half of the file is read on its own thread, the pages
 // of the buffer taken at once from a megabyte on: the same bytes and lines
 // whatever the size, down to an empty file, and for a file of the system
-// that shows no size at all.
+// that shows no size at all; the same refusal of a NUL byte.
 TEST(LireFichier, TwoCoresReadTheSameBytesAndLinesAsOne)
 {
     const t_dossier_temporaire d;
@@ -177,6 +177,16 @@ TEST(LireFichier, TwoCoresReadTheSameBytesAndLinesAsOne)
         EXPECT_EQ(deux.erreur, "");
         EXPECT_TRUE(un.octets == texte && deux.octets == texte) << texte.size();
         EXPECT_TRUE(lire_fichier(d / "f.sct", t_coeurs::deux).lignes == lire_fichier(d / "f.sct").lignes);
+    }
+    // A NUL byte anywhere, in whichever piece of whichever half, refuses it.
+    for (const std::size_t place : {std::size_t{7}, gros.size() / 2 - 1, gros.size() / 2 + 300000, gros.size() - 1}) {
+        std::string avec_nul = gros;
+        avec_nul[place] = '\0';
+        ecrire(d / "f.sct", avec_nul);
+        for (const t_coeurs coeurs : {t_coeurs::un, t_coeurs::deux})
+            EXPECT_EQ(lire_octets_fichier(d / "f.sct", t_utf16::refuse, coeurs).erreur,
+                      "\u00AB " + (d / "f.sct") + " \u00BB n'est pas un fichier texte")
+                << place;
     }
     const t_octets_fichier systeme = lire_octets_fichier("/proc/version", t_utf16::refuse, t_coeurs::deux);
     EXPECT_EQ(systeme.erreur, "");
