@@ -26,9 +26,14 @@ std::vector<t_define> details()
     return {{"coastline", "clAqua", 0}, {"State_Border", "$000000FF", 0}, {"runway_centerline", "clWhite", 0}};
 }
 
-t_texte lire_ou_echouer(benchmark::State& etat)
+t_coeurs coeurs(const benchmark::State& etat)
 {
-    t_lecture_fichier f = lire_fichier(fichier());
+    return etat.range(0) == 2 ? t_coeurs::deux : t_coeurs::un;
+}
+
+t_texte lire_ou_echouer(benchmark::State& etat, t_coeurs coeurs)
+{
+    t_lecture_fichier f = lire_fichier(fichier(), coeurs);
     if (!f.erreur.empty())
         etat.SkipWithError(f.erreur.c_str());
     return std::move(f.lignes);
@@ -41,11 +46,6 @@ void compter(benchmark::State& etat, std::size_t lignes)
     etat.counters["lignes"] = static_cast<double>(lignes);
 }
 
-t_coeurs coeurs(const benchmark::State& etat)
-{
-    return etat.range(0) == 2 ? t_coeurs::deux : t_coeurs::un;
-}
-
 // What "charger secteur" costs once the user has chosen the file, on one
 // core or on two (the argument).
 void BM_lecture_complete(benchmark::State& etat)
@@ -55,7 +55,7 @@ void BM_lecture_complete(benchmark::State& etat)
     for (auto _ : etat) {
         auto s = std::make_unique<t_secteur>();
         s->liste_detail = details();
-        s->texte_secteur = lire_ou_echouer(etat);
+        s->texte_secteur = lire_ou_echouer(etat, coeurs(etat));
         lire_secteur(*s, progression, coeurs(etat));
         lignes = s->texte_secteur.size();
         benchmark::DoNotOptimize(s->liste_geo.data());
@@ -67,12 +67,13 @@ void BM_lecture_complete(benchmark::State& etat)
     compter(etat, lignes);
 }
 
-// The file's bytes split into lines alone, for comparison.
+// The file's bytes split into lines alone, for comparison, on one core or
+// on two.
 void BM_lire_fichier(benchmark::State& etat)
 {
     std::size_t lignes = 0;
     for (auto _ : etat) {
-        const t_texte t = lire_ou_echouer(etat);
+        const t_texte t = lire_ou_echouer(etat, coeurs(etat));
         lignes = t.size();
         benchmark::DoNotOptimize(&t);
     }
@@ -82,7 +83,7 @@ void BM_lire_fichier(benchmark::State& etat)
 // The parse alone, on lines already in memory, on one core or on two.
 void BM_lire_secteur(benchmark::State& etat)
 {
-    const t_texte texte = lire_ou_echouer(etat);
+    const t_texte texte = lire_ou_echouer(etat, t_coeurs::un);
     t_progression_muette progression;
     for (auto _ : etat) {
         etat.PauseTiming();
@@ -102,7 +103,7 @@ void BM_lire_secteur(benchmark::State& etat)
 } // namespace
 
 BENCHMARK(BM_lecture_complete)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_lire_fichier)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_lire_fichier)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_lire_secteur)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -156,7 +156,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
 {
     t_secteur s;
     s.liste_detail = {{"coast", "clRed", 0}, {"RIVER", "$00FF0000", 0}, {"", "12", 0}, {"lake", "rouge", 0}};
-    s.texte_secteur = t_texte::depuis_octets(std::string(reinterpret_cast<const char*>(donnees), taille));
+    const std::string_view octets(reinterpret_cast<const char*>(donnees), taille);
+    s.texte_secteur = t_texte::depuis_octets(std::string(octets), t_coeurs::un);
+    const t_texte lignes_deux = t_texte::depuis_octets(std::string(octets), t_coeurs::deux);
+    if (!(lignes_deux == s.texte_secteur) || lignes_deux.octets_morts() != s.texte_secteur.octets_morts())
+        __builtin_trap();
     t_secteur deux = s;
     t_progression_muette progression;
     lire_secteur(s, progression, t_coeurs::un);
@@ -167,7 +171,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         __builtin_trap();
     const t_secteur lu = s;
 
-    const std::string_view octets(reinterpret_cast<const char*>(donnees), taille);
     t_texte autre = t_texte::depuis_octets(std::string(octets.substr(taille / 2)));
     ajouter_secteur(s, autre, progression);
     t_textes_info boites;

@@ -1,10 +1,14 @@
 #include "model/fichier.h"
 
+#include "model/pages.h"
+#include "model/parallele.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <new>
@@ -93,8 +97,8 @@ std::string raison_trop_grand(std::uint64_t taille)
 
 // A sector file is text: a NUL byte never appears in one, but in every
 // program, picture or archive. UTF-16 holds NUL bytes too, and is told apart
-// by its byte-order mark.
-std::optional<std::string> refus_contenu(const std::string& chemin, std::string_view octets, t_utf16 utf16)
+// by its byte-order mark. `nul`: whether the bytes hold a NUL byte.
+std::optional<std::string> refus_contenu(const std::string& chemin, std::string_view octets, t_utf16 utf16, bool nul)
 {
     const bool en_utf16 = octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF");
     if (en_utf16 && utf16 == t_utf16::accepte)
@@ -102,7 +106,7 @@ std::optional<std::string> refus_contenu(const std::string& chemin, std::string_
     if (en_utf16)
         return "« " + chemin +
                " » est en UTF-16 : Veltaro lit les fichiers en Windows-1252 (ANSI) ; enregistrez-le dans ce codage";
-    if (octets.find('\0') != std::string_view::npos)
+    if (nul)
         return "« " + chemin + " » n'est pas un fichier texte";
     return std::nullopt;
 }
@@ -123,22 +127,23 @@ class t_descripteur {
     int fd_;
 };
 
-// The whole content of an open regular file. Its size is only a hint: the
-// file may grow while it is read, and some (under /proc) show none. Returns
-// why it could not be read.
-std::optional<std::string> lire_octets(int fd, std::size_t taille_prevue, std::string& octets)
+// What a reading of bytes in place found.
+struct t_lu {
+    std::size_t octets = 0; // fewer than asked when the file ends first
+    bool nul = false;       // a NUL byte among them
+};
+
+// Bytes `debut` to `fin` of the file, in place in `octets`, read a quarter
+// of a megabyte at a time and searched for a NUL byte while they are still
+// in the cache. Returns why they could not be read.
+std::optional<std::string> lire_a_leur_place(int fd, char* octets, std::size_t debut, std::size_t fin, t_lu& lu)
 {
-    constexpr std::size_t maximum = taille_maximale_fichier;
-    // One byte more than expected, so that the end shows without a copy.
-    octets.resize(taille_prevue + 1);
-    std::size_t lus = 0;
-    for (;;) {
-        if (lus == octets.size()) {
-            if (lus > maximum)
-                return raison_trop_grand(lus);
-            octets.resize(std::min(octets.size() * 2, maximum + 1));
-        }
-        const ssize_t n = ::read(fd, octets.data() + lus, octets.size() - lus);
+    constexpr std::size_t morceau = std::size_t{1} << 18;
+    lu = {};
+    while (debut + lu.octets < fin) {
+        char* const ici = octets + debut + lu.octets;
+        const std::size_t demandes = std::min(morceau, fin - debut - lu.octets);
+        const ssize_t n = ::pread(fd, ici, demandes, static_cast<off_t>(debut + lu.octets));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -146,13 +151,75 @@ std::optional<std::string> lire_octets(int fd, std::size_t taille_prevue, std::s
         }
         if (n == 0)
             break;
-        lus += static_cast<std::size_t>(n);
+        lu.nul = lu.nul || std::memchr(ici, '\0', static_cast<std::size_t>(n)) != nullptr;
+        lu.octets += static_cast<std::size_t>(n);
     }
-    octets.resize(lus);
     return std::nullopt;
 }
 
-std::optional<std::string> lire_texte(const std::string& chemin, std::string& octets, t_utf16 utf16)
+// The two halves of the `taille` bytes expected, each on its own thread.
+// Fewer bytes are read when the file is shorter than expected.
+std::optional<std::string> lire_deux_moities(int fd, std::size_t taille, std::string& octets, t_lu& lu)
+{
+    const std::size_t moitie = taille / 2;
+    t_lu avant;
+    t_lu apres;
+    std::optional<std::string> erreur_avant;
+    std::optional<std::string> erreur_apres;
+    en_parallele([&] { erreur_avant = lire_a_leur_place(fd, octets.data(), 0, moitie, avant); },
+                 [&] { erreur_apres = lire_a_leur_place(fd, octets.data(), moitie, taille, apres); });
+    if (erreur_avant)
+        return erreur_avant;
+    if (erreur_apres)
+        return erreur_apres;
+    // A file that shrank while it was read ends where its first half ended.
+    if (avant.octets < moitie)
+        lu = avant;
+    else
+        lu = {moitie + apres.octets, avant.nul || apres.nul};
+    return std::nullopt;
+}
+
+// The whole content of an open regular file. Its size is only a hint: the
+// file may grow while it is read, and some (under /proc) show none. Returns
+// why it could not be read.
+std::optional<std::string> lire_octets(int fd, std::size_t taille_prevue, std::string& octets, t_coeurs coeurs,
+                                       bool& nul)
+{
+    constexpr std::size_t maximum = taille_maximale_fichier;
+    // One byte more than expected, so that the end shows without a copy.
+    octets.reserve(taille_prevue + 1);
+    amorcer_pages(octets.data(), taille_prevue + 1, coeurs);
+    octets.resize(taille_prevue + 1);
+    t_lu lu;
+    if (coeurs == t_coeurs::deux && taille_prevue > 0) {
+        if (auto raison = lire_deux_moities(fd, taille_prevue, octets, lu))
+            return raison;
+        if (lu.octets < taille_prevue) {
+            octets.resize(lu.octets);
+            nul = lu.nul;
+            return std::nullopt;
+        }
+    }
+    for (;;) {
+        if (lu.octets == octets.size()) {
+            if (lu.octets > maximum)
+                return raison_trop_grand(lu.octets);
+            octets.resize(std::min(octets.size() * 2, maximum + 1));
+        }
+        t_lu suite;
+        if (auto raison = lire_a_leur_place(fd, octets.data(), lu.octets, octets.size(), suite))
+            return raison;
+        lu = {lu.octets + suite.octets, lu.nul || suite.nul};
+        if (lu.octets < octets.size())
+            break;
+    }
+    octets.resize(lu.octets);
+    nul = lu.nul;
+    return std::nullopt;
+}
+
+std::optional<std::string> lire_texte(const std::string& chemin, std::string& octets, t_utf16 utf16, t_coeurs coeurs)
 {
     // Opening a pipe would wait for a writer, so the kind of file is known
     // first; then again on the open file, which the path may no longer name.
@@ -171,37 +238,38 @@ std::optional<std::string> lire_texte(const std::string& chemin, std::string& oc
     const auto taille = static_cast<std::uint64_t>(etat.st_size);
     if (taille > taille_maximale_fichier)
         return message("de lire", chemin, raison_trop_grand(taille));
+    bool nul = false;
     try {
-        if (const auto raison = lire_octets(fd.get(), static_cast<std::size_t>(taille), octets))
+        if (const auto raison = lire_octets(fd.get(), static_cast<std::size_t>(taille), octets, coeurs, nul))
             return message("de lire", chemin, *raison);
     } catch (const std::bad_alloc&) {
         return message("de lire", chemin, raison_systeme(ENOMEM));
     }
-    return refus_contenu(chemin, octets, utf16);
+    return refus_contenu(chemin, octets, utf16, nul);
 }
 
 } // namespace
 
-t_octets_fichier lire_octets_fichier(const std::string& chemin, t_utf16 utf16)
+t_octets_fichier lire_octets_fichier(const std::string& chemin, t_utf16 utf16, t_coeurs coeurs)
 {
     t_octets_fichier r;
-    if (auto erreur = lire_texte(chemin, r.octets, utf16)) {
+    if (auto erreur = lire_texte(chemin, r.octets, utf16, coeurs)) {
         r.octets.clear();
         r.erreur = std::move(*erreur);
     }
     return r;
 }
 
-t_lecture_fichier lire_fichier(const std::string& chemin)
+t_lecture_fichier lire_fichier(const std::string& chemin, t_coeurs coeurs)
 {
     t_lecture_fichier r;
-    t_octets_fichier fichier = lire_octets_fichier(chemin);
+    t_octets_fichier fichier = lire_octets_fichier(chemin, t_utf16::refuse, coeurs);
     if (!fichier.erreur.empty()) {
         r.erreur = std::move(fichier.erreur);
         return r;
     }
     try {
-        r.lignes = t_texte::depuis_octets(std::move(fichier.octets));
+        r.lignes = t_texte::depuis_octets(std::move(fichier.octets), coeurs);
     } catch (const std::bad_alloc&) {
         r.erreur = message("de lire", chemin, raison_systeme(ENOMEM));
     } catch (const std::length_error&) {

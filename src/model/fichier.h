@@ -33,11 +33,13 @@ enum class t_utf16 { refuse, accepte };
 // `taille_maximale_fichier` is refused before it is read; one holding a NUL
 // byte is not a text, and one in UTF-16 (a byte-order mark) is refused with
 // its own message rather than read as Windows-1252, unless `utf16` accepts
-// it (its NUL bytes then belong to its characters).
-t_octets_fichier lire_octets_fichier(const std::string& chemin, t_utf16 utf16 = t_utf16::refuse);
+// it (its NUL bytes then belong to its characters). With two cores each
+// half of the file is read on its own thread.
+t_octets_fichier lire_octets_fichier(const std::string& chemin, t_utf16 utf16 = t_utf16::refuse,
+                                     t_coeurs coeurs = t_coeurs::un);
 
 // The lines of a file, split at CR LF, lone CR or lone LF, read as above.
-t_lecture_fichier lire_fichier(const std::string& chemin);
+t_lecture_fichier lire_fichier(const std::string& chemin, t_coeurs coeurs = t_coeurs::un);
 
 // Why `chemin` cannot take a saved file, before anything is written: it
 // exists and is no regular file (a device, a pipe, a folder, which the

@@ -132,15 +132,17 @@ struct ROUTE {
     friend bool operator==(const ROUTE&, const ROUTE&) = default;
 };
 
+// The fields stand in an order that leaves no padding between them: a big
+// sector holds hundreds of thousands of these.
 struct GEO {
     t_coord point1;
     t_coord point2;
     std::int32_t ligne = 0;
-    bool selectionne = false;
     std::int32_t couleur = 0; // 0x00BBGGRR
     std::int32_t index_detail = -1;
-    std::string nom_couleur;
+    bool selectionne = false;
     bool visible = false;
+    std::string nom_couleur;
     friend bool operator==(const GEO&, const GEO&) = default;
 };
 

@@ -1,24 +1,19 @@
 #include "model/texte.h"
 
+#include "model/pages.h"
+#include "model/parallele.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
 
-t_texte t_texte::depuis_octets(std::string octets)
+namespace {
+
+// Calls ligne(debut, fin) for each line of [debut, fin), split at CR LF, lone
+// CR or lone LF; a last line without an end is a line.
+template <class F> void parcourir_lignes(const char* const debut, const char* const fin, F&& ligne)
 {
-    t_texte t;
-    t.octets_ = std::move(octets);
-    const char* const debut = t.octets_.data();
-    const char* const fin = debut + t.octets_.size();
-    t.lignes_.reserve(t.octets_.size() / 48 + 1);
-    auto ajouter = [&](const char* d, const char* f) {
-        const auto longueur = static_cast<std::size_t>(f - d);
-        if (longueur > std::numeric_limits<std::uint32_t>::max())
-            throw std::length_error("ligne trop longue");
-        t.lignes_.push_back({static_cast<std::uint64_t>(d - debut), static_cast<std::uint32_t>(longueur)});
-        t.vives_ += longueur;
-    };
     // memchr finds the ends far faster than a loop over the bytes. The next LF
     // is kept from line to line, so that a text of lone CRs is not scanned to
     // its end again for every line.
@@ -34,14 +29,100 @@ t_texte t_texte::depuis_octets(std::string octets)
         const char* fin_ligne = cr != nullptr ? cr : lf;
         if (fin_ligne == fin)
             break;
-        ajouter(p, fin_ligne);
+        ligne(p, fin_ligne);
         p = fin_ligne + 1;
         if (cr != nullptr && p < fin && *p == '\n')
             ++p;
     }
-    // A last line without an end is a line.
     if (p < fin)
-        ajouter(p, fin);
+        ligne(p, fin);
+}
+
+// The lines of [debut, fin) as `parcourir_lignes` visits them: one per LF,
+// one per CR not followed by an LF, and a last line without an end. The
+// bytes are counted in blocks of 64, which the compiler turns into vector
+// instructions, at memory speed rather than a line at a time.
+std::size_t nombre_de_lignes(const char* const debut, const char* const fin)
+{
+    if (debut == fin)
+        return 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(debut);
+    const auto* const f = reinterpret_cast<const unsigned char*>(fin);
+    std::size_t n = 0;
+    constexpr std::ptrdiff_t bloc = 64;
+    // Each block also reads the byte after it.
+    for (; f - p > bloc; p += bloc) {
+        unsigned char fins = 0;
+        for (std::ptrdiff_t j = 0; j < bloc; ++j)
+            fins += static_cast<unsigned char>((p[j] == '\n') | ((p[j] == '\r') & (p[j + 1] != '\n')));
+        n += fins;
+    }
+    for (; p < f; ++p)
+        n += static_cast<std::size_t>(*p == '\n' || (*p == '\r' && (p + 1 == f || p[1] != '\n')));
+    const char dernier = fin[-1];
+    return n + static_cast<std::size_t>(dernier != '\n' && dernier != '\r');
+}
+
+// Just after the first LF at or after `p`, where a line always starts; `fin`
+// when there is none.
+const char* apres_un_lf(const char* p, const char* fin)
+{
+    const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(fin - p)));
+    return lf == nullptr ? fin : lf + 1;
+}
+
+} // namespace
+
+t_texte::t_etendue t_texte::etendue(const char* base, const char* debut, const char* fin)
+{
+    const auto longueur = static_cast<std::size_t>(fin - debut);
+    if (longueur > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("ligne trop longue");
+    return {static_cast<std::uint64_t>(debut - base), static_cast<std::uint32_t>(longueur)};
+}
+
+t_texte t_texte::depuis_octets(std::string octets, t_coeurs coeurs)
+{
+    t_texte t;
+    t.octets_ = std::move(octets);
+    const char* const debut = t.octets_.data();
+    const char* const fin = debut + t.octets_.size();
+    // With two cores the text is cut after a line end near its middle: each
+    // part splits as the whole would.
+    const char* const coupe = coeurs == t_coeurs::deux ? apres_un_lf(debut + t.octets_.size() / 2, fin) : fin;
+    if (coupe == fin) {
+        t.lignes_.reserve(t.octets_.size() / 48 + 1);
+        parcourir_lignes(debut, fin, [&](const char* d, const char* f) {
+            t.lignes_.push_back(etendue(debut, d, f));
+            t.vives_ += t.lignes_.back().longueur;
+        });
+        return t;
+    }
+    // The lines of each part are counted first, so that the index is made
+    // once, at its size, and each thread fills its own entries: an index of
+    // its own for the second part would be held beside the whole one.
+    std::size_t lignes_avant = 0;
+    std::size_t lignes_apres = 0;
+    en_parallele([&] { lignes_avant = nombre_de_lignes(debut, coupe); },
+                 [&] { lignes_apres = nombre_de_lignes(coupe, fin); });
+    t.lignes_.reserve(lignes_avant + lignes_apres);
+    amorcer_pages(t.lignes_.data(), (lignes_avant + lignes_apres) * sizeof(t_etendue), t_coeurs::deux);
+    t.lignes_.resize(lignes_avant + lignes_apres);
+    std::size_t vives_avant = 0;
+    std::size_t vives_apres = 0;
+    // Each thread adds up its live bytes where the other does not write.
+    const auto remplir = [&](const char* d, const char* f, t_etendue* entree, std::size_t& vives) {
+        std::size_t octets = 0;
+        parcourir_lignes(d, f, [&](const char* dl, const char* fl) {
+            *entree = etendue(debut, dl, fl);
+            octets += entree->longueur;
+            ++entree;
+        });
+        vives = octets;
+    };
+    en_parallele([&] { remplir(debut, coupe, t.lignes_.data(), vives_avant); },
+                 [&] { remplir(coupe, fin, t.lignes_.data() + lignes_avant, vives_apres); });
+    t.vives_ = vives_avant + vives_apres;
     return t;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/coeurs.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,8 +19,9 @@ class t_texte {
     t_texte() = default;
 
     // Takes a whole file's bytes and splits them at CR LF, lone CR or lone LF.
-    // A last line without an end is a line; an empty buffer has no line.
-    static t_texte depuis_octets(std::string octets);
+    // A last line without an end is a line; an empty buffer has no line. With
+    // two cores each half of the bytes is split on its own thread.
+    static t_texte depuis_octets(std::string octets, t_coeurs coeurs = t_coeurs::un);
 
     std::size_t size() const { return lignes_.size(); }
     bool empty() const { return lignes_.empty(); }
@@ -67,6 +70,8 @@ class t_texte {
         std::uint32_t longueur;
     };
     t_etendue ajouter_octets(std::string_view ligne);
+    // The entry of the line [debut, fin) of a buffer starting at `base`.
+    static t_etendue etendue(const char* base, const char* debut, const char* fin);
 
     std::string octets_;
     std::vector<t_etendue> lignes_;

@@ -7,7 +7,7 @@ t_resultat_chargement charger_secteur(t_secteur& s, const std::string& chemin, t
                                       const t_taches_lecture& taches)
 {
     t_resultat_chargement r;
-    t_lecture_fichier fichier = lire_fichier(chemin);
+    t_lecture_fichier fichier = lire_fichier(chemin, coeurs_disponibles());
     if (!fichier.erreur.empty()) {
         r.erreur = std::move(fichier.erreur);
         return r;

@@ -2,6 +2,7 @@
 
 #include "model/chaines.h"
 #include "model/fichier.h"
+#include "model/parallele.h"
 #include "sctfile/couleurs_geo.h"
 #include "sctfile/decodage.h"
 #include "sctfile/extremites.h"
@@ -276,7 +277,7 @@ t_resultat_fusion fusionner_secteur(t_secteur& s, const t_textes_info& boites_in
                                     const std::vector<std::string>& sections_affichees, t_progression& progression)
 {
     t_resultat_fusion r;
-    t_lecture_fichier lecture = lire_fichier(chemin);
+    t_lecture_fichier lecture = lire_fichier(chemin, coeurs_disponibles());
     if (!lecture.erreur.empty()) {
         r.erreur = std::move(lecture.erreur);
         return r;

@@ -3,6 +3,7 @@
 #include "model/chaines.h"
 #include "model/coord.h"
 #include "model/cp1252.h"
+#include "model/pages.h"
 #include "model/parallele.h"
 #include "sctfile/couleurs_geo.h"
 #include "sctfile/decodage.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -46,7 +48,7 @@ bool ligne_a_element(std::string_view ligne)
 // belongs to the thread that called the read: it shows each line it visits
 // at once, and the lines the other thread has published when it catches up
 // with them, each as one step of the bar, as on one core.
-class t_avancement {
+class alignas(64) t_avancement {
   public:
     explicit t_avancement(t_progression& progression) : progression_(progression) {}
 
@@ -61,12 +63,14 @@ class t_avancement {
   private:
     t_progression& progression_;
     int position_ = 0;
-    std::atomic<int> publiees_{0};
     int rattrapees_ = 0;
+    alignas(64) std::atomic<int> publiees_{0}; // written by the other thread
 };
 
-// The lines one thread has visited.
-class t_compteur {
+// The lines one thread has visited. Each thread counts every line it visits:
+// the two counters, and the progress this thread shows, stand on cache lines
+// of their own, or each count would take the line from the other core.
+class alignas(64) t_compteur {
   public:
     t_compteur(t_avancement& avancement, bool appelant) : avancement_(avancement), appelant_(appelant) {}
 
@@ -190,6 +194,14 @@ class t_lecture {
         avancement_.rattraper();
     }
 
+    // `n` fresh entries, their pages given at once.
+    static void dimensionner(std::vector<t_lignesecteur>& v, std::size_t n)
+    {
+        v.reserve(n);
+        amorcer_pages(v.data(), n * sizeof(t_lignesecteur), t_coeurs::un);
+        v.assign(n, t_lignesecteur{});
+    }
+
     void marquer(std::size_t i, t_section section, std::size_t index, std::size_t index_point = 0)
     {
         s_.lignes_secteur[i] = {static_cast<std::int32_t>(index), section, static_cast<std::int32_t>(index_point)};
@@ -203,7 +215,7 @@ class t_lecture {
         std::vector<t_releve> releves(blocs);
         repartir(1 + blocs, [&](std::size_t k, t_compteur&) {
             if (k == 0)
-                s_.lignes_secteur.assign(texte_.size(), t_lignesecteur{});
+                dimensionner(s_.lignes_secteur, texte_.size());
             else
                 releves[k - 1] = relever((k - 1) * lignes_par_bloc, std::min(texte_.size(), k * lignes_par_bloc));
         });
@@ -261,19 +273,27 @@ class t_lecture {
         return n;
     }
 
-    // The four tables of named points, and room for the [GEO] records.
+    // The four tables of named points, and room for the [GEO] records: the
+    // pages of each half of it taken as a task of its own, the records made
+    // once they are all there.
     void lire_balises()
     {
+        const std::size_t geos = elements_[rang(t_section::geo)];
+        s_.liste_geo.reserve(geos);
+        const std::size_t octets_geo = geos * sizeof(GEO);
+        std::byte* const place_geo = reinterpret_cast<std::byte*>(s_.liste_geo.data());
         std::array<t_echecs, 4> echecs;
-        repartir(5, [&](std::size_t k, t_compteur& c) {
+        repartir(6, [&](std::size_t k, t_compteur& c) {
             switch (k) {
-            case 0: s_.liste_geo.resize(elements_[rang(t_section::geo)]); break;
-            case 1: echecs[0] = lire_elements(t_section::vor, s_.liste_vor, lire_vor, c); break;
-            case 2: echecs[1] = lire_elements(t_section::ndb, s_.liste_ndb, lire_ndb, c); break;
-            case 3: echecs[2] = lire_elements(t_section::fixes, s_.liste_fixes, lire_fixe, c); break;
+            case 0: amorcer_pages(place_geo, octets_geo / 2, t_coeurs::un); break;
+            case 1: amorcer_pages(place_geo + octets_geo / 2, octets_geo - octets_geo / 2, t_coeurs::un); break;
+            case 2: echecs[0] = lire_elements(t_section::vor, s_.liste_vor, lire_vor, c); break;
+            case 3: echecs[1] = lire_elements(t_section::ndb, s_.liste_ndb, lire_ndb, c); break;
+            case 4: echecs[2] = lire_elements(t_section::fixes, s_.liste_fixes, lire_fixe, c); break;
             default: echecs[3] = lire_elements(t_section::airport, s_.liste_airport, lire_airport, c); break;
             }
         });
+        s_.liste_geo.resize(geos);
         for (t_echecs& e : echecs)
             echecs_.push_back(std::move(e));
     }
@@ -392,28 +412,34 @@ class t_lecture {
             pour_chaque_element(entete + 1, fins_[rang(section)], compteur, std::forward<F>(traiter));
     }
 
+    // The tables are filled aside and moved in whole: their headers stand
+    // side by side in the sector, where each element added would take the
+    // cache line from the other thread.
     template <class T>
     t_echecs lire_elements(t_section section, std::vector<T>& table,
                            t_decodage<T> (*decoder)(std::string_view, std::int32_t), t_compteur& compteur)
     {
         t_echecs echecs;
-        table.reserve(elements_[rang(section)]);
+        std::vector<T> elements;
+        elements.reserve(elements_[rang(section)]);
         pour_chaque_element(section, compteur, [&](std::size_t i, std::string_view ligne) {
             t_decodage<T> d = decoder(ligne, numero(i));
-            marquer(i, section, table.size());
+            marquer(i, section, elements.size());
             noter(echecs, i, d);
-            table.push_back(std::move(d.element));
+            elements.push_back(std::move(d.element));
         });
+        table = std::move(elements);
         return echecs;
     }
 
     // A line continues the route being built when its name column is blank or
     // equal to the route's, blanks included; the first line of the section
-    // always starts a route.
-    t_echecs lire_routes(t_section section, std::vector<ROUTE>& table, const t_index_points& points,
+    // always starts a route. The table too is filled aside.
+    t_echecs lire_routes(t_section section, std::vector<ROUTE>& table_secteur, const t_index_points& points,
                          t_compteur& compteur)
     {
         t_echecs echecs;
+        std::vector<ROUTE> table;
         pour_chaque_element(section, compteur, [&](std::size_t i, std::string_view ligne) {
             const std::string_view nom = nom_de_route(ligne, section);
             if (table.empty() || (nom != table.back().nom && !est_vide_apres_rognage(nom))) {
@@ -428,6 +454,7 @@ class t_lecture {
             noter(echecs, i, d);
             segments.push_back(d.element);
         });
+        table_secteur = std::move(table);
         return echecs;
     }
 

@@ -121,6 +121,8 @@ TEST(LireFichier, OnlyARegularTextFileIsRead)
     ecrire(programme, std::string("\177ELF\2\1\1\0\0\0", 11));
     const std::string nul_a_la_fin = d / "nul.sct";
     ecrire(nul_a_la_fin, std::string("[VOR]\r\nABC 112.00 N045.00.00.000 E005.00.00.000\r\n\0", 50));
+    const std::string nul_au_debut = d / "nul-debut.sct";
+    ecrire(nul_au_debut, std::string("\0[VOR]\r\nABC 112.00 N045.00.00.000 E005.00.00.000\r\n", 50));
     const std::string utf16le = d / "le.sct";
     ecrire(utf16le, std::string("\xFF\xFE[\0V\0O\0R\0]\0", 12));
     const std::string utf16be = d / "be.sct";
@@ -138,20 +140,57 @@ TEST(LireFichier, OnlyARegularTextFileIsRead)
         {d / "", "\u00AB " + (d / "") + " \u00BB n'est pas un fichier ordinaire (c'est un dossier)"},
         {programme, "\u00AB " + programme + " \u00BB n'est pas un fichier texte"},
         {nul_a_la_fin, "\u00AB " + nul_a_la_fin + " \u00BB n'est pas un fichier texte"},
+        {nul_au_debut, "\u00AB " + nul_au_debut + " \u00BB n'est pas un fichier texte"},
         {utf16le, "\u00AB " + utf16le + utf16},
         {utf16be, "\u00AB " + utf16be + utf16},
     };
-    for (const t_cas& c : cas) {
-        const t_octets_fichier octets = lire_octets_fichier(c.chemin);
-        EXPECT_EQ(octets.erreur, c.message);
-        EXPECT_EQ(octets.octets, "") << c.chemin;
-        const t_lecture_fichier lignes = lire_fichier(c.chemin);
-        EXPECT_EQ(lignes.erreur, c.message);
-        EXPECT_TRUE(lignes.lignes.empty()) << c.chemin;
-    }
+    for (const t_coeurs coeurs : {t_coeurs::un, t_coeurs::deux})
+        for (const t_cas& c : cas) {
+            const t_octets_fichier octets = lire_octets_fichier(c.chemin, t_utf16::refuse, coeurs);
+            EXPECT_EQ(octets.erreur, c.message);
+            EXPECT_EQ(octets.octets, "") << c.chemin;
+            const t_lecture_fichier lignes = lire_fichier(c.chemin, coeurs);
+            EXPECT_EQ(lignes.erreur, c.message);
+            EXPECT_TRUE(lignes.lignes.empty()) << c.chemin;
+        }
     // A byte-order mark of UTF-8 and the bytes above 127 are text.
     ecrire(d / "utf8.sct", "\xEF\xBB\xBF[VOR]\r\n\xC3\xA9\xFF\xFE");
     EXPECT_EQ(lire_octets_fichier(d / "utf8.sct").erreur, "");
+}
+
+// On two cores each half of the file is read on its own thread, the pages
+// of the buffer taken at once from a megabyte on: the same bytes and lines
+// whatever the size, down to an empty file, and for a file of the system
+// that shows no size at all; the same refusal of a NUL byte.
+TEST(LireFichier, TwoCoresReadTheSameBytesAndLinesAsOne)
+{
+    const t_dossier_temporaire d;
+    std::string gros;
+    for (int i = 0; gros.size() < (std::size_t{3} << 20); ++i)
+        gros += "N045.30.00.000 E005.30.00.000 N045.30.0" + std::to_string(i) + (i % 2 == 0 ? "\r\n" : "\n");
+    const std::string textes[] = {"", "x", "\r\n", "a\r\nb", std::string(5000, 'y'), gros};
+    for (const std::string& texte : textes) {
+        ecrire(d / "f.sct", texte);
+        const t_octets_fichier un = lire_octets_fichier(d / "f.sct", t_utf16::refuse, t_coeurs::un);
+        const t_octets_fichier deux = lire_octets_fichier(d / "f.sct", t_utf16::refuse, t_coeurs::deux);
+        EXPECT_EQ(un.erreur, "");
+        EXPECT_EQ(deux.erreur, "");
+        EXPECT_TRUE(un.octets == texte && deux.octets == texte) << texte.size();
+        EXPECT_TRUE(lire_fichier(d / "f.sct", t_coeurs::deux).lignes == lire_fichier(d / "f.sct").lignes);
+    }
+    // A NUL byte anywhere, in whichever piece of whichever half, refuses it.
+    for (const std::size_t place : {std::size_t{7}, gros.size() / 2 - 1, gros.size() / 2 + 300000, gros.size() - 1}) {
+        std::string avec_nul = gros;
+        avec_nul[place] = '\0';
+        ecrire(d / "f.sct", avec_nul);
+        for (const t_coeurs coeurs : {t_coeurs::un, t_coeurs::deux})
+            EXPECT_EQ(lire_octets_fichier(d / "f.sct", t_utf16::refuse, coeurs).erreur,
+                      "\u00AB " + (d / "f.sct") + " \u00BB n'est pas un fichier texte")
+                << place;
+    }
+    const t_octets_fichier systeme = lire_octets_fichier("/proc/version", t_utf16::refuse, t_coeurs::deux);
+    EXPECT_EQ(systeme.erreur, "");
+    EXPECT_FALSE(systeme.octets.empty());
 }
 
 // The size is told before anything is read: a sparse file costs no disk.

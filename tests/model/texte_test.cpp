@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 TEST(Texte, EveryKindOfLineEndSplitsAndALastLineWithoutEndCounts)
 {
     const t_texte t = t_texte::depuis_octets("a\r\nb\rc\nd\r\n\r\ne");
@@ -11,6 +15,59 @@ TEST(Texte, EveryKindOfLineEndSplitsAndALastLineWithoutEndCounts)
     EXPECT_EQ(t_texte::depuis_octets("\n\n").en_chaines(), (std::vector<std::string>{"", ""}));
     const t_texte nul = t_texte::depuis_octets(std::string("a\0b", 3));
     EXPECT_EQ(nul[0], std::string_view("a\0b", 3));
+}
+
+// On two cores the bytes are cut just after the first LF past their middle:
+// every text of up to seven bytes made of a letter, CR and LF puts that
+// middle on every kind of place (inside a CR LF, on a lone CR, with no LF
+// after it, a last line without an end), and must split as on one core,
+// the dead bytes (the line ends) counted alike.
+TEST(Texte, TwoCoresSplitEveryTextAsOneCoreDoes)
+{
+    constexpr std::string_view lettres = "a\r\n";
+    for (std::size_t longueur = 0; longueur <= 7; ++longueur) {
+        std::size_t combinaisons = 1;
+        for (std::size_t k = 0; k < longueur; ++k)
+            combinaisons *= lettres.size();
+        for (std::size_t n = 0; n < combinaisons; ++n) {
+            std::string octets;
+            for (std::size_t k = 0, reste = n; k < longueur; ++k, reste /= lettres.size())
+                octets += lettres[reste % lettres.size()];
+            const t_texte un = t_texte::depuis_octets(octets, t_coeurs::un);
+            const t_texte deux = t_texte::depuis_octets(octets, t_coeurs::deux);
+            ASSERT_EQ(deux.en_chaines(), un.en_chaines()) << testing::PrintToString(octets);
+            ASSERT_EQ(deux.octets_morts(), un.octets_morts()) << testing::PrintToString(octets);
+        }
+    }
+}
+
+// Lines long and short around a middle far from the text's ends, and
+// texts of a few hundred bytes where line ends fall on every place of the
+// blocks the lines are counted by, a CR on the last byte of one and its LF
+// on the first of the next among them.
+TEST(Texte, TwoCoresSplitALongTextAsOneCoreDoes)
+{
+    std::string octets;
+    for (int i = 0; i < 20000; ++i)
+        octets += std::string(static_cast<std::size_t>(i % 97), 'x') + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+    octets += "fin";
+    std::vector<std::string> textes{octets};
+    std::uint32_t hasard = 12345;
+    for (int n = 0; n < 1000; ++n) {
+        std::string t;
+        for (int k = 0; k < 300; ++k) {
+            hasard = hasard * 1664525u + 1013904223u;
+            t += "ab\r\n"[hasard >> 30];
+        }
+        textes.push_back(t);
+    }
+    for (const std::string& texte : textes) {
+        const t_texte un = t_texte::depuis_octets(texte, t_coeurs::un);
+        const t_texte deux = t_texte::depuis_octets(texte, t_coeurs::deux);
+        ASSERT_TRUE(deux == un) << testing::PrintToString(texte);
+        ASSERT_EQ(deux.octets_morts(), un.octets_morts());
+    }
+    EXPECT_EQ(t_texte::depuis_octets(octets, t_coeurs::deux).size(), 20001u);
 }
 
 TEST(Texte, EditsKeepOtherLinesAndCompactingChangesNothingVisible)
