@@ -1,7 +1,7 @@
 // Undo and redo on a generated 50 MB sector: each benchmark makes one step
 // through a document holding the loaded sector, then undoes and redoes it in
 // turn, each run one undo or one redo. The counter "octets_pas" is the
-// memory the step holds; a merge's "octets_ajoutes" is the bytes of the
+// memory the step holds as the command kept it; a merge's "octets_ajoutes" is the bytes of the
 // lines it added. A last benchmark makes a hundred additions in a row and
 // counts how many of them the history can undo within its bound.
 
@@ -66,14 +66,20 @@ std::size_t octets_texte(const t_texte& t)
     return n;
 }
 
-// Undoes and redoes the document's one step in turn.
+// Undoes and redoes the document's one step in turn. "octets_pas" is the
+// memory of the step as the command kept it, "octets_pas_annule" once it
+// was undone (then it holds what a redo puts back).
 void basculer(benchmark::State& etat, t_document& d)
 {
+    const std::size_t garde = d.historique().taille();
     for (auto _ : etat) {
         const bool applique = d.historique().peut_annuler() ? d.annuler() : d.retablir();
         benchmark::DoNotOptimize(applique);
     }
-    etat.counters["octets_pas"] = static_cast<double>(d.historique().taille());
+    if (d.historique().peut_annuler())
+        d.annuler();
+    etat.counters["octets_pas"] = static_cast<double>(garde);
+    etat.counters["octets_pas_annule"] = static_cast<double>(d.historique().taille());
 }
 
 // A VOR in the middle of its table: new name, frequency and position.
@@ -102,9 +108,10 @@ void BM_annuler_modification(benchmark::State& etat, bool par_document)
         appliquer_modification(s, choix, modification);
         h.ajouter(std::move(avant).pas(s, "modification VOR"));
         if (h.peut_annuler()) {
+            const std::size_t garde = h.taille();
             for (auto _ : etat)
                 benchmark::DoNotOptimize(h.peut_annuler() ? h.annuler(s) : h.retablir(s));
-            etat.counters["octets_pas"] = static_cast<double>(h.taille());
+            etat.counters["octets_pas"] = static_cast<double>(garde);
             return;
         }
     }
