@@ -126,11 +126,12 @@ t_dms dms_etendu(long double a)
     return {degres, static_cast<unsigned>(minutes), static_cast<unsigned>(secondes), static_cast<unsigned>(millis)};
 }
 
-// The same for a value that is a float of at least 2^-17 and below 2^22, in
-// fixed point of 40 fractional bits. Such a float has at most 24 significant
-// bits from 2^-40 on, so every product above needs at most 46 of the 64
-// bits of the extended mantissa: the extended steps are exact and give
-// these numbers. Nothing for any other value. The x87 truncations it
+// The same for a value that is a float below 2^22 whose lowest bit is worth
+// at least 2^-40 (every float from 2^-17 on, and 0), in fixed point of 40
+// fractional bits. Such a float has at most 24 significant bits, so every
+// product above needs at most 46 of the 64 bits of the extended mantissa:
+// the extended steps are exact and give these numbers. Nothing for any
+// other value. The x87 truncations it
 // spares each change the control word twice, which is slow.
 std::optional<t_dms> dms_exact(long double a)
 {
