@@ -40,6 +40,9 @@ std::string raison_systeme(int erreur)
     case EISDIR: return "c'est un dossier";
     case ENAMETOOLONG: return "chemin trop long";
     case ENOSPC: return "disque plein";
+    case EDQUOT: return "quota du disque dépassé";
+    case EFBIG: return "fichier trop grand pour la limite du système";
+    case EIO: return "erreur d'entrée-sortie du disque";
     case EROFS: return "support en lecture seule";
     case ENOMEM: return "mémoire insuffisante";
     default: return "erreur système " + std::to_string(erreur);
@@ -313,8 +316,26 @@ std::string raison_ecriture(const QSaveFile& f, int erreur)
     return erreur != 0 ? raison_systeme(erreur) : "erreur d'écriture";
 }
 
+// The temporary file's bytes on the disk. A file system that cannot sync
+// (EINVAL) has nothing more to tell; any other failure (a full disk, an I/O
+// error) means that bytes already written may be lost.
+bool synchroniser(QSaveFile& f)
+{
+    while (::fsync(f.handle()) != 0) {
+        if (errno == EINVAL)
+            return true;
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
 // Lets `ecrire` fill a temporary file beside `chemin`, then renames it over
-// the target: on any failure the target is left as it was.
+// the target: on any failure the target is left as it was. The file is
+// unbuffered, so that every write that fails (a full disk, a size limit)
+// fails where it is made: the commit would not report a failure of the last
+// buffered bytes, and would rename a cut file over the target. Once written,
+// the file is synced and that too is checked before the rename.
 template <class F> std::optional<std::string> enregistrer_par(const std::string& chemin, F&& ecrire)
 {
     if (auto refus = verifier_cible(chemin))
@@ -322,10 +343,11 @@ template <class F> std::optional<std::string> enregistrer_par(const std::string&
     const QString nom = QString::fromStdString(chemin);
     QSaveFile f(nom);
     errno = 0;
-    if (!f.open(QIODevice::WriteOnly))
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return message("d'enregistrer", chemin, raison_ouverture(nom, errno));
     errno = 0;
-    if (!ecrire(f) || !f.commit())
+    // Not committed, the temporary file is removed with `f`.
+    if (!ecrire(f) || !synchroniser(f) || !f.commit())
         return message("d'enregistrer", chemin, raison_ecriture(f, errno));
     return std::nullopt;
 }

@@ -1,4 +1,5 @@
 #include "environnement.h"
+#include "limite_ecriture.h"
 #include "fenetres/communes/fenetre_message.h"
 #include "fenetres/editeur/fenetre_secteur.h"
 #include "fenetres/radar/fenetre_radar.h"
@@ -36,6 +37,7 @@ class t_editeur_test : public QObject {
     void choisir_une_section_efface_la_surbrillance_precedente();
     void un_seul_bouton_enfonce_et_tous_peuvent_etre_leves();
     void enregistrer_secteur_part_du_dossier_secteurs();
+    void un_enregistrement_rate_ne_change_rien_data();
     void un_enregistrement_rate_ne_change_rien();
     void ajouter_secteur_fusionne_et_reecrit_le_texte();
 };
@@ -286,17 +288,41 @@ void t_editeur_test::enregistrer_secteur_part_du_dossier_secteurs()
     QVERIFY(!e.secteur_modifie());
 }
 
+void t_editeur_test::un_enregistrement_rate_ne_change_rien_data()
+{
+    QTest::addColumn<QString>("cible");
+    QTest::addColumn<bool>("existe");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("dossier absent") << "pas/de/dossier.SCT" << false << "dossier introuvable";
+    // The sector fits the write buffer: the failure would show only when it is flushed.
+    QTest::newRow("disque plein") << "copie.SCT" << true << QString::fromUtf8("fichier trop grand pour la limite du système");
+}
+
 void t_editeur_test::un_enregistrement_rate_ne_change_rien()
 {
+    QFETCH(QString, cible);
+    QFETCH(bool, existe);
+    QFETCH(QString, raison);
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
     env.modifier_nom(QStringLiteral("SECTEUR"));
-    env.interactions.fichiers.push_back(env.chemin(QStringLiteral("pas/de/dossier.SCT")));
-    QVERIFY(!e.enregistrer_secteur());
+    const QString chemin = env.chemin(cible);
+    if (existe) {
+        QFile ancien(chemin);
+        QVERIFY(ancien.open(QIODevice::WriteOnly) && ancien.write("ancien") == 6);
+    }
+    env.interactions.fichiers.push_back(chemin);
+    {
+        const t_ecriture_limitee limite(existe ? 64 : RLIM_INFINITY);
+        QVERIFY(!e.enregistrer_secteur());
+    }
     QCOMPARE(env.interactions.messages.size(), 2);
-    QVERIFY(env.interactions.messages.back().contains(QStringLiteral("dossier.SCT")));
+    QVERIFY(env.interactions.messages.back().contains(cible + QString::fromUtf8(" » : ") + raison));
+    if (existe)
+        QCOMPARE(env.lire(cible), QByteArray("ancien"));
     QCOMPARE(env.programme.document.secteur().fichier_secteur, vers_chemin(fixture(QStringLiteral("editeur.sct"))));
+    // Still modified: leaving asks whether to save.
     QVERIFY(e.secteur_modifie());
     // The change is still in the history: undone, the sector is as loaded.
     e.annuler();

@@ -1,3 +1,4 @@
+#include "limite_ecriture.h"
 #include "model/fichier.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,21 +44,21 @@ void ecrire(const std::string& chemin, std::string_view octets)
     std::ofstream(chemin, std::ios::binary) << octets;
 }
 
-// Root ignores file permissions: a test about them runs its action in a child
-// process that has given up root. Returns what the action returned.
-std::string en_utilisateur_ordinaire(const std::function<std::string()>& action)
+// Runs `action` in a child process once `preparer` has set the child up,
+// and returns what the action returned; nothing when the child could not be
+// set up.
+std::optional<std::string> dans_un_enfant(const std::function<bool()>& preparer,
+                                          const std::function<std::string()>& action)
 {
-    if (::geteuid() != 0)
-        return action();
+    constexpr int non_prepare = 77;
     int tube[2];
     if (::pipe(tube) != 0)
-        return "pipe";
+        return std::nullopt;
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(tube[0]);
-        const uid_t personne = 65534;
-        if (::setgid(personne) != 0 || ::setuid(personne) != 0)
-            ::_exit(1);
+        if (!preparer())
+            ::_exit(non_prepare);
         const std::string r = action();
         const bool ecrit = ::write(tube[1], r.data(), r.size()) == static_cast<ssize_t>(r.size());
         ::_exit(ecrit ? 0 : 1);
@@ -69,8 +72,22 @@ std::string en_utilisateur_ordinaire(const std::function<std::string()>& action)
     ::close(tube[0]);
     int etat = 0;
     ::waitpid(pid, &etat, 0);
+    if (WIFEXITED(etat) && WEXITSTATUS(etat) == non_prepare)
+        return std::nullopt;
     EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
     return r;
+}
+
+// Root ignores file permissions: a test about them runs its action in a child
+// process that has given up root. Returns what the action returned.
+std::string en_utilisateur_ordinaire(const std::function<std::string()>& action)
+{
+    if (::geteuid() != 0)
+        return action();
+    constexpr uid_t personne = 65534;
+    const auto r = dans_un_enfant([] { return ::setgid(personne) == 0 && ::setuid(personne) == 0; }, action);
+    EXPECT_TRUE(r.has_value()) << "impossible de quitter root";
+    return r.value_or("");
 }
 
 } // namespace
@@ -255,6 +272,82 @@ TEST(EnregistrerLignes, AFailedSaveNamesTheFileAndLeavesTheOldOneWhole)
                   " \u00BB : permission refus\u00E9e (dossier prot\u00E9g\u00E9 en \u00E9"
                   "criture)");
     EXPECT_FALSE(fs::exists(dans_ferme));
+}
+
+namespace {
+
+// A sector small enough to stay whole in a write buffer, and one larger than
+// the room left, which the failure cuts in the middle of a line.
+t_texte secteur_de(std::size_t octets)
+{
+    std::vector<std::string> lignes{"[FIXES]"};
+    for (std::size_t taille = 0; taille < octets; taille += 34)
+        lignes.push_back("F" + std::to_string(lignes.size()) + " N045.00.00.000 E005.00.00.000");
+    return t_texte::depuis_chaines(lignes);
+}
+
+} // namespace
+
+TEST(EnregistrerLignes, AWriteThatFailsLeavesTheOldFileByteForByte)
+{
+    struct t_cas {
+        std::size_t taille;
+        rlim_t place;
+    };
+    const t_cas cas[] = {{10'897, 4'096}, {1'060'000, 1'050'000}};
+    for (const t_cas& c : cas) {
+        const t_dossier_temporaire d;
+        const std::string cible = d / "secteur.sct";
+        ecrire(cible, "ancien\r\n");
+        const t_texte lignes = secteur_de(c.taille);
+        std::optional<std::string> erreur_lignes, erreur_octets;
+        {
+            const t_ecriture_limitee limite(c.place);
+            erreur_lignes = enregistrer_lignes(lignes, cible);
+            erreur_octets = enregistrer_octets(std::string(c.taille, 'x'), cible);
+        }
+        const std::string attendu = "impossible d'enregistrer le fichier \u00AB " + cible +
+                                    " \u00BB : fichier trop grand pour la limite du syst\u00E8me";
+        EXPECT_EQ(erreur_lignes, attendu) << c.taille;
+        EXPECT_EQ(erreur_octets, attendu) << c.taille;
+        EXPECT_EQ(contenu(cible), "ancien\r\n") << c.taille;
+        // The cut temporary file is gone too.
+        EXPECT_EQ(std::distance(fs::directory_iterator(d / ""), fs::directory_iterator{}), 1) << c.taille;
+    }
+}
+
+namespace {
+
+// A disk that fills up: a tmpfs of 64 KiB mounted over the folder in a mount
+// namespace of a child process, so that nothing outside sees it. Returns the
+// save's message and the old file's content, or nothing when this machine
+// does not let the test mount one.
+std::optional<std::string> enregistrer_sur_disque_plein(const t_dossier_temporaire& d, const t_texte& lignes)
+{
+    const std::string dossier = d / "";
+    const std::string cible = d / "secteur.sct";
+    return dans_un_enfant(
+        [&] {
+            return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   ::mount("tmpfs", dossier.c_str(), "tmpfs", 0, "size=64k") == 0;
+        },
+        [&] {
+            ecrire(cible, "ancien\r\n");
+            ecrire(d / "plein", std::string(std::size_t{1} << 20, '\0'));
+            return enregistrer_lignes(lignes, cible).value_or("") + "|" + contenu(cible);
+        });
+}
+
+} // namespace
+
+TEST(EnregistrerLignes, AFullDiskIsToldAndLeavesTheOldFileByteForByte)
+{
+    const t_dossier_temporaire d;
+    const auto r = enregistrer_sur_disque_plein(d, secteur_de(10'897));
+    if (!r)
+        GTEST_SKIP() << "pas de tmpfs possible ici (il faut pouvoir monter dans un espace de noms)";
+    EXPECT_EQ(*r, "impossible d'enregistrer le fichier \u00AB " + (d / "secteur.sct") +
+                      " \u00BB : disque plein|ancien\r\n");
 }
 
 // The save writes beside the target and renames over it: a pipe, a device
