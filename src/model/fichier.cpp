@@ -330,6 +330,21 @@ bool synchroniser(QSaveFile& f)
     return true;
 }
 
+// The file replacing `chemin` keeps its owner, group and mode. Only root may
+// give a file to another user: anybody else keeps the group where they
+// belong to it, or else saves the file as their own, as any editor does.
+void garder_proprietaire(const QSaveFile& f, const std::string& chemin)
+{
+    struct stat etat {};
+    if (::stat(chemin.c_str(), &etat) != 0)
+        return;
+    const int h = f.handle();
+    [[maybe_unused]] const bool garde =
+        ::fchown(h, etat.st_uid, etat.st_gid) == 0 || ::fchown(h, static_cast<uid_t>(-1), etat.st_gid) == 0;
+    // After the change of owner, which clears the set-user and set-group bits.
+    ::fchmod(h, etat.st_mode & 07777);
+}
+
 // Lets `ecrire` fill a temporary file beside `chemin`, then renames it over
 // the target: on any failure the target is left as it was. The file is
 // unbuffered, so that every write that fails (a full disk, a size limit)
@@ -345,6 +360,7 @@ template <class F> std::optional<std::string> enregistrer_par(const std::string&
     errno = 0;
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return message("d'enregistrer", chemin, raison_ouverture(nom, errno));
+    garder_proprietaire(f, chemin);
     errno = 0;
     // Not committed, the temporary file is removed with `f`.
     if (!ecrire(f) || !synchroniser(f) || !f.commit())

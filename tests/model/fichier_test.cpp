@@ -241,6 +241,27 @@ TEST(EnregistrerLignes, WritesEachLineWithCrLfAndReadsBackTheSame)
     EXPECT_EQ(contenu(d / "b.sct"), "x\r\n");
 }
 
+TEST(EnregistrerLignes, TheReplacedFileKeepsItsModeOwnerAndGroup)
+{
+    const t_dossier_temporaire d;
+    const std::string cible = d / "secteur.sct";
+    ecrire(cible, "ancien\r\n");
+    ASSERT_EQ(::chmod(cible.c_str(), 0604), 0);
+    // Root can give the file away and must give it back; anybody else saves their own file.
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(cible.c_str(), 65534, 65534), 0);
+    }
+    EXPECT_EQ(enregistrer_lignes(t_texte::depuis_chaines({"nouveau"}), cible), std::nullopt);
+    EXPECT_EQ(enregistrer_octets("png", cible), std::nullopt);
+    struct stat etat {};
+    ASSERT_EQ(::stat(cible.c_str(), &etat), 0);
+    EXPECT_EQ(etat.st_mode & 07777, 0604u);
+    EXPECT_EQ(etat.st_uid, root ? 65534u : ::geteuid());
+    EXPECT_EQ(etat.st_gid, root ? 65534u : ::getegid());
+    EXPECT_EQ(contenu(cible), "png");
+}
+
 TEST(EnregistrerLignes, AFailedSaveNamesTheFileAndLeavesTheOldOneWhole)
 {
     const t_dossier_temporaire d;
