@@ -298,6 +298,17 @@ std::optional<std::string> verifier_cible(const std::string& chemin)
 
 namespace {
 
+// An existing file is replaced through a temporary one named after it with
+// ".XXXXXX" added: a name that fits the system's 255 bytes may leave no room
+// for it, which the system calls a path too long.
+std::string raison_remplacement(const QString& chemin, int erreur)
+{
+    if (erreur == ENAMETOOLONG && QFileInfo::exists(chemin))
+        return "nom trop long pour un enregistrement sûr : le fichier temporaire écrit à côté ajoute 7 octets au "
+               "nom, et le système en permet 255 ; enregistrez sous un nom plus court";
+    return raison_chemin(chemin.toStdString(), erreur);
+}
+
 // Why QSaveFile could not create its temporary file or refused the target.
 std::string raison_ouverture(const QString& chemin, int erreur)
 {
@@ -306,14 +317,14 @@ std::string raison_ouverture(const QString& chemin, int erreur)
         return "permission refusée (fichier en lecture seule)";
     if (!QFileInfo(cible.absolutePath()).isWritable())
         return "permission refusée (dossier protégé en écriture)";
-    return raison_chemin(chemin.toStdString(), erreur);
+    return raison_remplacement(chemin, erreur);
 }
 
 std::string raison_ecriture(const QSaveFile& f, int erreur)
 {
     if (f.error() == QFileDevice::ResourceError)
         return raison_systeme(ENOSPC);
-    return erreur != 0 ? raison_systeme(erreur) : "erreur d'écriture";
+    return erreur != 0 ? raison_remplacement(f.fileName(), erreur) : "erreur d'écriture";
 }
 
 // The temporary file's bytes on the disk. A file system that cannot sync

@@ -262,6 +262,26 @@ TEST(EnregistrerLignes, TheReplacedFileKeepsItsModeOwnerAndGroup)
     EXPECT_EQ(contenu(cible), "png");
 }
 
+// The longest names the system takes: new, it is written; replaced, its
+// temporary file's name would be too long, which is said.
+TEST(EnregistrerLignes, ANameOfAlmostTheLongestLengthIsWrittenOrRefusedClearly)
+{
+    const t_dossier_temporaire d;
+    for (const std::size_t longueur : {248u, 249u, 255u}) {
+        const std::string cible = d / std::string(longueur, 'n');
+        EXPECT_EQ(enregistrer_octets("nouveau", cible), std::nullopt) << longueur;
+        const auto erreur = enregistrer_octets("remplace", cible);
+        if (longueur <= 248) {
+            EXPECT_EQ(erreur, std::nullopt);
+            EXPECT_EQ(contenu(cible), "remplace");
+            continue;
+        }
+        ASSERT_TRUE(erreur.has_value()) << longueur;
+        EXPECT_NE(erreur->find(" : nom trop long pour un enregistrement s\u00FBr"), std::string::npos) << *erreur;
+        EXPECT_EQ(contenu(cible), "nouveau") << longueur;
+    }
+}
+
 TEST(EnregistrerLignes, AFailedSaveNamesTheFileAndLeavesTheOldOneWhole)
 {
     const t_dossier_temporaire d;
