@@ -14,6 +14,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -33,6 +35,14 @@ std::string suffixe_importe(const std::string& source)
 {
     return depuis_qt(QStringLiteral(" (importé de ") + QFileInfo(QString::fromStdString(source)).fileName() +
                      QLatin1Char(')'));
+}
+
+// One spelling per file, whichever way a dialog or an argument names it.
+std::string meme_fichier_que(const std::string& chemin)
+{
+    std::error_code erreur;
+    const std::filesystem::path p = std::filesystem::weakly_canonical(chemin, erreur);
+    return erreur ? chemin : p.string();
 }
 
 } // namespace
@@ -120,6 +130,7 @@ t_resultat_chargement t_document::charger(const std::string& chemin, t_progressi
     nom_propose_.clear();
     t_resultat_chargement r = charger_secteur(secteur_, chemin, progression, taches_de_lecture());
     if (r.reussi) {
+        noter_fichier(chemin);
         suffixe_import_.clear();
         montrer_chargement(r, r.lecture.titres, true);
     }
@@ -131,6 +142,7 @@ t_resultat_chargement t_document::importer(const std::string& chemin, t_texte li
     t_resultat_chargement r = charger_lignes(secteur_, chemin, std::move(lignes), progression, taches_de_lecture());
     if (!r.reussi)
         return r;
+    fichier_lu_.reset();
     nom_propose_ = nom_veltaro(chemin);
     suffixe_import_ = suffixe_importe(chemin);
     // The imported text is in no Veltaro file yet.
@@ -185,6 +197,7 @@ std::optional<std::string> t_document::enregistrer(const std::string& chemin)
     if (auto erreur = enregistrer_lignes(secteur_.texte_secteur, chemin))
         return erreur;
     secteur_.fichier_secteur = chemin;
+    noter_fichier(chemin);
     nom_propose_.clear();
     if (!suffixe_import_.empty()) {
         std::string& titre = titres_.secteur;
@@ -196,6 +209,18 @@ std::optional<std::string> t_document::enregistrer(const std::string& chemin)
     historique_.noter_enregistre();
     historique_modifie();
     return std::nullopt;
+}
+
+void t_document::noter_fichier(const std::string& chemin)
+{
+    fichier_lu_.reset();
+    if (auto empreinte = empreinte_fichier(chemin))
+        fichier_lu_.emplace(meme_fichier_que(chemin), *empreinte);
+}
+
+bool t_document::change_sur_disque(const std::string& chemin)
+{
+    return fichier_lu_ && fichier_lu_->first == meme_fichier_que(chemin) && fichier_change(chemin, fichier_lu_->second);
 }
 
 std::optional<std::string> t_document::exporter(const std::string& chemin) const

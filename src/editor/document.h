@@ -11,6 +11,7 @@
 #include "editor/renommage.h"
 #include "editor/suppression.h"
 #include "model/coord.h"
+#include "model/fichier.h"
 #include "model/progression.h"
 #include "model/secteur.h"
 #include "radar/cache_regions.h"
@@ -29,6 +30,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The document owns the sector, its history of changes, the two captions,
@@ -89,6 +91,9 @@ class t_document final : public QObject {
     // sector's file, and the caption no longer names a file it was imported
     // from; the failure's French message otherwise.
     std::optional<std::string> enregistrer(const std::string& chemin);
+    // Whether `chemin` is the file last loaded or saved and another program
+    // has changed its bytes since: saving over it would lose that change.
+    bool change_sur_disque(const std::string& chemin);
     // "exporter au format libre": the sector written to `chemin` in the free
     // form. Only reads the document: neither its file nor its modified
     // state changes. The failure's French message otherwise.
@@ -169,6 +174,7 @@ class t_document final : public QObject {
     void noter(t_avant avant, std::string nom, std::optional<t_presentation> presentation, bool fondre);
     // After a load or an import: the sector as it was read, no step.
     void montrer_chargement(const t_resultat_chargement& r, t_titres titres, bool enregistre);
+    void noter_fichier(const std::string& chemin);
     // The [INFO] texts from their lines, after an undo.
     void lire_infos_du_texte();
     // [INFO] value `k` as typed, in the sector's values too when its line
@@ -185,6 +191,8 @@ class t_document final : public QObject {
     t_index_routes index_routes_;
     t_cache_regions regions_;
     t_historique historique_;
+    // The file as last loaded or saved, to tell another program's change.
+    std::optional<std::pair<std::string, t_empreinte_fichier>> fichier_lu_;
     t_titres titres_;
     std::vector<std::string> sections_;
     t_textes_info textes_info_{};

@@ -6,6 +6,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+// The checksum of a file of tens of megabytes must cost a few milliseconds.
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -13,6 +17,7 @@
 #include <filesystem>
 #include <new>
 #include <stdexcept>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -410,4 +415,74 @@ std::optional<std::string> enregistrer_lignes(const t_texte& lignes, const std::
 std::optional<std::string> enregistrer_octets(std::string_view octets, const std::string& chemin)
 {
     return enregistrer_par(chemin, [octets](QSaveFile& f) { return ecrire_tout(f, octets); });
+}
+
+namespace {
+
+std::int64_t en_ns(const timespec& t)
+{
+    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// Where the file stands and when it last changed; its checksum not yet.
+std::optional<t_empreinte_fichier> etat_fichier(int f)
+{
+    struct stat etat {};
+    if (::fstat(f, &etat) != 0 || !S_ISREG(etat.st_mode))
+        return std::nullopt;
+    return t_empreinte_fichier{static_cast<std::uint64_t>(etat.st_dev), static_cast<std::uint64_t>(etat.st_ino),
+                               static_cast<std::uint64_t>(etat.st_size), en_ns(etat.st_mtim), en_ns(etat.st_ctim)};
+}
+
+// The checksum of the file's bytes, mapped rather than copied.
+std::optional<std::uint64_t> somme_fichier(int f, std::uint64_t taille)
+{
+    if (taille == 0)
+        return XXH3_64bits(nullptr, 0);
+    void* octets = ::mmap(nullptr, taille, PROT_READ, MAP_PRIVATE, f, 0);
+    if (octets == MAP_FAILED)
+        return std::nullopt;
+    const std::uint64_t somme = XXH3_64bits(octets, taille);
+    ::munmap(octets, taille);
+    return somme;
+}
+
+bool meme_etat(const t_empreinte_fichier& a, const t_empreinte_fichier& b)
+{
+    return a.peripherique == b.peripherique && a.inode == b.inode && a.taille == b.taille &&
+           a.modification_ns == b.modification_ns && a.changement_ns == b.changement_ns;
+}
+
+} // namespace
+
+std::optional<t_empreinte_fichier> empreinte_fichier(const std::string& chemin)
+{
+    const int f = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (f < 0)
+        return std::nullopt;
+    std::optional<t_empreinte_fichier> e = etat_fichier(f);
+    const std::optional<std::uint64_t> somme = e ? somme_fichier(f, e->taille) : std::nullopt;
+    ::close(f);
+    if (!somme)
+        return std::nullopt;
+    e->somme = *somme;
+    return e;
+}
+
+bool fichier_change(const std::string& chemin, t_empreinte_fichier& avant)
+{
+    const int f = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (f < 0)
+        return false;
+    const std::optional<t_empreinte_fichier> maintenant = etat_fichier(f);
+    bool change = false;
+    if (maintenant && !meme_etat(*maintenant, avant)) {
+        const std::optional<std::uint64_t> somme = somme_fichier(f, maintenant->taille);
+        change = somme && (maintenant->taille != avant.taille || *somme != avant.somme);
+        if (!change && somme)
+            avant = {maintenant->peripherique, maintenant->inode, maintenant->taille, maintenant->modification_ns,
+                     maintenant->changement_ns, *somme};
+    }
+    ::close(f);
+    return change;
 }

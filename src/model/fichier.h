@@ -54,3 +54,25 @@ std::optional<std::string> enregistrer_lignes(const t_texte& lignes, const std::
 
 // The same for bytes written as they are (a picture).
 std::optional<std::string> enregistrer_octets(std::string_view octets, const std::string& chemin);
+
+// What a file was when Veltaro last read or wrote it: enough to tell whether
+// another program has changed it since. Its place and times first, which a
+// change of content cannot leave as they were; its bytes' checksum then
+// tells a file only touched, or written again the same, from a changed one.
+struct t_empreinte_fichier {
+    std::uint64_t peripherique = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t taille = 0;
+    std::int64_t modification_ns = 0;
+    std::int64_t changement_ns = 0;
+    std::uint64_t somme = 0;
+};
+
+// The file's fingerprint, or nothing when it cannot be read.
+std::optional<t_empreinte_fichier> empreinte_fichier(const std::string& chemin);
+
+// Whether the file at `chemin` now holds other bytes than when `avant` was
+// taken; a file gone or unreadable has not changed (saving writes it anew).
+// Where only its times moved, `avant` takes them, so that the next question
+// reads no byte.
+bool fichier_change(const std::string& chemin, t_empreinte_fichier& avant);

@@ -7,6 +7,7 @@
 #include "reglages/texte_qt.h"
 
 #include <QAction>
+#include <QSaveFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -39,6 +40,8 @@ class t_editeur_test : public QObject {
     void enregistrer_secteur_part_du_dossier_secteurs();
     void un_enregistrement_rate_ne_change_rien_data();
     void un_enregistrement_rate_ne_change_rien();
+    void un_fichier_change_sur_le_disque_n_est_ecrase_que_sur_oui_data();
+    void un_fichier_change_sur_le_disque_n_est_ecrase_que_sur_oui();
     void ajouter_secteur_fusionne_et_reecrit_le_texte();
 };
 
@@ -328,6 +331,50 @@ void t_editeur_test::un_enregistrement_rate_ne_change_rien()
     e.annuler();
     QCOMPARE(env.programme.document.secteur().texte_secteur[3], "SECTEUR NORD");
     QVERIFY(!e.secteur_modifie());
+}
+
+void t_editeur_test::un_fichier_change_sur_le_disque_n_est_ecrase_que_sur_oui_data()
+{
+    QTest::addColumn<bool>("contenu_change");
+    QTest::addColumn<t_reponse>("reponse");
+    QTest::addColumn<bool>("ecrase");
+    QTest::newRow("changé, NON") << true << t_reponse::non << false;
+    QTest::newRow("changé, Annuler") << true << t_reponse::annuler << false;
+    QTest::newRow("changé, OUI") << true << t_reponse::oui << true;
+    // Written again the same by another program: its times moved, its bytes did not.
+    QTest::newRow("réécrit à l'identique") << false << t_reponse::annuler << true;
+}
+
+void t_editeur_test::un_fichier_change_sur_le_disque_n_est_ecrase_que_sur_oui()
+{
+    QFETCH(bool, contenu_change);
+    QFETCH(t_reponse, reponse);
+    QFETCH(bool, ecrase);
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    const QString chemin = env.chemin(QStringLiteral("editeur.sct"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("editeur.sct")), chemin));
+    env.interactions.fichiers.push_back(chemin);
+    e.charger_secteur();
+    env.modifier_nom(QStringLiteral("SECTEUR MODIFIÉ"));
+
+    // Another program writes the file anew, through a file renamed over it.
+    QByteArray autre = env.lire(QStringLiteral("editeur.sct"));
+    if (contenu_change)
+        autre.replace("SECTEUR NORD", "SECTEUR AUTRE");
+    {
+        QSaveFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(autre) == autre.size() && f.commit());
+    }
+    env.interactions.fichiers.push_back(chemin);
+    env.interactions.reponses.push_back(reponse);
+    QCOMPARE(e.enregistrer_secteur(), ecrase);
+    const QString question = QString::fromUtf8("Le fichier a été modifié sur le disque depuis sa lecture. L'écraser ?");
+    QCOMPARE(env.interactions.questions, contenu_change ? QStringList{question} : QStringList{});
+    QCOMPARE(env.lire(QStringLiteral("editeur.sct")).contains("SECTEUR MODIFI"), ecrase);
+    QCOMPARE(e.secteur_modifie(), !ecrase);
+    if (!ecrase)
+        QCOMPARE(env.lire(QStringLiteral("editeur.sct")), autre);
 }
 
 void t_editeur_test::ajouter_secteur_fusionne_et_reecrit_le_texte()

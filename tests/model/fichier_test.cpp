@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -412,6 +413,36 @@ TEST(EnregistrerLignes, WhatIsNoRegularFileIsRefusedAndKept)
     EXPECT_EQ(contenu(dossier + "/dedans.sct"), "x");
     // Nothing else was left in the folder.
     EXPECT_EQ(std::distance(fs::directory_iterator(d / ""), fs::directory_iterator{}), 2);
+}
+
+TEST(FichierChange, OnlyOtherBytesCountAsAChange)
+{
+    struct t_cas {
+        const char* nom;
+        std::function<void(const std::string&)> autre_programme;
+        bool change;
+    };
+    const t_cas cas[] = {
+        {"untouched", [](const std::string&) {}, false},
+        {"touched", [](const std::string& c) { ASSERT_EQ(::utimensat(AT_FDCWD, c.c_str(), nullptr, 0), 0); }, false},
+        {"written again the same", [](const std::string& c) { ecrire(c, "[VOR]\r\nABC\r\n"); }, false},
+        {"same size, other bytes", [](const std::string& c) { ecrire(c, "[VOR]\r\nABD\r\n"); }, true},
+        {"replaced by a rename", [](const std::string& c) { EXPECT_EQ(enregistrer_octets("[NDB]", c), std::nullopt); },
+         true},
+        {"emptied", [](const std::string& c) { ecrire(c, ""); }, true},
+        {"removed", [](const std::string& c) { fs::remove(c); }, false},
+    };
+    for (const t_cas& c : cas) {
+        const t_dossier_temporaire d;
+        const std::string chemin = d / "secteur.sct";
+        ecrire(chemin, "[VOR]\r\nABC\r\n");
+        auto empreinte = empreinte_fichier(chemin);
+        ASSERT_TRUE(empreinte.has_value());
+        c.autre_programme(chemin);
+        EXPECT_EQ(fichier_change(chemin, *empreinte), c.change) << c.nom;
+        // Asked again, the answer is the same.
+        EXPECT_EQ(fichier_change(chemin, *empreinte), c.change) << c.nom;
+    }
 }
 
 TEST(VerifierCible, TellsWhatCannotTakeASavedFile)

@@ -116,6 +116,11 @@ bool TForm_secteur::enregistrer_secteur()
     if (!chemin)
         return false;
     const std::string enregistre = vers_chemin(QDir::toNativeSeparators(*chemin));
+    // Another program's change to the file read would be lost: only OUI writes over it.
+    if (document_.change_sur_disque(enregistre) &&
+        interactions_.demander(this, QStringLiteral("Le fichier a été modifié sur le disque depuis sa lecture. "
+                                                    "L'écraser ?")) != t_reponse::oui)
+        return false;
     if (const auto erreur = document_.enregistrer(enregistre)) {
         interactions_.informer(this, message_systeme(*erreur));
         return false;
