@@ -3,7 +3,7 @@
 # As root it runs apt-get; otherwise it prints the apt-get line to run.
 set -euo pipefail
 
-paquets=(cmake ninja-build g++ pkg-config dpkg-dev qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libxxhash-dev ccache qt6-translations-l10n "$@")
+paquets=(cmake ninja-build g++ pkg-config dpkg-dev qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libxxhash-dev ccache qt6-translations-l10n libgdal-dev gdal-bin "$@")
 
 manquants=()
 for p in "${paquets[@]}"; do

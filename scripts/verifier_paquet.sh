@@ -34,7 +34,7 @@ fichiers=$(dpkg-deb -c "$paquet" | awk '$6 !~ /\/$/ { print $6 }' | sort)
 $fichiers"
 
 champ() { dpkg-deb -f "$paquet" "$1"; }
-for dependance in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6 qt6-qpa-plugins; do
+for dependance in libqt6core6 libqt6gui6 libqt6widgets6 libgdal32 libc6 libstdc++6 qt6-qpa-plugins; do
     champ Depends | tr ',' '\n' | grep -q "^ *$dependance\b" || echec "$dependance manque aux dépendances : $(champ Depends)"
 done
 for nom in Maintainer Section Description; do

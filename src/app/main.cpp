@@ -2,6 +2,7 @@
 #include "app/fenetres.h"
 #include "fenetres/communes/interactions_qt.h"
 #include "fenetres/communes/programme.h"
+#include "sig/gdal_pret.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -19,6 +20,8 @@ int main(int argc, char* argv[])
         std::fputs("veltaro : aucun écran disponible (ni DISPLAY ni WAYLAND_DISPLAY).\n", stderr);
         return 1;
     }
+    // Released last, once every window and the document are gone.
+    const t_gdal_du_programme gdal;
     QApplication application(argc, argv);
     // The editor window decides when the program ends.
     QGuiApplication::setQuitOnLastWindowClosed(false);

@@ -2,9 +2,12 @@
 #include "cli/ecrivain_json.h"
 #include "cli/texte_utf8.h"
 #include "model/fichier.h"
+#include "sctfile/import_detection.h"
 #include "sctfile/import_secteur.h"
+#include "sig/import_carte.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -57,23 +60,57 @@ std::string json_du_rapport(const t_rapport_import& r)
         j.entier(static_cast<std::int64_t>(r.caracteres_remplaces));
         j.cle("sans_section");
         j.booleen(r.sans_section);
+        j.cle("remarques");
+        j.debut_tableau();
+        for (const std::string& remarque : r.remarques)
+            j.texte_cp1252(remarque);
+        j.fin_tableau();
         j.fin_objet();
     }
     flux << '\n';
     return flux.str();
 }
 
+// A text with a bracketed section header is a sector; any other file, or a
+// folder (of shapefiles), is a map for GDAL. What is neither a file nor a
+// folder (a device, a pipe, which GDAL would read without end) is refused as
+// the sector reading refuses it; so is a file GDAL cannot open either.
+std::optional<std::string> importer(const std::string& source, const t_arguments& arguments, t_contexte& contexte,
+                                    t_import& import)
+{
+    t_octets_fichier fichier;
+    contexte.chronometres.mesurer("read", [&] { fichier = lire_octets_fichier(source, t_utf16::accepte); });
+    if (fichier.erreur.empty() && a_un_entete_de_section(fichier.octets)) {
+        contexte.chronometres.mesurer("import", [&] { import = importer_secteur(std::move(fichier.octets)); });
+        return std::nullopt;
+    }
+    std::error_code code;
+    const auto etat = std::filesystem::status(source, code);
+    if (!fichier.erreur.empty() && !std::filesystem::is_regular_file(etat) && !std::filesystem::is_directory(etat))
+        return fichier.erreur;
+    t_options_carte options;
+    if (arguments.options.contains("--calque"))
+        options.calques = arguments.options.find("--calque")->second;
+    if (const auto champ = arguments.option("--couleur"))
+        options.champs_couleur = {*champ};
+    if (const auto champ = arguments.option("--nom"))
+        options.champs_nom = {*champ};
+    t_import_carte carte;
+    contexte.chronometres.mesurer("import", [&] { carte = importer_carte(source, options); });
+    if (!carte.erreur.empty())
+        return fichier.erreur.empty() ? carte.erreur : fichier.erreur;
+    import = std::move(carte.import);
+    return std::nullopt;
+}
+
 int executer_import(const t_arguments& arguments, t_contexte& contexte)
 {
     const auto sortie = arguments.option("-o");
     const std::string& source = arguments.fichiers.front();
-    t_octets_fichier fichier;
-    contexte.chronometres.mesurer("read", [&] { fichier = lire_octets_fichier(source, t_utf16::accepte); });
-    if (!fichier.erreur.empty())
-        return echouer(contexte, fichier.erreur);
     t_import import;
-    contexte.chronometres.mesurer("import", [&] { import = importer_secteur(std::move(fichier.octets)); });
-    std::optional<std::string> erreur;
+    std::optional<std::string> erreur = importer(source, arguments, contexte, import);
+    if (erreur)
+        return echouer(contexte, *erreur);
     contexte.chronometres.mesurer("write", [&] { erreur = enregistrer_lignes(import.texte, *sortie); });
     if (erreur)
         return echouer(contexte, *erreur);
@@ -90,11 +127,15 @@ int executer_import(const t_arguments& arguments, t_contexte& contexte)
 
 const t_commande commande_import{
     .nom = "import",
-    .usage = "import SOURCE.SCT -o SORTIE.SCT [--report RAPPORT.json]",
+    .usage = "import SOURCE -o SORTIE.SCT [--report RAPPORT.json] [--couleur CHAMP] [--nom CHAMP] [--calque NOM]...",
     .description =
-        "lit un secteur au format libre (séparé par des espaces) et l'écrit en colonnes Veltaro ; "
-        "le rapport va sur la sortie d'erreur, et en JSON dans RAPPORT ; 1 si des lignes n'ont pas été comprises",
-    .options = {"-o", "--report"},
+        "lit un secteur au format libre (séparé par des espaces) et l'écrit en colonnes Veltaro ; une source qui "
+        "n'est pas un secteur est lue comme une carte SIG à travers GDAL (GeoJSON, GeoPackage, KML, shapefile, "
+        "OpenStreetMap...) : polygones en [REGIONS], lignes en [GEO], points nommés en [LABELS], ramenés en WGS 84 ; "
+        "couleur et nom des champs --couleur et --nom (sinon couleur, color, rgb ; nom, name, ref), calques --calque "
+        "(sinon tous) ; le rapport va sur la sortie d'erreur, et en JSON dans RAPPORT ; 1 si des lignes ou des "
+        "éléments n'ont pas été compris",
+    .options = {"-o", "--report", "--couleur", "--nom", "--calque"},
     .fichiers_minimum = 1,
     .fichiers_maximum = 1,
     .executer = executer_import,

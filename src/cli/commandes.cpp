@@ -11,6 +11,7 @@ static const t_commande* const toutes[] = {
     &commande_lint,
     &commande_import,
     &commande_export,
+    &commande_sig,
     &commande_diff,
 };
 // clang-format on

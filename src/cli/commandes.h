@@ -13,6 +13,7 @@ extern const t_commande commande_lint;
 extern const t_commande commande_import;
 extern const t_commande commande_export;
 extern const t_commande commande_diff;
+extern const t_commande commande_sig;
 
 // Every sub-command, in the order the help lists them.
 std::span<const t_commande* const> commandes();

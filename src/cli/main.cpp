@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "sig/gdal_pret.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -28,5 +29,6 @@ int main(int argc, char** argv)
     qInstallMessageHandler(taire_diagnostics_qt);
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> mots(argv + 1, argv + argc);
+    const t_gdal_du_programme gdal;
     return executer_cli(mots, std::cout, std::cerr);
 }

@@ -2,6 +2,7 @@
 
 #include "sctfile/export_libre.h"
 
+#include "editor/ajout_carte.h"
 #include "editor/pointage_editeur.h"
 #include "editor/portees.h"
 #include "model/cp1252.h"
@@ -9,6 +10,8 @@
 #include "model/version.h"
 #include "reglages/texte_qt.h"
 #include "sctfile/lecteur.h"
+#include "sig/ecriture_carte.h"
+#include "sig/entites_secteur.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -226,6 +229,23 @@ bool t_document::change_sur_disque(const std::string& chemin)
 std::optional<std::string> t_document::exporter(const std::string& chemin) const
 {
     return enregistrer_octets(exporter_format_libre(secteur_), chemin);
+}
+
+void t_document::ajouter_carte(const t_texte& carte)
+{
+    const t_ajout_carte ajout = preparer_ajout_carte(secteur_.texte_secteur, carte);
+    executer({t_portee{ajout.premiere(), t_portee::tout, true, std::nullopt, true}, "ajout carte SIG", true, true}, [&] {
+        appliquer_ajout_carte(secteur_.texte_secteur, ajout);
+        return !ajout.insertions.empty();
+    });
+}
+
+std::optional<std::string> t_document::exporter_carte(const std::string& chemin, std::string_view pilote,
+                                                      const t_parametres& parametres)
+{
+    const t_source_carte source{secteur_, regions_.regions(secteur_), parametres,
+                                [](std::int32_t ligne) { return ligne; }};
+    return ecrire_carte(entites_du_secteur(source), chemin, pilote);
 }
 
 void t_document::modifier(const t_etat_editeur& etat, const t_modification& m)

@@ -18,6 +18,7 @@
 #include "radar/index_geo.h"
 #include "radar/index_routes.h"
 #include "radar/vue.h"
+#include "reglages/parametres.h"
 #include "sctfile/chargement.h"
 #include "sctfile/ecrivain.h"
 #include "sctfile/fusion.h"
@@ -98,6 +99,15 @@ class t_document final : public QObject {
     // form. Only reads the document: neither its file nor its modified
     // state changes. The failure's French message otherwise.
     std::optional<std::string> exporter(const std::string& chemin) const;
+    // "importer une carte SIG": the sections of the sector a map was made
+    // into added to the sector's; one step.
+    void ajouter_carte(const t_texte& carte);
+    // "exporter une carte SIG": every element written as a map feature to
+    // `chemin` with the GDAL driver `pilote`, in the colours of
+    // `parametres`. Only reads the document. The failure's French message
+    // otherwise.
+    std::optional<std::string> exporter_carte(const std::string& chemin, std::string_view pilote,
+                                              const t_parametres& parametres);
 
     // VALIDER in the three edit modes, on the element `etat` designates.
     void modifier(const t_etat_editeur& etat, const t_modification& m);

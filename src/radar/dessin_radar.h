@@ -11,16 +11,6 @@
 #include "radar/vue.h"
 #include "reglages/parametres.h"
 
-#include <iterator>
-
-// The colour table entry of a section: its place in the section order, from 1.
-constexpr int entree_couleur(t_section section)
-{
-    for (std::size_t i = 0; i < std::size(sections_dans_l_ordre); ++i)
-        if (sections_dans_l_ordre[i] == section)
-            return static_cast<int>(i) + 1;
-    return couleur_fond;
-}
 
 // Everything one frame of the radar picture is drawn from.
 struct t_contexte_radar {

@@ -4,6 +4,8 @@
 #include "reglages/fichier_ini.h"
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,6 +27,16 @@ constexpr int couleur_cercles = 14;
 constexpr int couleur_selection = 15;
 
 using t_table_couleurs = std::array<t_couleur, nombre_couleurs>;
+
+// The colour table entry of a section: its place in the section order, from 1.
+constexpr int entree_couleur(t_section section)
+{
+    for (std::size_t i = 0; i < std::size(sections_dans_l_ordre); ++i)
+        if (sections_dans_l_ordre[i] == section)
+            return static_cast<int>(i) + 1;
+    return couleur_fond;
+}
+
 using t_noms_sections = std::array<std::string, 14>;
 
 // The colour table of a newly written params.ini: a dark radar picture with

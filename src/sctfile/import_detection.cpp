@@ -5,6 +5,7 @@
 #include "sctfile/import_jetons.h"
 
 #include <algorithm>
+#include <cctype>
 #include <initializer_list>
 #include <span>
 
@@ -64,4 +65,23 @@ bool semble_format_libre(const t_texte& lignes)
             ++libres;
     }
     return donnees > 0 && libres * 10 >= donnees;
+}
+
+bool a_un_entete_de_section(std::string_view octets)
+{
+    if (octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF"))
+        return true;
+    std::size_t debut = 0;
+    while (debut < octets.size()) {
+        std::size_t fin = octets.find_first_of("\r\n", debut);
+        if (fin == std::string_view::npos)
+            fin = octets.size();
+        const std::string_view ligne = rogner(octets.substr(debut, fin - debut));
+        if (ligne.size() > 2 && ligne.front() == '[' && ligne.back() == ']' &&
+            std::all_of(ligne.begin() + 1, ligne.end() - 1,
+                        [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == ' ' || c == '\t'; }))
+            return true;
+        debut = fin + 1;
+    }
+    return false;
 }

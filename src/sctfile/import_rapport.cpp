@@ -10,6 +10,7 @@ std::string texte_rapport_import(const t_rapport_import& rapport)
         for (const t_ligne_non_comprise& l : rapport.lignes)
             lignes.push_back(std::to_string(l.numero) + ": " + l.raison);
     }
+    lignes.insert(lignes.end(), rapport.remarques.begin(), rapport.remarques.end());
     if (rapport.sans_section)
         lignes.emplace_back("aucune section : le secteur importé est vide"_cp1252);
     if (rapport.utf16)

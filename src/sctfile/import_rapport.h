@@ -39,6 +39,8 @@ struct t_rapport_import {
     bool utf16 = false;                   // the source was UTF-16
     std::size_t caracteres_remplaces = 0; // characters Windows-1252 lacks, written "?"
     bool sans_section = false;            // the source holds no section header
+    // What the reading of a map file says besides, one sentence each.
+    std::vector<std::string> remarques;
 
     bool tout_compris() const { return lignes.empty() && !sans_section; }
 };

@@ -19,22 +19,7 @@ const QString fixtures = QStringLiteral(VELTARO_FIXTURES);
 
 t_execution lancer(const QStringList& arguments)
 {
-    QProcess processus;
-    processus.setWorkingDirectory(fixtures);
-    return executer_veltaro_cli(processus, arguments);
-}
-
-QByteArray contenu(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void ecrire(const QString& chemin, const QByteArray& octets)
-{
-    QFile f(chemin);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(octets);
+    return lancer_dans_les_fixtures(arguments);
 }
 
 std::size_t nombre_de_lignes(const std::string& texte)

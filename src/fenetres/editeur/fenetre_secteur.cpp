@@ -94,6 +94,7 @@ void TForm_secteur::construire_menus()
     comparer1 = fichier1->addAction(QStringLiteral("comparer avec..."), this, &TForm_secteur::comparer_avec);
     comparer1->setObjectName(QStringLiteral("comparer1"));
     construire_menu_export();
+    construire_menu_sig();
     exit1 = fichier1->addAction(QStringLiteral("exit"), this, &TForm_secteur::quitter);
     chargersecteur1->setObjectName(QStringLiteral("chargersecteur1"));
     ajoutersecteur1->setObjectName(QStringLiteral("ajoutersecteur1"));

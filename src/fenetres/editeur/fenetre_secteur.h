@@ -102,6 +102,13 @@ class TForm_secteur final : public QMainWindow {
     // file chosen in a save dialog; an export is no save, the sector stays
     // as modified as it was.
     void exporter_secteur_libre();
+    // "importer une carte SIG...": a map file read through GDAL and added to
+    // the sector as one step, or loaded as a sector when none is; the
+    // import's report in the report window.
+    void importer_carte_sig();
+    // "exporter une carte SIG...": every element written as a map feature
+    // to a file chosen in a save dialog, its format from its extension.
+    void exporter_carte_sig();
 
     // VALIDER: the modification, then the addition, then the deletion, as
     // many of the three modes as are on.
@@ -192,6 +199,8 @@ class TForm_secteur final : public QMainWindow {
     TForm_verification* form_verification = nullptr;
     QAction* comparer1;
     QAction* exporterlibre1;
+    QAction* importercartesig1;
+    QAction* exportercartesig1;
     TForm_differences* form_differences = nullptr;
     QAction* radar1;
     QAction* version1;
@@ -235,6 +244,7 @@ class TForm_secteur final : public QMainWindow {
     // The load itself, once the file is chosen.
     void charger_fichier(const std::string& chemin);
     void construire_menu_export();
+    void construire_menu_sig();
     void construire_controles();
     void construire_info();
     void construire_zone_edition();
