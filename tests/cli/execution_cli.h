@@ -14,3 +14,5 @@ struct t_execution {
 // Starts the built veltaro-cli through `processus`, set up by the caller
 // (folder, environment), and waits for its end.
 t_execution executer_veltaro_cli(QProcess& processus, const QStringList& arguments);
+// The same with a copy of it at `programme`.
+t_execution executer_veltaro_cli(QProcess& processus, const QString& programme, const QStringList& arguments);
