@@ -118,11 +118,18 @@ void t_document::historique_modifie()
 t_resultat_chargement t_document::charger(const std::string& chemin, t_progression& progression)
 {
     nom_propose_.clear();
-    t_resultat_chargement r = charger_secteur(secteur_, chemin, progression, taches_de_lecture());
-    if (r.reussi) {
-        suffixe_import_.clear();
-        montrer_chargement(r, r.lecture.titres, true);
-    }
+    t_lecture_fichier fichier = lire_fichier(chemin, coeurs_disponibles());
+    if (!fichier.erreur.empty())
+        return {.reussi = false, .erreur = std::move(fichier.erreur), .lecture = {}};
+    return charger(chemin, std::move(fichier.lignes), progression);
+}
+
+t_resultat_chargement t_document::charger(const std::string& chemin, t_texte lignes, t_progression& progression)
+{
+    nom_propose_.clear();
+    t_resultat_chargement r = charger_lignes(secteur_, chemin, std::move(lignes), progression, taches_de_lecture());
+    suffixe_import_.clear();
+    montrer_chargement(r, r.lecture.titres, true);
     return r;
 }
 

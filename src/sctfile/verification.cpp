@@ -1,11 +1,13 @@
 #include "sctfile/verification.h"
 
 #include "model/cp1252.h"
+#include "model/parallele.h"
 #include "sctfile/regles.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <unordered_map>
 #include <utility>
 
@@ -148,15 +150,25 @@ std::string cite(std::string_view texte)
 std::vector<t_constat> verifier_secteur(const t_secteur& s)
 {
     std::vector<t_constat> liste;
+    std::vector<t_constat> traces;
     t_constats c(liste);
-    verifier_texte(s, c);
-    verifier_info(s, c);
-    t_noms_employes employes;
-    verifier_lignes(s, c, employes);
-    verifier_noms(s, employes, c);
-    verifier_couleurs(s, c);
-    verifier_balises_et_pistes(s, c);
-    verifier_traces(s, c);
+    // The routes and map lines are checked on a second thread while the
+    // lines are; their findings then follow the others as they would in turn.
+    en_parallele(
+        [&] {
+            verifier_texte(s, c);
+            verifier_info(s, c);
+            t_noms_employes employes;
+            verifier_lignes(s, c, employes);
+            verifier_noms(s, employes, c);
+            verifier_couleurs(s, c);
+            verifier_balises_et_pistes(s, c);
+        },
+        [&] {
+            t_constats c_traces(traces);
+            verifier_traces(s, c_traces);
+        });
+    liste.insert(liste.end(), std::make_move_iterator(traces.begin()), std::make_move_iterator(traces.end()));
     verifier_suites(s, c);
     std::ranges::stable_sort(liste, [](const t_constat& a, const t_constat& b) {
         return std::pair(a.gravite, a.ligne) < std::pair(b.gravite, b.ligne);
