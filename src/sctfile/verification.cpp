@@ -62,8 +62,9 @@ constexpr t_regle regles[] = {
      "il n'est pas comparé"_cp1252,
      "une piste mal orientée ou mal nommée"},
     {"trou", t_gravite::avertissement,
-     "dans une airway ou une limite ARTCC, un segment qui ne part pas à moins de 0,01 NM de la fin du "
-     "précédent ; un constat par route"_cp1252,
+     "dans une airway ou une limite ARTCC, des segments qu'aucun ordre n'enchaîne (extrémités à 0,01 NM ou "
+     "plus), sauf là où la route sort de la zone du secteur (l'étendue de ses limites ARTCC, à défaut de ses "
+     "points) et y revient ; un constat par route"_cp1252,
      "une airway ou une limite coupée ; les SID et STAR sont des traits séparés exprès"_cp1252},
     {"non-ferme", t_gravite::avertissement,
      "une limite ARTCC dont la fin est à 0,01 NM ou plus de son début, mais à moins du dixième de sa longueur"_cp1252,
