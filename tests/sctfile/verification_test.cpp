@@ -204,6 +204,12 @@ const std::vector<t_cas> cas = {
       {20, "couleur-inconnue"},
       {21, "ligne-double"},
       {27, "ligne-double"}}},
+    // A described diagram drawn again under another of the user's comments
+    // is another diagram; under the same comment, the same one.
+    {"ligne_double_sous_deux_commentaires",
+     avec_info({"[GEO]", "; LFXX sol", ";description: LFXX parking", geo(pa, pb), "; LFXX sol (reprise)",
+                ";description: LFXX parking", geo(pa, pb), ";description: LFXX parking", geo(pb, pa)}),
+     {{20, "ligne-double"}}},
     {"ligne_double_zero_signe",
      avec_info({"[SID]", route("SID1", "N000.00.00.000 E005.00.00.000", pb),
                 route("", pb, "S000.00.00.000 E005.00.00.000"), "[GEO]", geo("N000.00.00.000 E005.00.00.000", pb),
