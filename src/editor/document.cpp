@@ -89,7 +89,7 @@ void t_document::relire()
 {
     t_progression_muette progression;
     const t_resultat_lecture lecture = lire_secteur(secteur_, progression, coeurs_disponibles(), taches_de_lecture());
-    regler_vue_apres_lecture(vue_, lecture);
+    regler_vue_apres_relecture(vue_, lecture);
     titres_ = lecture.titres;
     emit texte_recharge();
     emit erreurs_changees();
@@ -223,9 +223,6 @@ void t_document::modifier_et_renommer(const t_etat_editeur& etat, const t_modifi
 {
     // The lines naming the point may lie anywhere after it or before it.
     const std::size_t premiere = std::min(m.index_ligne, r.lignes.empty() ? m.index_ligne : r.lignes.front());
-    // A modification leaves the view where it is, though the text is read
-    // again.
-    const t_coord centre = vue_.centre_vue;
     executer({t_portee{premiere, t_portee::tout, true, std::nullopt, true},
               nom_pas("modification", etat.section_courante), true, true},
              [&] {
@@ -233,7 +230,6 @@ void t_document::modifier_et_renommer(const t_etat_editeur& etat, const t_modifi
                  renommer_lignes(secteur_, r);
                  return true;
              });
-    vue_.centre_vue = centre;
 }
 
 void t_document::ajouter(const t_ajout& a, int code)
