@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -39,6 +40,16 @@ t_coord deplacer(t_coord c, double cap, double nm)
     const double dlon = nm * std::sin(cap * radians) / (60 * std::cos(c.lat * radians));
     return {static_cast<float>(c.lat + dlat), static_cast<float>(c.lon + dlon)};
 }
+
+// Boundaries are centred south of 51 degrees and reach 60 NM from their
+// centre: fixes north of this lie outside their extent.
+constexpr double limite_nord = 52.3;
+
+struct t_airway {
+    std::vector<t_point> chaine;
+    std::vector<bool> omis; // per segment of the chain: not in the file
+    bool desordre = false;  // its segments listed in no order
+};
 
 constexpr std::array<std::string_view, 4> couleurs = {"COASTLINE", "TAXIWAY", "APRON", "RIVER"};
 
@@ -95,22 +106,54 @@ class t_terrain : t_redaction_sct {
         return std::to_string(khz / 1000) + "." + std::string(3 - reste.size(), '0') + reste;
     }
 
+    t_point fixe_de_route(t_coord p)
+    {
+        fixes_.push_back({nom('P' + static_cast<char>(fixes_.size() % 11), fixes_.size() / 11, 5), p});
+        return fixes_.back();
+    }
+
     // Each airway a chain of fixes 15 to 40 NM apart; a fix is named by the
-    // airways that pass it and by nothing else.
+    // airways that pass it and by nothing else. One in ten leaves the
+    // sector by the north and comes back: past the boundaries' extent, the
+    // segments between two fixes outside are not in the file. One in four
+    // is listed segment by segment out of order.
     void preparer_airways()
     {
         for (std::size_t i = 0; i < nombre(1200); ++i) {
-            std::vector<t_point> chaine;
-            t_coord p = au_hasard();
-            double cap = hasard_.reel(0, 360);
-            for (std::size_t k = 5 + hasard_.entier(11); k > 0; --k) {
-                chaine.push_back({nom('P' + static_cast<char>(fixes_.size() % 11), fixes_.size() / 11, 5), p});
-                fixes_.push_back(chaine.back());
-                cap += hasard_.reel(-20, 20);
-                p = deplacer(p, cap, hasard_.reel(15, 40));
+            t_airway a;
+            if (i % 10 == 3) {
+                sortie_et_retour(a);
+            } else {
+                t_coord p = au_hasard();
+                double cap = hasard_.reel(0, 360);
+                for (std::size_t k = 5 + hasard_.entier(11); k > 0; --k) {
+                    a.chaine.push_back(fixe_de_route(p));
+                    cap += hasard_.reel(-20, 20);
+                    p = deplacer(p, cap, hasard_.reel(15, 40));
+                }
             }
-            routes_.push_back(std::move(chaine));
+            a.desordre = i % 4 == 1;
+            routes_.push_back(std::move(a));
         }
+    }
+
+    // North from near the north edge, three fixes beyond it, then back.
+    void sortie_et_retour(t_airway& a)
+    {
+        const auto dehors = [](t_coord p) { return p.lat > limite_nord; };
+        t_coord p{static_cast<float>(hasard_.reel(50.0, 51.0)), static_cast<float>(hasard_.reel(-4.0, 7.0))};
+        double cap = hasard_.reel(-15, 15);
+        int au_dela = 0;
+        for (;;) {
+            a.chaine.push_back(fixe_de_route(p));
+            if (dehors(p) && ++au_dela == 3)
+                cap = 180 + hasard_.reel(-15, 15);
+            else if (au_dela >= 3 && !dehors(p))
+                break;
+            p = deplacer(p, cap + hasard_.reel(-10, 10), hasard_.reel(25, 40));
+        }
+        for (std::size_t k = 0; k + 1 < a.chaine.size(); ++k)
+            a.omis.push_back(dehors(a.chaine[k].position) && dehors(a.chaine[k + 1].position));
     }
 
     void entete()
@@ -255,13 +298,23 @@ class t_terrain : t_redaction_sct {
     {
         ligne(entete);
         for (std::size_t i = parite; i < routes_.size(); i += 2) {
-            const std::vector<t_point>& chaine = routes_[i];
+            const t_airway& a = routes_[i];
             const std::string nom_route = (parite ? "UN" : "V") + std::to_string(i + 1);
-            for (std::size_t k = 0; k + 1 < chaine.size(); ++k) {
-                champ(1, k == 0 || hasard_.chance(0.3) ? nom_route : "");
-                champ_point(27, chaine[k]);
-                champ_point(57, chaine[k + 1]);
+            std::vector<std::size_t> ordre;
+            for (std::size_t k = 0; k + 1 < a.chaine.size(); ++k)
+                if (a.omis.empty() || !a.omis[k])
+                    ordre.push_back(k);
+            // Out of order, every line names its airway.
+            if (a.desordre)
+                for (std::size_t k = ordre.size(); k > 1; --k)
+                    std::swap(ordre[k - 1], ordre[hasard_.entier(k)]);
+            bool premiere = true;
+            for (const std::size_t k : ordre) {
+                champ(1, premiere || a.desordre || hasard_.chance(0.3) ? nom_route : "");
+                champ_point(27, a.chaine[k]);
+                champ_point(57, a.chaine[k + 1]);
                 finir_ligne();
+                premiere = false;
             }
         }
         ligne("");
@@ -294,16 +347,20 @@ class t_terrain : t_redaction_sct {
         ligne("");
     }
 
-    // Diagrams under a comment, of polylines in small steps; one in thirty
-    // given again whole further on, under a comment of its own.
+    // Diagrams under a comment, of polylines in small steps, half of them as
+    // an import leaves them (each line under the description it had); one
+    // in thirty drawn again further on under another comment.
     void geo()
     {
         ligne("[GEO]");
-        std::vector<std::string> a_redonner;
+        std::vector<std::pair<std::string, std::string>> a_redonner; // comment, lines
         while (sortie_.size() < octets_) {
-            std::string diagramme = "; " + aeroports_[hasard_.entier(aeroports_.size())].nom + " " +
-                                    std::string(couleurs[hasard_.entier(couleurs.size())]) + "\r\n";
+            const std::string titre = aeroports_[hasard_.entier(aeroports_.size())].nom + " " +
+                                      std::string(couleurs[hasard_.entier(couleurs.size())]);
             const std::string_view couleur = couleurs[hasard_.entier(couleurs.size())];
+            const std::string description =
+                hasard_.chance(0.5) ? ";description: " + titre + " " + std::string(couleur) + "\r\n" : "";
+            std::string lignes;
             for (std::size_t trait = 1 + hasard_.entier(4); trait > 0; --trait) {
                 t_coord precedent = au_hasard();
                 for (std::size_t k = 20 + hasard_.entier(181); k > 0; --k) {
@@ -314,17 +371,18 @@ class t_terrain : t_redaction_sct {
                     champ_coord(1, precedent);
                     champ_coord(31, suivant);
                     champ(61, couleur);
-                    diagramme += ligne_;
-                    diagramme += "\r\n";
+                    lignes += description;
+                    lignes += ligne_;
+                    lignes += "\r\n";
                     ligne_.clear();
                     precedent = suivant;
                 }
             }
-            sortie_ += diagramme;
+            sortie_ += "; " + titre + "\r\n" + lignes;
             if (hasard_.chance(1.0 / 30))
-                a_redonner.push_back(std::move(diagramme));
+                a_redonner.emplace_back("; " + titre + " (reprise)\r\n", std::move(lignes));
             if (!a_redonner.empty() && hasard_.chance(0.05)) {
-                sortie_ += a_redonner.back();
+                sortie_ += a_redonner.back().first + a_redonner.back().second;
                 a_redonner.pop_back();
             }
         }
@@ -335,7 +393,7 @@ class t_terrain : t_redaction_sct {
     t_hasard hasard_;
     std::vector<t_point> fixes_, aeroports_;
     std::size_t suivant_ = 0; // the fix a procedure names next
-    std::vector<std::vector<t_point>> routes_;
+    std::vector<t_airway> routes_;
 };
 
 } // namespace

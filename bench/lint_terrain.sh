@@ -3,7 +3,8 @@
 # --terrain) of several sizes: the findings veltaro-cli lint shows by default
 # (errors first, information hidden, the findings of one route or diagram
 # told once), by rule, beside the count of lines --tout --detail lists, and
-# whether every error comes before every warning.
+# whether every error comes before every warning, and whether the default
+# view stays within 150 findings.
 #   bash bench/lint_terrain.sh [sizes in MB, default 1 10 50]
 # VELTARO_BUILD names the build folder (default build-bench).
 set -euo pipefail
@@ -23,5 +24,8 @@ for t in $tailles; do
     sed '$d' "$dossier/defaut" | awk '
         / erreur \[/ { if (vu_avertissement) desordre = 1 }
         / avertissement \[/ { vu_avertissement = 1 }
-        END { print desordre ? "ordre : une erreur après un avertissement" : "ordre : les erreurs d'"'"'abord" }'
+        END {
+            print desordre ? "ordre : une erreur après un avertissement" : "ordre : les erreurs d'"'"'abord"
+            print NR <= 150 ? "constats : " NR ", au plus 150" : "constats : " NR ", plus de 150"
+        }'
 done

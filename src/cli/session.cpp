@@ -58,16 +58,38 @@ std::optional<std::string> ouvrir_session_libre(t_session& session, const std::s
     if (auto erreur = lire_reglages(session, arguments))
         return erreur;
     t_octets_fichier fichier;
-    contexte.chronometres.mesurer("read", [&] { fichier = lire_octets_fichier(chemin, t_utf16::accepte); });
-    if (!fichier.erreur.empty())
+    const auto lire = [&] {
+        contexte.chronometres.mesurer("read",
+                                      [&] { fichier = lire_octets_fichier(chemin, t_utf16::accepte, coeurs_disponibles()); });
         return fichier.erreur;
-    t_texte lignes = t_texte::depuis_octets(vers_cp1252(fichier.octets).octets);
+    };
+    if (auto erreur = lire(); !erreur.empty())
+        return erreur;
+    // The bytes are split once: a file without a byte-order mark is loaded
+    // from the same lines when it does not look free-form, as "charger
+    // secteur" reads it, without conversion. Its columns are told on those
+    // bytes, as the load reads them.
+    const std::string_view octets = fichier.octets;
+    const bool marque = octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF") ||
+                        octets.starts_with("\xEF\xBB\xBF");
+    t_texte lignes = marque ? t_texte::depuis_octets(vers_cp1252(std::move(fichier.octets)).octets)
+                            : t_texte::depuis_octets(std::move(fichier.octets), coeurs_disponibles());
     if (!semble_format_libre(lignes)) {
-        // Read as "charger secteur" reads it, which refuses UTF-16.
-        return charger(session, chemin, contexte.chronometres);
+        // A marked file is read as "charger secteur" reads it, which refuses
+        // UTF-16.
+        if (marque)
+            return charger(session, chemin, contexte.chronometres);
+        t_progression_muette progression;
+        contexte.chronometres.mesurer("read",
+                                      [&] { session.document.charger(chemin, std::move(lignes), progression); });
+        return std::nullopt;
     }
+    lignes = {};
     contexte.erreurs << "veltaro-cli : « " << utf8_valide(chemin)
                      << " » semble au format libre : lu à travers l'import (--colonnes pour lire les colonnes)\n";
+    // The import starts from the file's own bytes.
+    if (auto erreur = lire(); !erreur.empty())
+        return erreur;
     t_import import;
     contexte.chronometres.mesurer("import", [&] { import = importer_secteur(std::move(fichier.octets)); });
     t_progression_muette progression;

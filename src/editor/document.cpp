@@ -102,7 +102,7 @@ void t_document::relire()
 {
     t_progression_muette progression;
     const t_resultat_lecture lecture = lire_secteur(secteur_, progression, coeurs_disponibles(), taches_de_lecture());
-    regler_vue_apres_lecture(vue_, lecture);
+    regler_vue_apres_relecture(vue_, lecture);
     titres_ = lecture.titres;
     emit texte_recharge();
     emit erreurs_changees();
@@ -131,12 +131,19 @@ void t_document::historique_modifie()
 t_resultat_chargement t_document::charger(const std::string& chemin, t_progression& progression)
 {
     nom_propose_.clear();
-    t_resultat_chargement r = charger_secteur(secteur_, chemin, progression, taches_de_lecture());
-    if (r.reussi) {
-        noter_fichier(chemin);
-        suffixe_import_.clear();
-        montrer_chargement(r, r.lecture.titres, true);
-    }
+    t_lecture_fichier fichier = lire_fichier(chemin, coeurs_disponibles());
+    if (!fichier.erreur.empty())
+        return {.reussi = false, .erreur = std::move(fichier.erreur), .lecture = {}};
+    return charger(chemin, std::move(fichier.lignes), progression);
+}
+
+t_resultat_chargement t_document::charger(const std::string& chemin, t_texte lignes, t_progression& progression)
+{
+    nom_propose_.clear();
+    t_resultat_chargement r = charger_lignes(secteur_, chemin, std::move(lignes), progression, taches_de_lecture());
+    noter_fichier(chemin);
+    suffixe_import_.clear();
+    montrer_chargement(r, r.lecture.titres, true);
     return r;
 }
 
@@ -261,9 +268,6 @@ void t_document::modifier_et_renommer(const t_etat_editeur& etat, const t_modifi
 {
     // The lines naming the point may lie anywhere after it or before it.
     const std::size_t premiere = std::min(m.index_ligne, r.lignes.empty() ? m.index_ligne : r.lignes.front());
-    // A modification leaves the view where it is, though the text is read
-    // again.
-    const t_coord centre = vue_.centre_vue;
     executer({t_portee{premiere, t_portee::tout, true, std::nullopt, true},
               nom_pas("modification", etat.section_courante), true, true},
              [&] {
@@ -271,7 +275,6 @@ void t_document::modifier_et_renommer(const t_etat_editeur& etat, const t_modifi
                  renommer_lignes(secteur_, r);
                  return true;
              });
-    vue_.centre_vue = centre;
 }
 
 void t_document::ajouter(const t_ajout& a, int code)

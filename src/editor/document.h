@@ -81,6 +81,8 @@ class t_document final : public QObject {
     // "charger secteur": the file's text read into the sector. A file that
     // cannot be read changes nothing but the name proposed.
     t_resultat_chargement charger(const std::string& chemin, t_progression& progression);
+    // The same once the file's lines are at hand.
+    t_resultat_chargement charger(const std::string& chemin, t_texte lignes, t_progression& progression);
     // "importer secteur": the lines converted from a free-form file at
     // `chemin`, loaded as a load does, captioned with the source, modified
     // until saved, and a name beside the source proposed for the save.

@@ -25,6 +25,10 @@ struct t_vue {
     bool carte_affichee = false; // the map picture lies under the radar
 };
 
-// After a read: the centre on the controller position (unless the map picture
-// fixes it), the nautical miles per degree at the centre and the variation.
+// After a load: the centre on the controller position (unless the map picture
+// fixes it), then as after a re-read.
 void regler_vue_apres_lecture(t_vue& vue, const t_resultat_lecture& lecture);
+// After an edit that reads the text again: the centre stays where the user
+// was working; the nautical miles per degree at the centre and the variation
+// are those of the text.
+void regler_vue_apres_relecture(t_vue& vue, const t_resultat_lecture& lecture);

@@ -4,6 +4,7 @@
 #include "sctfile/decodage.h"
 #include "sctfile/extremites.h"
 #include "sctfile/format_sct.h"
+#include "sctfile/morceaux_route.h"
 #include "sctfile/regles.h"
 
 #include <algorithm>
@@ -218,28 +219,28 @@ void verifier_fermeture(const ROUTE& r, t_constats& c)
                       " de tracé"_cp1252);
 }
 
-void verifier_route(const ROUTE& r, t_section section, std::uint32_t groupe, t_doubles& doubles,
+// An airway or a boundary whose segments, taken in any order, do not chain:
+// one finding per gap, on the first segment of a piece it leaves apart.
+void verifier_morceaux(const ROUTE& r, const t_zone& zone, const std::string& groupe, t_constats& c)
+{
+    const t_coupures coupures = coupures_route(r.points, zone);
+    for (const t_morceau_isole& m : coupures.isoles)
+        c.ajouter(r.points[m.segment].ligne, t_id_regle::trou,
+                  "morceau détaché : aucun ordre des segments ne le relie au reste (écart de "_cp1252 +
+                      texte_nm(m.ecart_nm) + ", route en " + std::to_string(coupures.morceaux) + " morceaux)",
+                  groupe);
+}
+
+void verifier_route(const ROUTE& r, t_section section, const t_zone& zone, std::uint32_t groupe, t_doubles& doubles,
                     const std::vector<std::string>& noms, t_constats& c)
 {
-    const std::vector<t_segment>& segments = r.points;
-    const bool continue_ = continue_ses_segments(section);
-    for (std::size_t k = 0; k < segments.size(); ++k) {
-        const t_segment& g = segments[k];
+    for (const t_segment& g : r.points) {
         if (g.point1 == g.point2 && !est_nulle(g.point1))
             c.ajouter(g.ligne, t_id_regle::segment_nul, "segment de longueur nulle", noms[groupe]);
         doubles.ajouter(g.point1, g.point2, groupe, g.ligne);
-        if (k == 0 || !continue_)
-            continue;
-        const t_segment& avant = segments[k - 1];
-        if (est_nulle(avant.point2) || est_nulle(g.point1))
-            continue;
-        const double ecart = distance_nm(avant.point2, g.point1);
-        if (ecart >= ecart_points_nm)
-            c.ajouter(g.ligne, t_id_regle::trou,
-                      "le segment ne part pas de la fin du précédent ("_cp1252 + ligne_de(avant.ligne) +
-                          ") : écart de "_cp1252 + texte_nm(ecart),
-                      noms[groupe]);
     }
+    if (continue_ses_segments(section))
+        verifier_morceaux(r, zone, noms[groupe], c);
     if (est_section_artcc(section))
         verifier_fermeture(r, c);
 }
@@ -248,8 +249,9 @@ constexpr std::string_view debut_description = ";description: ";
 
 // The diagram of each [GEO] line, the lines taken in order: the description
 // the import keeps on a comment line just above it, lines of one description
-// being one diagram wherever they stand; otherwise the run of lines since the
-// last blank or comment line.
+// under one of the user's comments being one diagram wherever they stand (a
+// diagram drawn again under another comment is another one); otherwise the
+// run of lines since the last blank or comment line.
 class t_diagrammes {
   public:
     explicit t_diagrammes(const t_texte& texte) : texte_(texte) {}
@@ -273,9 +275,12 @@ class t_diagrammes {
         }
         const std::string_view avant = i > 0 ? texte_[i - 1] : std::string_view{};
         if (avant.starts_with(debut_description)) {
+            for (std::size_t k = suivante_; k + 1 < i; ++k)
+                if (est_commentaire_de_l_auteur(texte_[k]))
+                    rubrique_ = texte_[k];
             std::string_view description = avant.substr(debut_description.size());
             description = rogner(description.substr(0, description.find(" ;")));
-            const auto [j, ajoute] = decrits_.try_emplace(description, 0);
+            const auto [j, ajoute] = decrits_.try_emplace(std::pair(rubrique_, description), 0);
             if (ajoute)
                 j->second = nouveau("le diagramme "_cp1252 + cite(description));
             suivante_ = i + 1;
@@ -302,9 +307,24 @@ class t_diagrammes {
         return static_cast<std::uint32_t>(noms_.size() - 1);
     }
 
+    static bool est_commentaire_de_l_auteur(std::string_view ligne)
+    {
+        return ligne.starts_with(';') && !ligne.starts_with(debut_description);
+    }
+
+    struct t_hachage_paire {
+        std::size_t operator()(const std::pair<std::string_view, std::string_view>& p) const
+        {
+            const std::hash<std::string_view> h;
+            return h(p.first) * 31 + h(p.second);
+        }
+    };
+
     const t_texte& texte_;
     std::vector<std::string> noms_;
-    std::unordered_map<std::string_view, std::uint32_t> decrits_;
+    std::string_view rubrique_; // the last comment of the user's above the line
+    // By comment and description.
+    std::unordered_map<std::pair<std::string_view, std::string_view>, std::uint32_t, t_hachage_paire> decrits_;
     std::size_t suivante_ = 0;     // the text line after the previous [GEO] line
     std::uint32_t suite_ = aucune; // the diagram of the run going on
 };
@@ -359,11 +379,12 @@ void verifier_traces(const t_secteur& s, t_constats& c)
                 noms.push_back(nom_de_groupe(r));
             }
     t_doubles segments("segment déjà donné"_cp1252, n);
+    const t_zone zone = zone_du_secteur(s);
     std::uint32_t groupe = 0;
     for (t_section section : sections_dans_l_ordre)
         if (const std::vector<ROUTE>* routes = table_routes(s, section))
             for (const ROUTE& r : *routes)
-                verifier_route(r, section, groupe++, segments, noms, c);
+                verifier_route(r, section, zone, groupe++, segments, noms, c);
     segments.signaler(noms, c);
     verifier_geo(s, c);
 }

@@ -1,11 +1,13 @@
 #include "sctfile/verification.h"
 
 #include "model/cp1252.h"
+#include "model/parallele.h"
 #include "sctfile/regles.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <unordered_map>
 #include <utility>
 
@@ -60,8 +62,9 @@ constexpr t_regle regles[] = {
      "il n'est pas comparé"_cp1252,
      "une piste mal orientée ou mal nommée"},
     {"trou", t_gravite::avertissement,
-     "dans une airway ou une limite ARTCC, un segment qui ne part pas à moins de 0,01 NM de la fin du "
-     "précédent ; un constat par route"_cp1252,
+     "dans une airway ou une limite ARTCC, des segments qu'aucun ordre n'enchaîne (extrémités à 0,01 NM ou "
+     "plus), sauf là où la route sort de la zone du secteur (l'étendue de ses limites ARTCC, à défaut de ses "
+     "points) et y revient ; un constat par route"_cp1252,
      "une airway ou une limite coupée ; les SID et STAR sont des traits séparés exprès"_cp1252},
     {"non-ferme", t_gravite::avertissement,
      "une limite ARTCC dont la fin est à 0,01 NM ou plus de son début, mais à moins du dixième de sa longueur"_cp1252,
@@ -148,15 +151,25 @@ std::string cite(std::string_view texte)
 std::vector<t_constat> verifier_secteur(const t_secteur& s)
 {
     std::vector<t_constat> liste;
+    std::vector<t_constat> traces;
     t_constats c(liste);
-    verifier_texte(s, c);
-    verifier_info(s, c);
-    t_noms_employes employes;
-    verifier_lignes(s, c, employes);
-    verifier_noms(s, employes, c);
-    verifier_couleurs(s, c);
-    verifier_balises_et_pistes(s, c);
-    verifier_traces(s, c);
+    // The routes and map lines are checked on a second thread while the
+    // lines are; their findings then follow the others as they would in turn.
+    en_parallele(
+        [&] {
+            verifier_texte(s, c);
+            verifier_info(s, c);
+            t_noms_employes employes;
+            verifier_lignes(s, c, employes);
+            verifier_noms(s, employes, c);
+            verifier_couleurs(s, c);
+            verifier_balises_et_pistes(s, c);
+        },
+        [&] {
+            t_constats c_traces(traces);
+            verifier_traces(s, c_traces);
+        });
+    liste.insert(liste.end(), std::make_move_iterator(traces.begin()), std::make_move_iterator(traces.end()));
     verifier_suites(s, c);
     std::ranges::stable_sort(liste, [](const t_constat& a, const t_constat& b) {
         return std::pair(a.gravite, a.ligne) < std::pair(b.gravite, b.ligne);

@@ -37,12 +37,6 @@ QStringList arguments_vers(const t_ecrivain& e, const QString& sortie)
     return a;
 }
 
-QByteArray contenu(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(illisible)");
-}
-
 } // namespace
 
 TEST(DisquePlein, AWriteLimitFailsEveryWriterAndKeepsTheOldFile)

@@ -5,7 +5,12 @@
 
 t_execution executer_veltaro_cli(QProcess& processus, const QStringList& arguments)
 {
-    processus.start(VELTARO_CLI, arguments);
+    return executer_veltaro_cli(processus, VELTARO_CLI, arguments);
+}
+
+t_execution executer_veltaro_cli(QProcess& processus, const QString& programme, const QStringList& arguments)
+{
+    processus.start(programme, arguments);
     t_execution e;
     if (!processus.waitForFinished(60000) || processus.exitStatus() != QProcess::NormalExit)
         return e;

@@ -16,6 +16,8 @@ struct t_execution {
 // Starts the built veltaro-cli through `processus`, set up by the caller
 // (folder, environment), and waits for its end.
 t_execution executer_veltaro_cli(QProcess& processus, const QStringList& arguments);
+// The same with a copy of it at `programme`.
+t_execution executer_veltaro_cli(QProcess& processus, const QString& programme, const QStringList& arguments);
 
 // Runs veltaro-cli in the fixtures folder, where the tests name their inputs.
 t_execution lancer_dans_les_fixtures(const QStringList& arguments);

@@ -17,15 +17,72 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Runs veltaro-cli in `dossier` as an ordinary user (root ignores the
-// permissions a case relies on), without XDG_RUNTIME_DIR, whose absence
-// makes Qt's platform start-up talk.
+constexpr uid_t personne = 65534;
+
+void devenir_personne()
+{
+    if (::setgroups(0, nullptr) != 0 || ::setgid(personne) != 0 || ::setuid(personne) != 0)
+        ::_exit(127);
+}
+
+// Whether the ordinary user may run the file at `chemin`: asked of a child
+// that has given up root.
+bool executable_par_personne(const fs::path& chemin)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        devenir_personne();
+        ::_exit(::access(chemin.c_str(), X_OK) == 0 ? 0 : 1);
+    }
+    int etat = 0;
+    return pid > 0 && ::waitpid(pid, &etat, 0) == pid && WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
+}
+
+// The veltaro-cli the cases start. Root ignores the permissions some cases
+// rely on: run as root, the cases start it as an ordinary user, who cannot
+// reach the built program inside a private folder (a clone in a folder made
+// by `mktemp -d`); a copy in the temporary folder then stands for it.
+struct t_programme {
+    QString chemin = VELTARO_CLI;
+    bool en_personne = false; // started as the ordinary user
+    // Whether the program meets the permissions of files as users do.
+    bool permissions_appliquees() const { return en_personne || ::geteuid() != 0; }
+};
+
+const t_programme& programme()
+{
+    static QTemporaryDir copie(QDir::tempPath() + "/veltaro-cli-XXXXXX");
+    static const t_programme p = [] {
+        t_programme r;
+        if (::geteuid() != 0)
+            return r;
+        r.en_personne = executable_par_personne(VELTARO_CLI);
+        if (r.en_personne || !copie.isValid())
+            return r;
+        const fs::path dossier = copie.path().toStdString();
+        const fs::path chemin = dossier / "veltaro-cli";
+        std::error_code erreur;
+        fs::permissions(dossier, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec, erreur);
+        if (!erreur && fs::copy_file(VELTARO_CLI, chemin, erreur) && executable_par_personne(chemin)) {
+            r.chemin = QString::fromStdString(chemin.string());
+            r.en_personne = true;
+        }
+        return r;
+    }();
+    return p;
+}
+
+// Runs veltaro-cli in `dossier`, as an ordinary user when the tests run as
+// root and one may start it, without XDG_RUNTIME_DIR, whose absence makes
+// Qt's platform start-up talk.
 t_execution lancer(const QString& dossier, const QStringList& arguments)
 {
     QProcess processus;
@@ -33,13 +90,9 @@ t_execution lancer(const QString& dossier, const QStringList& arguments)
     QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
     environnement.remove("XDG_RUNTIME_DIR");
     processus.setProcessEnvironment(environnement);
-    if (::geteuid() == 0)
-        processus.setChildProcessModifier([] {
-            const gid_t personne = 65534;
-            if (::setgroups(0, nullptr) != 0 || ::setgid(personne) != 0 || ::setuid(personne) != 0)
-                ::_exit(127);
-        });
-    return executer_veltaro_cli(processus, arguments);
+    if (programme().en_personne)
+        processus.setChildProcessModifier(devenir_personne);
+    return executer_veltaro_cli(processus, programme().chemin, arguments);
 }
 
 void ecrire(const fs::path& chemin, std::string_view octets)
@@ -241,6 +294,18 @@ TEST_F(Refus, APositionOffTheEarthAndPathsThatCannotBeUsed)
          "impossible d'enregistrer le fichier « absent/rapport.json » : dossier introuvable"},
         {{"check", "absent/secteur.sct"}, "impossible de lire le fichier « absent/secteur.sct » : dossier introuvable"},
         {{"check", "absent.sct"}, "impossible de lire le fichier « absent.sct » : fichier introuvable"},
+    };
+    for (const t_cas& c : cas)
+        attendre_refus(d, c);
+}
+
+TEST_F(Refus, AFileOrFolderTheUserMayNotUse)
+{
+    if (!programme().permissions_appliquees())
+        GTEST_SKIP() << "lancés en root, les cas de permission demandent un utilisateur ordinaire qui puisse "
+                        "exécuter veltaro-cli ou une copie dans "
+                     << QDir::tempPath().toStdString();
+    const t_cas cas[] = {
         {{"check", "secret.sct"}, "impossible de lire le fichier « secret.sct » : permission refusée"},
         {{"import", "secteur.sct", "-o", "ferme/sortie.sct"},
          "impossible d'enregistrer le fichier « ferme/sortie.sct » : permission refusée (dossier "

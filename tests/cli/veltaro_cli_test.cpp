@@ -291,7 +291,7 @@ TEST(VeltaroCli, LintAsJsonAndItsRules)
 
 TEST(VeltaroCli, LintGroupsARouteAndListsErrorsFirst)
 {
-    // terrain.sct: UN1 has gaps at lines 16 and 17, GONE is named at lines 18
+    // terrain.sct: UN1 has gaps at lines 16 and 17 inside the FIR, GONE is named at lines 18
     // and 19 and defined nowhere, the [GEO] line 21 has no length.
     const t_execution e = lancer({"lint", "terrain.sct"});
     EXPECT_EQ(e.statut, 1) << e.erreurs;
@@ -315,7 +315,7 @@ TEST(VeltaroCli, LintDetailAndAllLevels)
     const std::vector<t_cas> cas = {
         {{"--detail"},
          {"terrain.sct:18: erreur [point-non-defini]: point 2 ", "terrain.sct:19: erreur [point-non-defini]: point 1 ",
-          "terrain.sct:16: avertissement [trou]: le segment", "terrain.sct:17: avertissement [trou]: le segment"},
+          "terrain.sct:16: avertissement [trou]: morceau détaché", "terrain.sct:17: avertissement [trou]: morceau détaché"},
          "2 erreurs, 2 avertissements"},
         {{"--tout"},
          {"terrain.sct:18: erreur [point-non-defini]: le nom", "terrain.sct:16: avertissement [trou]: la route",

@@ -3,6 +3,7 @@
 #include "editor/document.h"
 
 #include "editor/portees.h"
+#include "editor/suppression.h"
 #include "model/cp1252.h"
 #include "model/fichier.h"
 #include "secteur_edition.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -167,6 +169,33 @@ TEST(Document, AnAdditionReadsTheTextAgainAndItsUndoGivesBackTheCaptions)
     EXPECT_TRUE(b.document.retablir());
     EXPECT_NE(b.document.titres().secteur, charges.secteur);
     EXPECT_EQ(b.document.secteur().liste_vor.size(), 5u);
+}
+
+// The user works away from the controller's position: an edit that reads
+// the text again leaves the radar there; a load centres it.
+TEST(Document, OnlyALoadCentresTheView)
+{
+    t_banc b;
+    b.charger();
+    const t_coord ailleurs{44.25f, 3.75f};
+    const auto supprimer_vor = [&b] {
+        const std::size_t i = static_cast<std::size_t>(b.document.secteur().liste_vor.at(1).ligne - 1);
+        b.document.supprimer(preparer_suppression(b.document.secteur().texte_secteur, 1, i, false), 1);
+    };
+    const std::pair<const char*, std::function<void()>> commandes[] = {
+        {"ajout", [&b] { b.ajouter_vor(0); }},
+        {"suppression", supprimer_vor},
+        {"annulation", [&b] { ASSERT_TRUE(b.document.annuler()); }},
+        {"rétablissement", [&b] { ASSERT_TRUE(b.document.retablir()); }},
+        {"modification", [&b] { b.changer_frequence(0, "113.000"); }},
+    };
+    for (const auto& [nom, commande] : commandes) {
+        b.vue.centre_vue = ailleurs;
+        commande();
+        EXPECT_EQ(b.vue.centre_vue, ailleurs) << nom;
+    }
+    b.charger();
+    EXPECT_EQ(b.vue.centre_vue, (t_coord{45.0f, 5.0f}));
 }
 
 TEST(Document, AMergeAddsTheNewSectionsAndIsUndoneWithThemAndTheCaption)

@@ -39,6 +39,7 @@ class t_historique_test : public QObject {
     void annuler_montre_la_premiere_ligne_sans_bouger_la_vue();
     void charger_sur_un_secteur_modifie_demande_et_vide_l_historique();
     void chaque_commande_d_edition_s_annule_et_se_retablit();
+    void ajouter_ou_supprimer_garde_la_vue_et_charger_la_centre();
     void les_touches_d_une_boite_info_s_annulent_ensemble();
 };
 
@@ -222,6 +223,47 @@ void t_historique_test::chaque_commande_d_edition_s_annule_et_se_retablit()
     QVERIFY(s.texte_secteur == ajoute.texte_secteur);
     QCOMPARE(s.liste_ndb.size(), std::size_t{2});
     QVERIFY(env.interactions.imprevus.isEmpty());
+}
+
+// The user works on a place away from the controller's position: an
+// addition, a deletion and their undo read the text again and leave the
+// radar there; a load centres it.
+void t_historique_test::ajouter_ou_supprimer_garde_la_vue_et_charger_la_centre()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    const t_coord controleur = env.programme.vue.centre_vue;
+    const t_coord ailleurs{44.5f, 4.25f};
+    QVERIFY(controleur != ailleurs);
+    t_secteur& s = env.programme.document.secteur();
+
+    // The click in the list centres the radar on the NDB; the user then
+    // moves it before VALIDER.
+    valider(env, 2, QStringLiteral("NB   "), e.SpeedButton2, [&](TForm_secteur& f) {
+        f.Edit_id1->setText(QStringLiteral("NN"));
+        f.Edit_id2->setText(QStringLiteral("351.000"));
+        f.Edit_lat1->setText(QStringLiteral("N045.06.00.000"));
+        f.Edit_long1->setText(QStringLiteral("E005.06.00.000"));
+        env.programme.vue.centre_vue = ailleurs;
+    });
+    QCOMPARE(s.liste_ndb.size(), std::size_t{2});
+    QCOMPARE(env.programme.vue.centre_vue, ailleurs);
+
+    cliquer_rang(e.ListBox3, 19); // the new NDB
+    QTest::mouseClick(e.SpeedButton3, Qt::LeftButton);
+    env.programme.vue.centre_vue = ailleurs;
+    QTest::mouseClick(e.Button_valid, Qt::LeftButton);
+    QCOMPARE(s.liste_ndb.size(), std::size_t{1});
+    QCOMPARE(env.programme.vue.centre_vue, ailleurs);
+
+    e.annuler();
+    QCOMPARE(s.liste_ndb.size(), std::size_t{2});
+    QCOMPARE(env.programme.vue.centre_vue, ailleurs);
+
+    env.interactions.reponses.push_back(t_reponse::non); // the changes are not saved
+    env.charger(QStringLiteral("editeur.sct"));
+    QCOMPARE(env.programme.vue.centre_vue, controleur);
 }
 
 void t_historique_test::les_touches_d_une_boite_info_s_annulent_ensemble()

@@ -56,6 +56,11 @@ constexpr std::string_view pb = "N045.30.00.000 E005.30.00.000";
 constexpr std::string_view pc = "N046.00.00.000 E006.00.00.000";
 // One minute of latitude north of pa: 1 NM.
 constexpr std::string_view pd = "N045.01.00.000 E005.00.00.000";
+constexpr std::string_view pe = "N045.00.00.000 E006.00.00.000";
+constexpr std::string_view pf = "N045.00.00.000 E006.30.00.000";
+// North of pa, pb and pc, out of the area they span.
+constexpr std::string_view px = "N047.00.00.000 E006.00.00.000";
+constexpr std::string_view py = "N047.00.00.000 E005.00.00.000";
 
 // Lines 1 to 11: a define and a valid [INFO] with a variation of 0.
 std::vector<std::string> avec_info(std::vector<std::string> lignes)
@@ -153,12 +158,22 @@ const std::vector<t_cas> cas = {
                 piste("09", "27", "000", "270"), piste("09", "27", "000", "000", "E004.56.00.000"),
                 piste("09", "27", "000", "090", "E004.56.00.000")}),
      {{14, "piste"}, {15, "piste"}, {16, "piste"}, {16, "piste"}, {17, "piste"}, {21, "piste"}}},
-    // Procedures are drawn as separate strokes; airways and boundaries run on.
+    // Procedures are drawn as separate strokes; airways and boundaries run
+    // on, their segments in any order. UN2 has a gap inside the FIR's
+    // extent; UN3 leaves it between two ends outside and comes back, UN4
+    // stops outside and starts again inside.
     {"trou",
-     avec_info({"[SID]", route("SID1", pa, pb), route("", pb, pc), route("", pa, pc), "[STAR]", route("STAR1", pa, pb),
-                route("STAR2", pc, pa), "[HIGH AIRWAY]", route("UN1", pa, pb), route("", pc, pa), "[ARTCC]",
-                artcc("FIR", pa, pb), artcc("", pc, pa)}),
-     {{21, "trou"}, {24, "trou"}}},
+     avec_info({"[SID]", route("SID1", pa, pb), route("", pa, pc), "[HIGH AIRWAY]", route("UN1", pa, pb),
+                route("", pc, pa), route("UN2", pa, pb), route("", pc, pd), route("UN3", pb, px), route("", py, pa),
+                route("UN4", pa, pb), route("", pc, px), "[ARTCC]", artcc("FIR", pa, pb), artcc("", pc, pa),
+                artcc("", pb, pc)}),
+     {{19, "trou"}, {23, "trou"}}},
+    // Without a boundary, the area is the extent of the fixes.
+    {"trou_sans_artcc",
+     avec_info({"[FIXES]", fixe("ABCDE", "N045.00.00.000", "E005.00.00.000"),
+                fixe("BCDEF", "N046.00.00.000", "E006.00.00.000"), "[LOW AIRWAY]", route("V1", pb, px),
+                route("", py, pa), route("V2", pa, pb), route("", pc, pd)}),
+     {{19, "trou"}}},
     // The FIR misses its start by 1 NM over about 120 NM: meant to close.
     // The UIR is a line left open on purpose.
     {"non_ferme",
@@ -189,6 +204,12 @@ const std::vector<t_cas> cas = {
       {20, "couleur-inconnue"},
       {21, "ligne-double"},
       {27, "ligne-double"}}},
+    // A described diagram drawn again under another of the user's comments
+    // is another diagram; under the same comment, the same one.
+    {"ligne_double_sous_deux_commentaires",
+     avec_info({"[GEO]", "; LFXX sol", ";description: LFXX parking", geo(pa, pb), "; LFXX sol (reprise)",
+                ";description: LFXX parking", geo(pa, pb), ";description: LFXX parking", geo(pb, pa)}),
+     {{20, "ligne-double"}}},
     {"ligne_double_zero_signe",
      avec_info({"[SID]", route("SID1", "N000.00.00.000 E005.00.00.000", pb),
                 route("", pb, "S000.00.00.000 E005.00.00.000"), "[GEO]", geo("N000.00.00.000 E005.00.00.000", pb),
@@ -305,8 +326,8 @@ TEST(verification, les_constats_d_une_route_ou_d_un_nom_n_en_font_qu_un)
     const t_secteur s = secteur_lu(avec_info({
         "[HIGH AIRWAY]",
         route("UN1", pa, pb),
-        route("", pc, pa),
-        route("", pb, pc),
+        route("", pc, pd),
+        route("", pe, pf),
         route("UN2", pa, pb),
         route("", pc, "XYZ"),
         "[LOW AIRWAY]",
@@ -341,7 +362,7 @@ TEST(verification, les_constats_d_une_route_ou_d_un_nom_n_en_font_qu_un)
         EXPECT_EQ(groupes[k].autres_lignes, autres[k]) << k;
     EXPECT_EQ(groupes[0].message, "le nom « XYZ », 3 lignes : point 2 « XYZ » ne nomme aucun fixe, NDB, VOR ou "
                                   "aéroport : lu 0, 0 ; aussi lignes 19, 20"_cp1252);
-    EXPECT_TRUE(groupes[1].message.starts_with("la route « UN1 » (ligne 13), 2 lignes : le segment"_cp1252))
+    EXPECT_TRUE(groupes[1].message.starts_with("la route « UN1 » (ligne 13), 2 lignes : morceau détaché"_cp1252))
         << groupes[1].message;
     // A group of one line keeps its own message.
     EXPECT_EQ(groupes[2].message, detail[5].message);

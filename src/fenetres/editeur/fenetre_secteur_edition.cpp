@@ -216,8 +216,11 @@ void TForm_secteur::valider_ajout()
     montrer_messages(a.messages);
     if (!a.refuse) {
         document_.ajouter(a, etat.section_courante);
+        // The new element is shown, the view kept where the user works.
+        garder_vue_ = true;
         afficher_ligne(static_cast<int>(a.point_insertion));
         selectionner_ligne(static_cast<std::ptrdiff_t>(a.point_insertion));
+        garder_vue_ = false;
     }
     fin_mode(SpeedButton2, etat.mode_ajout);
 }
