@@ -24,7 +24,7 @@ void dessiner_radar(canevas& c, const t_contexte_radar& contexte)
 {
     t_vue& vue = contexte.vue;
     calculer_bords(vue, c.largeur(), c.hauteur());
-    const t_cadre cadre{c,
+    t_cadre cadre{c,
                         contexte,
                         t_projecteur(vue),
                         facteurs_vue(vue),
@@ -35,6 +35,12 @@ void dessiner_radar(canevas& c, const t_contexte_radar& contexte)
 
     std::optional<t_regions> lues;
     const t_regions* regions = regions_a_dessiner(contexte, lues);
+
+    std::optional<t_noms_permis> noms;
+    if (contexte.parametres.noms_sans_chevauchement && contexte.mesure) {
+        noms = choisir_noms(cadre, *contexte.mesure);
+        cadre.noms = &*noms;
+    }
 
     peindre_fond(cadre);
     c.nom_police(contexte.parametres.police_ecran);
