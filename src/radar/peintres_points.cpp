@@ -48,8 +48,8 @@ void etiquettes_balise(const t_cadre& cadre, const VOR& balise, t_pixel p, std::
 
 void peindre_aeroports(const t_cadre& cadre)
 {
-    pour_chaque_point(cadre, cadre.contexte.secteur.liste_airport, &t_noms_permis::aeroports,
-                      [&](const Airport& a, t_pixel p, bool nom) {
+    const t_secteur& s = cadre.contexte.secteur;
+    pour_chaque_point(cadre, s.liste_airport, &t_noms_permis::aeroports, [&](const Airport& a, t_pixel p, bool nom) {
         const std::int32_t couleur = cadre.couleur_element(a.selectionne, entree_couleur(t_section::airport));
         cadre.c.couleur_stylo(couleur);
         polyligne(cadre.c, {p.x, p.y - 4}, {{p.x, p.y + 4}});
@@ -62,8 +62,8 @@ void peindre_aeroports(const t_cadre& cadre)
 void peindre_fixes(const t_cadre& cadre)
 {
     // Only a fix's own switch counts; "Afficher tout" leaves fixes alone.
-    pour_chaque_point(cadre, cadre.contexte.secteur.liste_fixes, &t_noms_permis::fixes,
-                      [&](const FIXE& f, t_pixel p, bool nom) {
+    const t_secteur& s = cadre.contexte.secteur;
+    pour_chaque_point(cadre, s.liste_fixes, &t_noms_permis::fixes, [&](const FIXE& f, t_pixel p, bool nom) {
         if (!f.visible)
             return;
         const std::int32_t couleur = cadre.couleur_element(f.selectionne, entree_couleur(t_section::fixes));
@@ -76,8 +76,8 @@ void peindre_fixes(const t_cadre& cadre)
 
 void peindre_vor(const t_cadre& cadre)
 {
-    pour_chaque_point(cadre, cadre.contexte.secteur.liste_vor, &t_noms_permis::vor,
-                      [&](const VOR& v, t_pixel p, bool nom) {
+    const t_secteur& s = cadre.contexte.secteur;
+    pour_chaque_point(cadre, s.liste_vor, &t_noms_permis::vor, [&](const VOR& v, t_pixel p, bool nom) {
         const std::int32_t couleur = cadre.couleur_element(v.selectionne, entree_couleur(t_section::vor));
         cadre.c.couleur_stylo(couleur);
         point_central(cadre.c, p);
@@ -94,8 +94,8 @@ void peindre_vor(const t_cadre& cadre)
 
 void peindre_ndb(const t_cadre& cadre)
 {
-    pour_chaque_point(cadre, cadre.contexte.secteur.liste_ndb, &t_noms_permis::ndb,
-                      [&](const VOR& n, t_pixel p, bool nom) {
+    const t_secteur& s = cadre.contexte.secteur;
+    pour_chaque_point(cadre, s.liste_ndb, &t_noms_permis::ndb, [&](const VOR& n, t_pixel p, bool nom) {
         const std::int32_t couleur = cadre.couleur_element(n.selectionne, entree_couleur(t_section::ndb));
         cadre.c.couleur_stylo(couleur);
         point_central(cadre.c, p);
