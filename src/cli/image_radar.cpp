@@ -1,5 +1,7 @@
 #include "cli/image_radar.h"
 
+#include "dessin_qt/canevas_qt.h"
+
 #include "model/chaines.h"
 #include "model/coord.h"
 #include "model/fichier.h"
@@ -9,6 +11,7 @@
 #include <QByteArray>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -84,6 +87,10 @@ std::optional<std::string> creer_image(const t_options_image& options, QImage& i
 void dessiner_session(t_session& session, canevas& c)
 {
     const t_etat_radar etat;
+    const t_parametres& p = session.parametres;
+    std::optional<mesure_texte_qt> mesure;
+    if (p.noms_sans_chevauchement)
+        mesure.emplace(p.police_ecran, p.taille_ecran);
     dessiner_radar(c, {.secteur = session.secteur,
                        .vue = session.vue,
                        .parametres = session.parametres,
@@ -92,7 +99,8 @@ void dessiner_session(t_session& session, canevas& c)
                        .carte = nullptr,
                        .decalage_carte = {},
                        .diagnostic = nullptr,
-                       .regions = &session.document.regions()});
+                       .regions = &session.document.regions(),
+                       .mesure = mesure ? &*mesure : nullptr});
 }
 
 std::optional<std::string> enregistrer_png(const QImage& image, const std::string& chemin)

@@ -59,8 +59,8 @@ std::optional<std::string> ouvrir_session_libre(t_session& session, const std::s
         return erreur;
     t_octets_fichier fichier;
     const auto lire = [&] {
-        contexte.chronometres.mesurer("read",
-                                      [&] { fichier = lire_octets_fichier(chemin, t_utf16::accepte, coeurs_disponibles()); });
+        contexte.chronometres.mesurer(
+            "read", [&] { fichier = lire_octets_fichier(chemin, t_utf16::accepte, coeurs_disponibles()); });
         return fichier.erreur;
     };
     if (auto erreur = lire(); !erreur.empty())
@@ -70,8 +70,8 @@ std::optional<std::string> ouvrir_session_libre(t_session& session, const std::s
     // secteur" reads it, without conversion. Its columns are told on those
     // bytes, as the load reads them.
     const std::string_view octets = fichier.octets;
-    const bool marque = octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF") ||
-                        octets.starts_with("\xEF\xBB\xBF");
+    const bool marque =
+        octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF") || octets.starts_with("\xEF\xBB\xBF");
     t_texte lignes = marque ? t_texte::depuis_octets(vers_cp1252(std::move(fichier.octets)).octets)
                             : t_texte::depuis_octets(std::move(fichier.octets), coeurs_disponibles());
     if (!semble_format_libre(lignes)) {

@@ -24,17 +24,23 @@ void dessiner_radar(canevas& c, const t_contexte_radar& contexte)
 {
     t_vue& vue = contexte.vue;
     calculer_bords(vue, c.largeur(), c.hauteur());
-    const t_cadre cadre{c,
-                        contexte,
-                        t_projecteur(vue),
-                        facteurs_vue(vue),
-                        {vue.bord_haut, vue.bord_bas, vue.bord_est, vue.bord_ouest},
-                        c.largeur(),
-                        c.hauteur()};
+    t_cadre cadre{c,
+                  contexte,
+                  t_projecteur(vue),
+                  facteurs_vue(vue),
+                  {vue.bord_haut, vue.bord_bas, vue.bord_est, vue.bord_ouest},
+                  c.largeur(),
+                  c.hauteur()};
     const auto affiche = [&](t_section section) { return cadre.affiche(entree_couleur(section)); };
 
     std::optional<t_regions> lues;
     const t_regions* regions = regions_a_dessiner(contexte, lues);
+
+    std::optional<t_noms_permis> noms;
+    if (contexte.parametres.noms_sans_chevauchement && contexte.mesure) {
+        noms = choisir_noms(cadre, *contexte.mesure);
+        cadre.noms = &*noms;
+    }
 
     peindre_fond(cadre);
     c.nom_police(contexte.parametres.police_ecran);

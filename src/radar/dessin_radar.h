@@ -8,6 +8,7 @@
 #include "radar/image.h"
 #include "radar/index_geo.h"
 #include "radar/index_routes.h"
+#include "radar/mesure_texte.h"
 #include "radar/vue.h"
 #include "reglages/parametres.h"
 
@@ -37,6 +38,9 @@ struct t_contexte_radar {
     // [REGIONS] and [LABELS] are read once per change of the text; none
     // reads them for this frame.
     t_cache_regions* regions = nullptr;
+    // The size of names in the radar's font, for "noms sans chevauchement";
+    // without it every name is written.
+    t_mesure_texte* mesure = nullptr;
 };
 
 // The whole radar picture onto `c`, in a fixed order: background, the

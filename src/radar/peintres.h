@@ -13,8 +13,15 @@
 #include <string_view>
 #include <vector>
 
+// The names of airports, VORs, NDBs and fixes a frame writes when names
+// must not overlap, per element of each table.
+struct t_noms_permis {
+    std::vector<bool> aeroports, vor, ndb, fixes;
+};
+
 // What every painter of one frame reads: the context, the edges and the
-// projection of this frame, the picture's size.
+// projection of this frame, the picture's size, and the names it may write
+// (none: all of them).
 struct t_cadre {
     canevas& c;
     const t_contexte_radar& contexte;
@@ -23,6 +30,12 @@ struct t_cadre {
     t_bords bords;
     std::int32_t largeur;
     std::int32_t hauteur;
+    const t_noms_permis* noms = nullptr;
+
+    bool nom_permis(std::vector<bool> t_noms_permis::*table, std::size_t i) const
+    {
+        return noms == nullptr || (noms->*table)[i];
+    }
 
     std::int32_t couleur(int entree) const { return contexte.parametres.couleurs[entree].couleur; }
     bool affiche(int entree) const { return contexte.parametres.couleurs[entree].visible; }
@@ -59,6 +72,11 @@ class t_brosse_coloree {
     std::int32_t couleur_ = 0;
     bool choisie_ = false;
 };
+
+// The names a frame writes when they must not overlap: the selected
+// elements' first, then airports, VORs, NDBs and fixes, each in table order;
+// a name whose box would meet a box already kept is left out.
+t_noms_permis choisir_noms(const t_cadre& cadre, t_mesure_texte& mesure);
 
 void peindre_fond(const t_cadre& cadre);
 void peindre_regions(const t_cadre& cadre, const t_regions& regions);

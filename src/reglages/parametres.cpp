@@ -86,7 +86,8 @@ void lire_parametres(const t_fichier_ini& ini, t_parametres& parametres, std::ve
     }
 
     for (const auto& [cle, visible] :
-         {std::pair{cle_regions, &parametres.regions_visibles}, std::pair{cle_labels, &parametres.labels_visibles}})
+         {std::pair{cle_regions, &parametres.regions_visibles}, std::pair{cle_labels, &parametres.labels_visibles},
+          std::pair{cle_noms_sans_chevauchement, &parametres.noms_sans_chevauchement}})
         if (const auto valeur = ini.valeur("afich", cle))
             *visible = *valeur == "true";
 
@@ -112,6 +113,7 @@ void ecrire_parametres(t_fichier_ini& ini, const t_parametres& parametres, const
     }
     ini.ecrire("afich", cle_regions, parametres.regions_visibles ? "true" : "false");
     ini.ecrire("afich", cle_labels, parametres.labels_visibles ? "true" : "false");
+    ini.ecrire("afich", cle_noms_sans_chevauchement, parametres.noms_sans_chevauchement ? "true" : "false");
     for (const t_define& detail : liste_detail)
         ini.ecrire("detail", detail.nom, detail.valeur);
 }

@@ -61,11 +61,15 @@ struct t_parametres {
     // carry their own colours and so have no entry in the colour table.
     bool regions_visibles = true;
     bool labels_visibles = true;
+    // "noms sans chevauchement": a name of an airport, VOR, NDB or fix that
+    // would overlap a name already written is left out.
+    bool noms_sans_chevauchement = false;
 };
 
 // Their keys in [afich].
 constexpr std::string_view cle_regions = "REGIONS";
 constexpr std::string_view cle_labels = "LABELS";
+constexpr std::string_view cle_noms_sans_chevauchement = "NOMS_SANS_CHEVAUCHEMENT";
 
 // Start-up reading: list font, colour table, section names and, replacing
 // `liste_detail`, the colour details. What is missing or does not convert
@@ -73,9 +77,9 @@ constexpr std::string_view cle_labels = "LABELS";
 // a size that is not an integer from 1 to 200, a colour text that is not a colour. When
 // [couleur] has fewer than 20 keys, the entries past its last key keep their
 // whole entry (name, colour and switch). The switches of [REGIONS] and
-// [LABELS] follow their keys in [afich] ("true" alone shows), and like the
-// rest keep their value when the key is missing: a file written before they
-// existed leaves them shown.
+// [LABELS] and "noms sans chevauchement" follow their keys in [afich]
+// ("true" alone sets them), and like the rest keep their value when the key
+// is missing: a file written before they existed leaves them as they were.
 void lire_parametres(const t_fichier_ini& ini, t_parametres& parametres, std::vector<t_define>& liste_detail);
 
 // A font size as typed or stored: a decimal integer within the bounds a

@@ -69,8 +69,10 @@ const t_programme& programme()
         const fs::path dossier = copie.path().toStdString();
         const fs::path chemin = dossier / "veltaro-cli";
         std::error_code erreur;
-        fs::permissions(dossier, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                     fs::perms::others_read | fs::perms::others_exec, erreur);
+        fs::permissions(dossier,
+                        fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec,
+                        erreur);
         if (!erreur && fs::copy_file(VELTARO_CLI, chemin, erreur) && executable_par_personne(chemin)) {
             r.chemin = QString::fromStdString(chemin.string());
             r.en_personne = true;

@@ -315,7 +315,8 @@ TEST(VeltaroCli, LintDetailAndAllLevels)
     const std::vector<t_cas> cas = {
         {{"--detail"},
          {"terrain.sct:18: erreur [point-non-defini]: point 2 ", "terrain.sct:19: erreur [point-non-defini]: point 1 ",
-          "terrain.sct:16: avertissement [trou]: morceau détaché", "terrain.sct:17: avertissement [trou]: morceau détaché"},
+          "terrain.sct:16: avertissement [trou]: morceau détaché",
+          "terrain.sct:17: avertissement [trou]: morceau détaché"},
          "2 erreurs, 2 avertissements"},
         {{"--tout"},
          {"terrain.sct:18: erreur [point-non-defini]: le nom", "terrain.sct:16: avertissement [trou]: la route",

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -109,6 +110,7 @@ class t_menus_radar_test : public QObject {
     void affichage_couleurs_listes_et_enregistrer();
     void affichage_annuler_garde_les_changements_sans_rafraichir();
     void affichage_cache_les_regions_et_les_garde_dans_params();
+    void noms_sans_chevauchement_dans_visibilite_et_dans_params();
 };
 
 void t_menus_radar_test::visibilite_data()
@@ -569,6 +571,35 @@ void t_menus_radar_test::affichage_cache_les_regions_et_les_garde_dans_params()
     });
     relu.fenetres.form1->affichage();
     QVERIFY(!regions_cochees);
+}
+
+// Off by default; the switch of the "visibilité" menu draws again and is
+// kept in params.ini.
+void t_menus_radar_test::noms_sans_chevauchement_dans_visibilite_et_dans_params()
+{
+    t_environnement env;
+    env.charger(QStringLiteral("editeur.sct"));
+    TForm1& radar = *env.fenetres.form1;
+    QCOMPARE(radar.visibilite1->title(), QStringLiteral("visibilité"));
+    QCOMPARE(radar.visibilite1->actions(), (QList<QAction*>{radar.visibilit1, radar.sanschevauchement1}));
+    QCOMPARE(radar.sanschevauchement1->text(), QStringLiteral("noms sans chevauchement"));
+    QVERIFY(radar.sanschevauchement1->isCheckable());
+    QVERIFY(!radar.sanschevauchement1->isChecked());
+    QVERIFY(!env.programme.parametres.noms_sans_chevauchement);
+    // Far out, the sector's names fall on one another.
+    env.programme.vue.echelle = 0.05f;
+    radar.dessiner_radar();
+    const QImage avant = radar.tampon_radar.copy();
+
+    radar.sanschevauchement1->trigger();
+    QVERIFY(env.programme.parametres.noms_sans_chevauchement);
+    // Drawn again at once: the names that met others are gone.
+    QVERIFY(radar.tampon_radar != avant);
+
+    env.fenetres.form_secteur->quitter();
+    t_environnement relu(env.lire(QStringLiteral("params.ini")));
+    QVERIFY(relu.programme.parametres.noms_sans_chevauchement);
+    QVERIFY(relu.fenetres.form1->sanschevauchement1->isChecked());
 }
 
 QTEST_MAIN(t_menus_radar_test)

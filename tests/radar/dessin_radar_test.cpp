@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -48,7 +50,8 @@ class DessinRadar : public testing::Test {
                            .decalage_carte = {},
                            .diagnostic = nullptr,
                            .index_geo = nullptr,
-                           .regions = regions});
+                           .regions = regions,
+                           .mesure = mesure});
         return c.dessins;
     }
 
@@ -114,6 +117,7 @@ class DessinRadar : public testing::Test {
     bool tout_afficher = false;
     const t_image* carte = nullptr;
     t_cache_regions* regions = nullptr;
+    t_mesure_texte* mesure = nullptr;
 };
 
 std::int32_t couleur_de(const t_dessin& d)
@@ -213,6 +217,61 @@ TEST_F(DessinRadar, ASelectedVorIsDrawnInTheHighlightAmongItsNeighbours)
     EXPECT_EQ(textes[3].de, (t_pixel{300, 150}));
     for (const t_dessin& t : textes)
         EXPECT_EQ(t.brosse, couleur(0));
+}
+
+// Texts 8 pixels a character, 10 high.
+class t_mesure_fixe final : public t_mesure_texte {
+  public:
+    std::int32_t largeur(std::string_view texte) override { return 8 * static_cast<std::int32_t>(texte.size()); }
+    std::int32_t hauteur() override { return 10; }
+};
+
+std::vector<std::string> textes_ecrits(const std::vector<t_dessin>& dessins)
+{
+    std::vector<std::string> r;
+    for (const t_dessin& d : de_genre(dessins, t_genre::texte))
+        r.push_back(d.texte);
+    return r;
+}
+
+// Two fixes 2 pixels apart and an airport 5 pixels below them write their
+// names over one another; a VOR further east does not.
+TEST_F(DessinRadar, NamesWithoutOverlapLeaveOutThoseThatMeetAWrittenOne)
+{
+    Airport aeroport;
+    aeroport.nom = "AERO";
+    aeroport.position = {-5.0f / 240, 0};
+    secteur.liste_airport = {aeroport};
+    secteur.liste_fixes = {fixe("FIXA", {0, 0}, true), fixe("FIXB", {0, 2.0f / 240}, true)};
+    secteur.liste_vor = {balise("LOIN", {0, 0.25f})};
+    t_mesure_fixe mesure_fixe;
+    mesure = &mesure_fixe;
+    const std::size_t symboles = de_genre(dessiner(), t_genre::trait).size();
+
+    struct t_cas {
+        const char* quoi;
+        bool sans_chevauchement;
+        bool fixb_choisi;
+        std::vector<std::string> textes;
+    };
+    const t_cas cas[] = {
+        {"switch off: every name", false, false, {"AERO", "FIXA", "FIXB", "LOIN"}},
+        {"airports before fixes", true, false, {"AERO", "LOIN"}},
+        {"the selected name first", true, true, {"FIXB", "LOIN"}},
+    };
+    for (const t_cas& c : cas) {
+        parametres.noms_sans_chevauchement = c.sans_chevauchement;
+        secteur.liste_fixes[1].selectionne = c.fixb_choisi;
+        const auto dessins = dessiner();
+        EXPECT_EQ(textes_ecrits(dessins), c.textes) << c.quoi;
+        // The symbols stay.
+        EXPECT_EQ(de_genre(dessins, t_genre::trait).size(), symboles) << c.quoi;
+    }
+    // A fix hidden by its own switch keeps no room for its name.
+    secteur.liste_fixes[1].selectionne = false;
+    secteur.liste_airport.clear();
+    secteur.liste_fixes[0].visible = false;
+    EXPECT_EQ(textes_ecrits(dessiner()), (std::vector<std::string>{"FIXB", "LOIN"}));
 }
 
 // At 2 pixels per nautical mile the line reaches 20 pixels beyond the

@@ -93,6 +93,7 @@ TEST(Parametres, ReadsTheFileAndWritesEveryKeyBackWhereItStands)
                              "r19=false\n"
                              "REGIONS=true\n"
                              "LABELS=true\n"
+                             "NOMS_SANS_CHEVAUCHEMENT=false\n"
                              "\n"
                              "[outils]\n"
                              "; une section que le programme ne lit pas\n"
@@ -131,6 +132,24 @@ TEST(Parametres, TheGroundMapSwitchesAreShownWhenAnOldFileLacksThem)
         EXPECT_EQ(relu.couleurs[i].nom, p.couleurs[i].nom) << i;
         EXPECT_EQ(relu.couleurs[i].visible, p.couleurs[i].visible) << i;
     }
+}
+
+// Off in a file written before it existed, kept at exit, read back.
+TEST(Parametres, NamesWithoutOverlapAreOffUntilSwitchedOnAndKept)
+{
+    t_fichier_ini ini = lire_fichier_ini(VELTARO_FIXTURES "/reglages/params.ini").ini;
+    t_parametres p;
+    std::vector<t_define> details;
+    lire_parametres(ini, p, details);
+    EXPECT_FALSE(p.noms_sans_chevauchement);
+    ecrire_parametres(ini, p, details);
+    EXPECT_EQ(ini.valeur("afich", "NOMS_SANS_CHEVAUCHEMENT"), "false");
+    p.noms_sans_chevauchement = true;
+    ecrire_parametres(ini, p, details);
+    EXPECT_EQ(ini.valeur("afich", "NOMS_SANS_CHEVAUCHEMENT"), "true");
+    t_parametres relu;
+    lire_parametres(ini, relu, details);
+    EXPECT_TRUE(relu.noms_sans_chevauchement);
 }
 
 TEST(Parametres, AGroundMapSwitchIsShownByTrueInLowerCaseOnly)

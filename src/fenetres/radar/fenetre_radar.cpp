@@ -14,12 +14,14 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
 
 #include <cmath>
+#include <optional>
 
 // The client area: shows `tampon_radar` and hands the mouse to the window.
 // The status bar lies over its bottom strip, as the picture runs under it.
@@ -109,8 +111,14 @@ QWidget* TForm1::zone_radar() const
 void TForm1::construire_menus()
 {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    visibilit1 = menuBar()->addAction(QStringLiteral("visibilité"));
+    visibilite1 = menuBar()->addMenu(QStringLiteral("visibilité"));
+    visibilite1->setObjectName(QStringLiteral("visibilite1"));
+    visibilit1 = visibilite1->addAction(QStringLiteral("portée et cercles"));
     visibilit1->setObjectName(QStringLiteral("visibilit1"));
+    sanschevauchement1 = visibilite1->addAction(QStringLiteral("noms sans chevauchement"));
+    sanschevauchement1->setObjectName(QStringLiteral("sanschevauchement1"));
+    sanschevauchement1->setCheckable(true);
+    sanschevauchement1->setChecked(programme_.parametres.noms_sans_chevauchement);
     affichage1 = menuBar()->addAction(QStringLiteral("affichage"));
     affichage1->setObjectName(QStringLiteral("affichage1"));
     centrer1 = menuBar()->addAction(QStringLiteral("centrer"));
@@ -279,6 +287,10 @@ void TForm1::mesurer(t_pixel curseur)
 void TForm1::dessiner_radar()
 {
     t_diagnostic_params diagnostic(programme_.fichier_params);
+    const t_parametres& p = programme_.parametres;
+    std::optional<mesure_texte_qt> mesure;
+    if (p.noms_sans_chevauchement)
+        mesure.emplace(p.police_ecran, p.taille_ecran);
     const t_contexte_radar contexte{.secteur = secteur_,
                                     .vue = programme_.vue,
                                     .parametres = programme_.parametres,
@@ -289,7 +301,8 @@ void TForm1::dessiner_radar()
                                     .diagnostic = &diagnostic,
                                     .index_geo = &programme_.document.index_geo(),
                                     .index_routes = &programme_.document.index_routes(),
-                                    .regions = &programme_.document.regions()};
+                                    .regions = &programme_.document.regions(),
+                                    .mesure = mesure ? &*mesure : nullptr};
     canevas_qt canevas(tampon_radar);
     ::dessiner_radar(canevas, contexte);
     // What another file changes, over the sector, while the editor compares.

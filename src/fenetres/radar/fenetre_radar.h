@@ -62,7 +62,10 @@ class TForm1 final : public QMainWindow {
     QLabel* panneau0; // `echelle`
     QLabel* panneau1; // cursor position
 
+    // "visibilité": the range dialog and the names' switch.
+    QMenu* visibilite1;
     QAction* visibilit1;
+    QAction* sanschevauchement1;
     QAction* affichage1;
     QAction* centrer1;
     QMenu* carte1;
@@ -83,6 +86,7 @@ class TForm1 final : public QMainWindow {
 
     // The menu commands.
     void visibilite();
+    void noms_sans_chevauchement(bool coche);
     void affichage();
     void centrer();
     void charger();

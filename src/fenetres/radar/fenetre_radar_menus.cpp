@@ -23,6 +23,7 @@
 void TForm1::brancher_menus()
 {
     connect(visibilit1, &QAction::triggered, this, &TForm1::visibilite);
+    connect(sanschevauchement1, &QAction::toggled, this, &TForm1::noms_sans_chevauchement);
     connect(affichage1, &QAction::triggered, this, &TForm1::affichage);
     connect(centrer1, &QAction::triggered, this, &TForm1::centrer);
     connect(charger1, &QAction::triggered, this, &TForm1::charger);
@@ -45,6 +46,14 @@ void TForm1::visibilite()
     changer_distance_visu(vue, distance_visu, dialogue.TrackBar1->value(), ratio, zone_radar()->width());
     vue.espacement_cercles = dialogue.TrackBar2->value();
     programme_.document.regler_distance_visu(distance_visu);
+    if (secteur_.secteur_charge)
+        dessiner_radar();
+}
+
+void TForm1::noms_sans_chevauchement(bool coche)
+{
+    // Kept in params.ini with the other display settings.
+    programme_.parametres.noms_sans_chevauchement = coche;
     if (secteur_.secteur_charge)
         dessiner_radar();
 }
