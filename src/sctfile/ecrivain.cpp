@@ -1,5 +1,6 @@
 #include "sctfile/ecrivain.h"
 
+#include "model/chaines.h"
 #include "model/coord.h"
 #include "model/cp1252.h"
 #include "reglages/texte_qt.h"
@@ -198,11 +199,12 @@ void ecrire_secteur(t_secteur& s, const t_textes_info& boites_info, t_progressio
     r.ajouter("; Ce fichier secteur a été écrit par le logiciel Veltaro"_cp1252);
     r.ajouter("; par réunion des fichiers secteurs"_cp1252);
     // Paths are held as the platform names files; the text is Windows-1252.
+    // A file's name may hold a line end: it must not add lines to the text.
     for (const std::string& chemin : s.fichiers_sources)
-        r.ajouter(";  " + chemin_en_cp1252(chemin));
+        r.ajouter(";  " + sur_une_ligne(chemin_en_cp1252(chemin)));
     r.ajouter("; réunion des secteurs"_cp1252);
     for (const std::string& nom : s.noms_secteurs)
-        r.ajouter(";  " + nom);
+        r.ajouter(";  " + sur_une_ligne(nom));
     r.ajouter_entete("[INFO]");
     for (std::size_t k = 0; k < boites_info.size(); ++k)
         s.info_lignes[k] = r.ajouter(boites_info[k], {static_cast<std::int32_t>(k), t_section::info, 0});

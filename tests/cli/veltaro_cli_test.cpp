@@ -206,6 +206,26 @@ TEST(VeltaroCli, MergeWritesTheRewrittenTextAndReportsEachFileInError)
     QFile::remove(sortie);
 }
 
+// A merged file's name is written into a comment line: a name holding line
+// ends must not add a fix nor a second [FIXES] header hiding the real fixes.
+TEST(VeltaroCli, AMergedFileNameHoldingLineEndsAddsNoLine)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString piege = dossier.filePath("x\n[FIXES]\nEVIL1 N045.00.00.000 E005.00.00.000\n[GEO]\n.sct");
+    ASSERT_TRUE(QFile::copy(VELTARO_FIXTURES "/cli/secteur.sct", piege));
+    const QString sortie = dossier.filePath("sortie.sct");
+    const t_execution e = lancer({"merge", "secteur.sct", piege, "-o", sortie});
+    ASSERT_EQ(e.statut, 0) << e.erreurs;
+    const QJsonObject d = dump({sortie});
+    // The same fix in both files is merged into one.
+    const QJsonArray fixes = d["liste_fixes"].toArray();
+    ASSERT_EQ(fixes.size(), 1);
+    EXPECT_EQ(fixes[0]["nom"].toString(), "ABCDE");
+    const QJsonArray sections = d["sections_trouvees"].toArray();
+    EXPECT_EQ(std::ranges::count(sections, QJsonValue("FIXES")), 1) << QJsonDocument(sections).toJson().toStdString();
+}
+
 TEST(VeltaroCli, AnOutputThatCannotBeWrittenIsAFailure)
 {
     const t_execution e = lancer({"dump", "secteur.sct"}, "/dev/full");

@@ -148,6 +148,23 @@ TEST(EcrireSecteur, PathsAreWrittenInWindows1252)
     EXPECT_EQ(s.texte_secteur[2], ";  /tmp/r\xE9seau \x80 ?.sct");
 }
 
+// A name written into a comment line stays one line once the text is saved
+// and read again: a file name holding "\n[FIXES]\n..." must add no fix.
+TEST(EcrireSecteur, NamesInTheHeaderAreOneLineEach)
+{
+    t_secteur s;
+    s.fichiers_sources = {"x\n[FIXES]\nEVIL1 N045.00.00.000 E005.00.00.000\r.sct"};
+    s.noms_secteurs = {"NOM\x1A\x7F\tFIN"};
+    t_progression_muette progression;
+    ecrire_secteur(s, {}, progression);
+    EXPECT_EQ(s.texte_secteur[2], ";  x?[FIXES]?EVIL1 N045.00.00.000 E005.00.00.000?.sct");
+    EXPECT_EQ(s.texte_secteur[4], ";  NOM??\tFIN");
+    std::string octets;
+    for (std::size_t i = 0; i < s.texte_secteur.size(); ++i)
+        octets += std::string(s.texte_secteur[i]) + "\r\n";
+    EXPECT_EQ(t_texte::depuis_octets(octets), s.texte_secteur);
+}
+
 TEST(EcrireSecteur, ProgressNamesTheWritingAndFollowsTheLastLineWritten)
 {
     struct t_progression_notee final : t_progression {
