@@ -210,9 +210,13 @@ void ecrire_secteur(t_secteur& s, const t_textes_info& boites_info, t_progressio
         s.info_lignes[k] = r.ajouter(boites_info[k], {static_cast<std::int32_t>(k), t_section::info, 0});
     for (int i = 0; i < 3; ++i)
         r.ajouter(";");
-    // The definitions keep their `ligne`: only the element sections are renumbered.
-    for (const t_define& d : s.liste_define)
-        r.ajouter("#define " + d.nom + " " + d.valeur);
+    // A definition takes the line written for it, as the reader would give
+    // it: one the merge added has no line of its own text, which the
+    // rewritten text no longer holds anyway.
+    for (std::size_t i = 0; i < s.liste_define.size(); ++i) {
+        t_define& d = s.liste_define[i];
+        d.ligne = r.ajouter("#define " + d.nom + " " + d.valeur, {static_cast<std::int32_t>(i), t_section::define, 0});
+    }
 
     for (t_section section : sections_dans_l_ordre)
         ecrire_section(r, s, section);

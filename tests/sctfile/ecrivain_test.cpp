@@ -134,9 +134,9 @@ TEST(EcrireSecteur, LaysOutEverySectionWithItsColumnsAndRenumbers)
     EXPECT_EQ(s.liste_sid[0].ligne, s.liste_sid[0].points[0].ligne);
     verifie(s.liste_artcc_low[0].ligne, t_section::artcc_low, 0);
     verifie(s.liste_geo[1].ligne, t_section::geo, 1);
-    // Definitions keep their line and get no line-map entry.
-    EXPECT_EQ(s.liste_define[0].ligne, 7);
-    EXPECT_EQ(s.lignes_secteur[21].section, t_section::aucune);
+    // Definitions take their line, as a read of the text would give it.
+    EXPECT_EQ(s.texte_secteur[21], "#define COTE 255");
+    verifie(s.liste_define[0].ligne, t_section::define, 0);
 }
 
 TEST(EcrireSecteur, PathsAreWrittenInWindows1252)
