@@ -1,5 +1,6 @@
 #include "model/fichier.h"
 
+#include "model/marque_utf8.h"
 #include "model/pages.h"
 #include "model/parallele.h"
 
@@ -268,6 +269,7 @@ t_lecture_fichier lire_fichier(const std::string& chemin, t_coeurs coeurs)
         r.erreur = std::move(fichier.erreur);
         return r;
     }
+    r.marque_utf8 = oter_marque_utf8(fichier.octets);
     try {
         r.lignes = t_texte::depuis_octets(std::move(fichier.octets), coeurs);
     } catch (const std::bad_alloc&) {
@@ -278,8 +280,37 @@ t_lecture_fichier lire_fichier(const std::string& chemin, t_coeurs coeurs)
     return r;
 }
 
+namespace {
+
+// A save writes a temporary file beside the target, named after it with
+// ".XXXXXX" added: a valid name within that much of the longest name its
+// folder takes cannot be saved safely, whatever the system would say of the
+// temporary name.
+constexpr std::size_t suffixe_temporaire = 7;
+
+std::optional<std::string> nom_trop_long(const std::string& chemin)
+{
+    const std::filesystem::path p(chemin);
+    const std::size_t longueur = p.filename().string().size();
+    const std::string dossier = p.parent_path().empty() ? "." : p.parent_path().string();
+    const long maximum = ::pathconf(dossier.c_str(), _PC_NAME_MAX);
+    if (maximum <= 0 || longueur + suffixe_temporaire <= static_cast<std::size_t>(maximum) ||
+        longueur > static_cast<std::size_t>(maximum))
+        return std::nullopt;
+    return message("d'enregistrer", chemin,
+                   "nom trop long pour un enregistrement sûr (" + std::to_string(longueur) +
+                       " octets) : le fichier temporaire écrit à côté y ajoute " +
+                       std::to_string(suffixe_temporaire) + " octets et le dossier n'en permet que " +
+                       std::to_string(maximum) + " ; raccourcissez le nom à " +
+                       std::to_string(maximum - static_cast<long>(suffixe_temporaire)) + " octets");
+}
+
+} // namespace
+
 std::optional<std::string> verifier_cible(const std::string& chemin)
 {
+    if (auto refus = nom_trop_long(chemin))
+        return refus;
     struct stat etat {};
     if (::stat(chemin.c_str(), &etat) == 0) {
         if (S_ISREG(etat.st_mode))

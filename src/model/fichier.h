@@ -12,7 +12,8 @@
 
 struct t_lecture_fichier {
     t_texte lignes;
-    std::string erreur; // empty when the file was read
+    std::string erreur;       // empty when the file was read
+    bool marque_utf8 = false; // the file opened with UTF-8's mark, taken off
 };
 
 struct t_octets_fichier {
@@ -38,12 +39,14 @@ enum class t_utf16 { refuse, accepte };
 t_octets_fichier lire_octets_fichier(const std::string& chemin, t_utf16 utf16 = t_utf16::refuse,
                                      t_coeurs coeurs = t_coeurs::un);
 
-// The lines of a file, split at CR LF, lone CR or lone LF, read as above.
+// The lines of a file, split at CR LF, lone CR or lone LF, read as above;
+// a UTF-8 byte-order mark is no part of the first line.
 t_lecture_fichier lire_fichier(const std::string& chemin, t_coeurs coeurs = t_coeurs::un);
 
 // Why `chemin` cannot take a saved file, before anything is written: it
 // exists and is no regular file (a device, a pipe, a folder, which the
-// rename would replace), or its folder is missing. Nothing when it can.
+// rename would replace), or its folder is missing, or its name is so long
+// that the temporary file beside it could not be named. Nothing when it can.
 std::optional<std::string> verifier_cible(const std::string& chemin);
 
 // Writes every line followed by CR LF, through a temporary file beside the
