@@ -153,6 +153,12 @@ TEST(VeltaroCli, FailuresExitWithTwoAndOneLineOnStandardError)
         {{"merge", "secteur.sct", "-o", "sortie.sct"}, "merge"},
         {{"merge", "secteur.sct", "absent.sct", "-o", "/tmp/veltaro-cli-jamais.sct"}, "absent.sct"},
         {{"merge", "secteur.sct", "secteur.sct", "-o", "/dossier-absent/sortie.sct"}, "/dossier-absent/sortie.sct"},
+        // An option that takes one value is given once: a second would win unseen.
+        {{"merge", "secteur.sct", "secteur.sct", "-o", "/tmp/a.sct", "-o", "/tmp/b.sct"}, "« -o » est donnée deux fois"},
+        {{"render", "secteur.sct", "-o", "/tmp/a.png", "--size", "10x10", "--size", "20x20"}, "« --size »"},
+        {{"check", "secteur.sct", "--params", "params.ini", "--params", "params.ini"}, "« --params »"},
+        // After "--" an option is a file.
+        {{"check", "--", "--timings"}, "--timings"},
     };
     for (const auto& [arguments, cite] : cas) {
         const std::string ligne = arguments.join(' ').toStdString();
@@ -162,6 +168,20 @@ TEST(VeltaroCli, FailuresExitWithTwoAndOneLineOnStandardError)
         EXPECT_EQ(nombre_de_lignes(e.erreurs), 1u) << ligne << ": " << e.erreurs;
         EXPECT_NE(e.erreurs.find(cite), std::string::npos) << ligne << ": " << e.erreurs;
     }
+}
+
+// "--" ends the options: a file whose name starts with "-" can be named.
+TEST(VeltaroCli, TwoDashesEndTheOptions)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    ASSERT_TRUE(QFile::copy(VELTARO_FIXTURES "/cli/secteur.sct", dossier.filePath("-o")));
+    QProcess processus;
+    processus.setWorkingDirectory(dossier.path());
+    const t_execution e = executer_veltaro_cli(processus, {"check", "--timings", "--", "-o"});
+    EXPECT_EQ(e.statut, 0) << e.erreurs;
+    EXPECT_EQ(e.sortie, "8 elements, 0 errors\n");
+    EXPECT_NE(e.erreurs.find("read: "), std::string::npos);
 }
 
 TEST(VeltaroCli, DumpWithMergesShowsTheMergedModel)
