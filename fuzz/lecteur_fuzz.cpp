@@ -54,6 +54,11 @@ bool lignes_renumerotees(const t_secteur& s)
     for (std::size_t i = 0; i < s.liste_geo.size(); ++i)
         if (!nomme(s.liste_geo[i].ligne, t_section::geo, i))
             return false;
+    // A definition the merge took from the other text, whatever stood
+    // before its "#define" there, has the line the writer gave it.
+    for (std::size_t i = 0; i < s.liste_define.size(); ++i)
+        if (!nomme(s.liste_define[i].ligne, t_section::define, i))
+            return false;
     for (t_section section : sections_dans_l_ordre)
         if (const std::vector<ROUTE>* table = table_routes(s, section))
             for (std::size_t i = 0; i < table->size(); ++i)

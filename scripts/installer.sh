@@ -3,7 +3,8 @@
 # As root it runs apt-get; otherwise it prints the apt-get line to run.
 set -euo pipefail
 
-paquets=(cmake ninja-build g++ pkg-config dpkg-dev qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libxxhash-dev ccache qt6-translations-l10n libgdal-dev gdal-bin "$@")
+paquets=(cmake ninja-build g++ pkg-config dpkg-dev qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libxxhash-dev ccache qt6-translations-l10n
+         libgdal-dev gdal-bin clang libclang-rt-14-dev "$@")
 
 manquants=()
 for p in "${paquets[@]}"; do

@@ -18,6 +18,9 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DVELTARO_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+# Each fuzz target a minute from a fixed seed, its own consistency checks
+# included: what fuzzing finds is found here before a user does.
+bash scripts/fuzz.sh 60 1
 
 cmake -S . -B build-asan -G Ninja -DVELTARO_WERROR=ON -DVELTARO_SANITIZE=ON -DVELTARO_BENCH=OFF \
     -DCMAKE_BUILD_TYPE=Debug

@@ -2,6 +2,7 @@
 
 #include "fenetres/communes/interactions.h"
 #include "fenetres/communes/programme.h"
+#include "reglages/mise_de_cote.h"
 #include "reglages/texte_qt.h"
 
 #include <QDir>
@@ -15,8 +16,11 @@ void demarrer(t_programme& p, t_interactions& interactions)
     p.chemin_params = p.dossier_depart + QDir::separator() + QStringLiteral("params.ini");
     t_lecture_ini lecture = lire_fichier_ini(vers_chemin(p.chemin_params));
     // A missing file leaves the built-in settings; "exit" then writes it.
+    // An unreadable one is set aside first, so that exit does not replace it.
+    // Messages are UTF-8, as the paths they name.
     if (!lecture.erreur.empty() && !lecture.absent)
-        interactions.informer(nullptr, vers_qt(lecture.erreur));
+        interactions.informer(nullptr,
+                              QString::fromStdString(mettre_de_cote(vers_chemin(p.chemin_params), lecture.erreur)));
     p.fichier_params = std::move(lecture.ini);
 
     t_secteur& s = p.document.secteur();

@@ -9,6 +9,13 @@ bool prend_une_valeur(const t_commande& commande, std::string_view option)
     return option == "--params" || std::ranges::find(commande.options, option) != commande.options.end();
 }
 
+// The options given once per file or per rule; any other option that takes
+// a value is given once: a second value would silently win over the first.
+bool se_repete(std::string_view option)
+{
+    return option == "--merge" || option == "--ignore" || option == "--calque";
+}
+
 } // namespace
 
 std::optional<std::string> t_arguments::option(std::string_view nom) const
@@ -28,9 +35,15 @@ t_analyse analyser_arguments(const t_commande& commande, std::span<const std::st
 {
     t_analyse r;
     t_arguments& a = r.arguments;
+    bool fin_des_options = false;
     for (std::size_t i = 0; i < mots.size(); ++i) {
         const std::string& mot = mots[i];
-        if (mot == "--timings") {
+        // After "--" every word is a file, one named "-o" or "--x" included.
+        if (fin_des_options) {
+            a.fichiers.push_back(mot);
+        } else if (mot == "--") {
+            fin_des_options = true;
+        } else if (mot == "--timings") {
             a.timings = true;
         } else if (std::ranges::find(commande.drapeaux, mot) != commande.drapeaux.end()) {
             a.drapeaux.push_back(mot);
@@ -43,7 +56,12 @@ t_analyse analyser_arguments(const t_commande& commande, std::span<const std::st
                 r.erreur = "l'option « " + mot + " » attend une valeur";
                 return r;
             }
-            a.options[mot].push_back(mots[++i]);
+            std::vector<std::string>& valeurs = a.options[mot];
+            if (!valeurs.empty() && !se_repete(mot)) {
+                r.erreur = "l'option « " + mot + " » est donnée deux fois";
+                return r;
+            }
+            valeurs.push_back(mots[++i]);
         } else {
             a.fichiers.push_back(mot);
         }

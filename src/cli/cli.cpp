@@ -6,6 +6,7 @@
 #include "model/version.h"
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -20,7 +21,9 @@ void ecrire_aide(std::ostream& sortie)
     sortie << "\nOptions communes :\n"
               "  --params FICHIER  lit d'abord ce fichier de réglages, comme l'éditeur lit params.ini\n"
               "                    (sans elle : aucun détail de couleur, les couleurs par défaut)\n"
-              "  --timings         écrit ensuite sur la sortie d'erreur la durée de chaque phase\n\n"
+              "  --timings         écrit ensuite sur la sortie d'erreur la durée de chaque phase\n"
+              "  --                termine les options : les mots suivants sont des fichiers\n"
+              "Une option à valeur se donne une fois, sauf --merge, --ignore et --calque.\n\n"
               "Les textes des secteurs (Windows-1252) sont écrits en UTF-8.\n"
               "Codes de sortie : 0 succès ; 1 secteur lu avec des erreurs (check, lint),\n"
               "lignes non comprises (import), ou différences trouvées (diff) ;\n"
@@ -34,6 +37,19 @@ const t_commande* trouver(std::string_view nom)
     return i == c.end() ? nullptr : *i;
 }
 
+// A sector too large for the memory the process may take ends the command
+// with a message rather than an abort; the outputs are only ever replaced
+// once their whole content is ready, so none is left half written.
+int executer_sans_manquer_de_memoire(const t_commande& commande, const t_arguments& arguments, t_contexte& contexte)
+{
+    try {
+        return commande.executer(arguments, contexte);
+    } catch (const std::bad_alloc&) {
+        return echouer(contexte, "mémoire insuffisante pour « " + std::string(commande.nom) +
+                                     " » : le fichier est trop grand pour la mémoire disponible");
+    }
+}
+
 } // namespace
 
 int echouer(t_contexte& contexte, std::string_view message)
@@ -45,7 +61,9 @@ int echouer(t_contexte& contexte, std::string_view message)
 int executer_cli(std::span<const std::string> mots, std::ostream& sortie, std::ostream& erreurs)
 {
     t_contexte contexte{sortie, erreurs, {}};
-    if (std::ranges::find(mots, "--help") != mots.end()) {
+    // After "--" a word "--help" is a file's name.
+    const auto fin_des_options = std::ranges::find(mots, "--");
+    if (std::find(mots.begin(), fin_des_options, "--help") != fin_des_options) {
         ecrire_aide(sortie);
         return sortie_succes;
     }
@@ -63,7 +81,7 @@ int executer_cli(std::span<const std::string> mots, std::ostream& sortie, std::o
         return echouer(contexte, analyse.erreur);
     if (const auto refus = verifier_sorties(*commande, analyse.arguments))
         return echouer(contexte, *refus);
-    int statut = commande->executer(analyse.arguments, contexte);
+    int statut = executer_sans_manquer_de_memoire(*commande, analyse.arguments, contexte);
     // A full disk behind a redirection must not pass for a success.
     if (!sortie.flush())
         statut = echouer(contexte, "impossible d'écrire sur la sortie standard");

@@ -36,7 +36,7 @@ int executer_check(const t_arguments& arguments, t_contexte& contexte)
     if (s.erreur_lecture) {
         std::string message = s.message_erreurs;
         std::ranges::replace(message, '\r', '\n');
-        contexte.sortie << cp1252_vers_utf8(message) << '\n';
+        contexte.sortie << cp1252_pour_terminal(message) << '\n';
     }
     contexte.sortie << nombre_elements(s) << " elements, " << nombre_erreurs(s) << " errors\n";
     return s.erreur_lecture ? sortie_secteur_en_erreur : sortie_succes;

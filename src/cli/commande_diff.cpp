@@ -49,7 +49,7 @@ void ecrire_lignes(std::ostream& sortie, const std::vector<t_difference>& differ
 {
     std::string texte;
     for (const t_difference& d : differences) {
-        texte += cp1252_vers_utf8(texte_difference(d));
+        texte += cp1252_pour_terminal(texte_difference(d));
         texte += '\n';
     }
     sortie << texte;

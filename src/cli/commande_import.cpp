@@ -119,7 +119,7 @@ int executer_import(const t_arguments& arguments, t_contexte& contexte)
             return echouer(contexte, *erreur);
     std::string texte = texte_rapport_import(import.rapport);
     std::ranges::replace(texte, '\r', '\n');
-    contexte.erreurs << utf8_valide(source) << " :\n" << cp1252_vers_utf8(texte) << '\n';
+    contexte.erreurs << utf8_valide(source) << " :\n" << cp1252_pour_terminal(texte) << '\n';
     return import.rapport.tout_compris() ? sortie_succes : sortie_secteur_en_erreur;
 }
 

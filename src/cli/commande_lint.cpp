@@ -41,7 +41,7 @@ void ecrire_lignes(std::ostream& sortie, const std::string& fichier, const std::
         texte += " [";
         texte += c.regle;
         texte += "]: ";
-        texte += cp1252_vers_utf8(c.message);
+        texte += cp1252_pour_terminal(c.message);
         texte += '\n';
     }
     sortie << texte << compter(constats, t_gravite::erreur) << " erreurs, "

@@ -18,7 +18,7 @@ int executer_merge(const t_arguments& arguments, t_contexte& contexte)
     auto rapporter = [&](const std::string& chemin, const std::string& message_erreurs) {
         std::string message = message_erreurs;
         std::ranges::replace(message, '\r', '\n');
-        contexte.erreurs << utf8_valide(chemin) << " :\n" << cp1252_vers_utf8(message) << '\n';
+        contexte.erreurs << utf8_valide(chemin) << " :\n" << cp1252_pour_terminal(message) << '\n';
     };
     if (const auto erreur = fusionner_fichiers(session, autres, contexte.chronometres, rapporter))
         return echouer(contexte, *erreur);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -42,6 +43,25 @@ bool meme_fichier(const t_identite& a, const t_identite& b)
     return a.chemin == b.chemin;
 }
 
+// A save creates its temporary file in the output's folder and, to replace
+// the output, must be let write it. Checked for every output before any is
+// written: a report that cannot be written must not come after the sector
+// was.
+std::optional<std::string> verifier_droits(const std::string& chemin)
+{
+    const std::filesystem::path p(chemin);
+    const std::string dossier = p.parent_path().empty() ? "." : p.parent_path().string();
+    const auto refus = [&](std::string_view raison) {
+        return "impossible d'enregistrer le fichier « " + chemin + " » : permission refusée (" + std::string(raison) +
+               ")";
+    };
+    if (::access(chemin.c_str(), F_OK) == 0 && ::access(chemin.c_str(), W_OK) != 0)
+        return refus("fichier en lecture seule");
+    if (::access(dossier.c_str(), W_OK | X_OK) != 0)
+        return refus("dossier protégé en écriture");
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> verifier_sorties(std::span<const std::string> entrees, std::span<const t_sortie> sorties,
@@ -49,6 +69,9 @@ std::optional<std::string> verifier_sorties(std::span<const std::string> entrees
 {
     for (const t_sortie& s : sorties)
         if (auto refus = verifier_cible(s.chemin))
+            return refus;
+    for (const t_sortie& s : sorties)
+        if (auto refus = verifier_droits(s.chemin))
             return refus;
     const std::optional<t_identite> identite_base = base ? std::optional(identite(*base)) : std::nullopt;
     std::vector<t_identite> vues;

@@ -7,6 +7,7 @@
 #include "editor/portees.h"
 #include "model/cp1252.h"
 #include "model/fichier.h"
+#include "model/marque_utf8.h"
 #include "model/version.h"
 #include "reglages/texte_qt.h"
 #include "sctfile/lecteur.h"
@@ -204,7 +205,7 @@ t_resultat_fusion t_document::fusionner(const std::string& chemin, t_progression
 
 std::optional<std::string> t_document::enregistrer(const std::string& chemin)
 {
-    if (auto erreur = enregistrer_lignes(secteur_.texte_secteur, chemin))
+    if (auto erreur = enregistrer_lignes(secteur_.texte_secteur, chemin, secteur_.marque_utf8 ? marque_utf8 : ""))
         return erreur;
     secteur_.fichier_secteur = chemin;
     noter_fichier(chemin);

@@ -173,3 +173,14 @@ std::optional<std::int32_t> lire_entier(std::string_view s)
         return std::nullopt;
     return valeur;
 }
+
+std::string sur_une_ligne(std::string_view texte)
+{
+    std::string ligne(texte);
+    for (char& c : ligne) {
+        const auto o = static_cast<unsigned char>(c);
+        if ((o < 32 && c != '\t') || o == 127)
+            c = '?';
+    }
+    return ligne;
+}

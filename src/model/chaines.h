@@ -32,6 +32,11 @@ std::string_view colonnes_jusqu_a_la_fin(std::string_view ligne, std::size_t pre
 // The words of a text: its runs of bytes that are not blanks, in order.
 std::vector<std::string_view> mots(std::string_view texte);
 
+// A text to be written as one line of a file: every control byte (0 to 31
+// and 127) but the tab becomes "?", so that no line end, form feed or DOS
+// end-of-file mark inside it can start another line or end the file early.
+std::string sur_une_ligne(std::string_view texte);
+
 // Everything after the first ";", or empty without one.
 std::string_view commentaire_de(std::string_view ligne);
 

@@ -1,5 +1,6 @@
 #include "model/fichier.h"
 
+#include "model/marque_utf8.h"
 #include "model/pages.h"
 #include "model/parallele.h"
 
@@ -276,6 +277,7 @@ t_lecture_fichier lire_fichier(const std::string& chemin, t_coeurs coeurs)
         r.erreur = std::move(fichier.erreur);
         return r;
     }
+    r.marque_utf8 = oter_marque_utf8(fichier.octets);
     try {
         r.lignes = t_texte::depuis_octets(std::move(fichier.octets), coeurs);
     } catch (const std::bad_alloc&) {
@@ -392,12 +394,12 @@ bool ecrire_tout(QSaveFile& f, std::string_view octets)
 
 } // namespace
 
-std::optional<std::string> enregistrer_lignes(const t_texte& lignes, const std::string& chemin)
+std::optional<std::string> enregistrer_lignes(const t_texte& lignes, const std::string& chemin, std::string_view debut)
 {
-    return enregistrer_par(chemin, [&lignes](QSaveFile& f) {
+    return enregistrer_par(chemin, [&lignes, debut](QSaveFile& f) {
         // Lines are gathered in blocks: one write per line would cost a call each.
         constexpr std::size_t taille_bloc = 1 << 20;
-        std::string bloc;
+        std::string bloc(debut);
         bloc.reserve(taille_bloc + 4096);
         for (std::size_t i = 0; i < lignes.size(); ++i) {
             bloc += lignes[i];

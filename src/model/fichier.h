@@ -12,7 +12,8 @@
 
 struct t_lecture_fichier {
     t_texte lignes;
-    std::string erreur; // empty when the file was read
+    std::string erreur;       // empty when the file was read
+    bool marque_utf8 = false; // the file opened with UTF-8's mark, taken off
 };
 
 struct t_octets_fichier {
@@ -38,7 +39,8 @@ enum class t_utf16 { refuse, accepte };
 t_octets_fichier lire_octets_fichier(const std::string& chemin, t_utf16 utf16 = t_utf16::refuse,
                                      t_coeurs coeurs = t_coeurs::un);
 
-// The lines of a file, split at CR LF, lone CR or lone LF, read as above.
+// The lines of a file, split at CR LF, lone CR or lone LF, read as above;
+// a UTF-8 byte-order mark is no part of the first line.
 t_lecture_fichier lire_fichier(const std::string& chemin, t_coeurs coeurs = t_coeurs::un);
 
 // Why `chemin` cannot take a saved file, before anything is written: it
@@ -50,7 +52,9 @@ std::optional<std::string> verifier_cible(const std::string& chemin);
 // target renamed over it on success, so that a failed save leaves the old
 // file whole. The target is first checked by `verifier_cible`. Returns a
 // French message naming the file and the reason, or nothing on success.
-std::optional<std::string> enregistrer_lignes(const t_texte& lignes, const std::string& chemin);
+// `debut` is written before the first line (a byte-order mark).
+std::optional<std::string> enregistrer_lignes(const t_texte& lignes, const std::string& chemin,
+                                              std::string_view debut = {});
 
 // The same for bytes written as they are (a picture).
 std::optional<std::string> enregistrer_octets(std::string_view octets, const std::string& chemin);

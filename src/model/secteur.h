@@ -193,6 +193,8 @@ struct t_secteur {
     std::vector<std::string> fichiers_sources;
     std::vector<std::string> noms_secteurs;
     std::string fichier_secteur;
+    // `fichier_secteur` opened with UTF-8's byte-order mark: saving writes it back.
+    bool marque_utf8 = false;
     std::string message_erreurs;
     bool erreur_lecture = false;
     bool secteur_charge = false;

@@ -12,7 +12,9 @@ t_resultat_chargement charger_secteur(t_secteur& s, const std::string& chemin, t
         r.erreur = std::move(fichier.erreur);
         return r;
     }
-    return charger_lignes(s, chemin, std::move(fichier.lignes), progression, taches);
+    r = charger_lignes(s, chemin, std::move(fichier.lignes), progression, taches);
+    s.marque_utf8 = fichier.marque_utf8;
+    return r;
 }
 
 t_resultat_chargement charger_lignes(t_secteur& s, const std::string& chemin, t_texte lignes,
@@ -20,6 +22,7 @@ t_resultat_chargement charger_lignes(t_secteur& s, const std::string& chemin, t_
 {
     t_resultat_chargement r;
     s.fichier_secteur = chemin;
+    s.marque_utf8 = false;
     s.fichiers_sources = {chemin};
     s.noms_secteurs.clear();
     s.sections_trouvees = noms_des_sections(lignes);

@@ -1,5 +1,6 @@
 #include "sctfile/ecrivain.h"
 
+#include "model/chaines.h"
 #include "model/coord.h"
 #include "model/cp1252.h"
 #include "reglages/texte_qt.h"
@@ -198,19 +199,24 @@ void ecrire_secteur(t_secteur& s, const t_textes_info& boites_info, t_progressio
     r.ajouter("; Ce fichier secteur a été écrit par le logiciel Veltaro"_cp1252);
     r.ajouter("; par réunion des fichiers secteurs"_cp1252);
     // Paths are held as the platform names files; the text is Windows-1252.
+    // A file's name may hold a line end: it must not add lines to the text.
     for (const std::string& chemin : s.fichiers_sources)
-        r.ajouter(";  " + chemin_en_cp1252(chemin));
+        r.ajouter(";  " + sur_une_ligne(chemin_en_cp1252(chemin)));
     r.ajouter("; réunion des secteurs"_cp1252);
     for (const std::string& nom : s.noms_secteurs)
-        r.ajouter(";  " + nom);
+        r.ajouter(";  " + sur_une_ligne(nom));
     r.ajouter_entete("[INFO]");
     for (std::size_t k = 0; k < boites_info.size(); ++k)
         s.info_lignes[k] = r.ajouter(boites_info[k], {static_cast<std::int32_t>(k), t_section::info, 0});
     for (int i = 0; i < 3; ++i)
         r.ajouter(";");
-    // The definitions keep their `ligne`: only the element sections are renumbered.
-    for (const t_define& d : s.liste_define)
-        r.ajouter("#define " + d.nom + " " + d.valeur);
+    // A definition takes the line written for it, as the reader would give
+    // it: one the merge added has no line of its own text, which the
+    // rewritten text no longer holds anyway.
+    for (std::size_t i = 0; i < s.liste_define.size(); ++i) {
+        t_define& d = s.liste_define[i];
+        d.ligne = r.ajouter("#define " + d.nom + " " + d.valeur, {static_cast<std::int32_t>(i), t_section::define, 0});
+    }
 
     for (t_section section : sections_dans_l_ordre)
         ecrire_section(r, s, section);

@@ -86,7 +86,11 @@ TEST(Render, ACentreOffTheEarthOrAViewTallerThanItIsRefused)
         {"--range", "21601"},   {"--range", "2147483647"},  {"--range", "-100"},    {"--size", "16385x10"},
     };
     for (const auto& [option, valeur] : mauvais) {
-        const t_rendu r = rendre({"-o", chemin, "--size", "40x30", std::string(option), std::string(valeur)});
+        // --size is given once: a small picture, unless the case is the size.
+        std::vector<std::string> mots{"-o", chemin, std::string(option), std::string(valeur)};
+        if (option != "--size")
+            mots.insert(mots.end(), {"--size", "40x30"});
+        const t_rendu r = rendre(mots);
         EXPECT_EQ(r.statut, 2) << valeur;
         EXPECT_NE(r.erreurs.find("invalide \u00AB " + std::string(valeur) + " \u00BB"), std::string::npos) << r.erreurs;
     }

@@ -312,6 +312,12 @@ TEST_F(Refus, AFileOrFolderTheUserMayNotUse)
         {{"import", "secteur.sct", "-o", "ferme/sortie.sct"},
          "impossible d'enregistrer le fichier « ferme/sortie.sct » : permission refusée (dossier "
          "protégé en écriture)"},
+        // Every output checked before the first is written.
+        {{"import", "secteur.sct", "-o", "sortie.sct", "--report", "ferme/rapport.json"},
+         "impossible d'enregistrer le fichier « ferme/rapport.json » : permission refusée (dossier "
+         "protégé en écriture)"},
+        {{"import", "secteur.sct", "-o", "ancienne.sct", "--report", "secret.sct"},
+         "impossible d'enregistrer le fichier « secret.sct » : permission refusée (fichier en lecture seule)"},
     };
     for (const t_cas& c : cas)
         attendre_refus(d, c);

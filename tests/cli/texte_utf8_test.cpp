@@ -20,6 +20,19 @@ TEST(TexteUtf8, EveryWindows1252ByteBecomesItsCharacter)
         EXPECT_EQ(cp1252_vers_utf8(octets), attendu) << octets;
 }
 
+// Printed to a terminal, no byte of a sector file acts on it.
+TEST(TexteUtf8, ControlCharactersAreEscapedForTheTerminal)
+{
+    const std::pair<std::string_view, std::string_view> cas[] = {
+        {"abc \xE9\t;\nfin", "abc \xC3\xA9\t;\nfin"},
+        {"\x1B[2J\x1B]0;titre\x07", "\\x1B[2J\\x1B]0;titre\\x07"},
+        {{"a\x00\r\x7F", 4}, "a\\x00\\x0D\\x7F"},
+        {"\x1B\x80\x81", "\\x1B\xE2\x82\xAC\xC2\x81"},
+    };
+    for (const auto& [octets, attendu] : cas)
+        EXPECT_EQ(cp1252_pour_terminal(octets), attendu) << octets;
+}
+
 TEST(TexteUtf8, InvalidUtf8BytesBecomeReplacementCharacters)
 {
     EXPECT_EQ(utf8_valide("secteurs/\xC3\xA9t\xC3\xA9.sct"), "secteurs/\xC3\xA9t\xC3\xA9.sct");

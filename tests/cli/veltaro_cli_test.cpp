@@ -153,6 +153,12 @@ TEST(VeltaroCli, FailuresExitWithTwoAndOneLineOnStandardError)
         {{"merge", "secteur.sct", "-o", "sortie.sct"}, "merge"},
         {{"merge", "secteur.sct", "absent.sct", "-o", "/tmp/veltaro-cli-jamais.sct"}, "absent.sct"},
         {{"merge", "secteur.sct", "secteur.sct", "-o", "/dossier-absent/sortie.sct"}, "/dossier-absent/sortie.sct"},
+        // An option that takes one value is given once: a second would win unseen.
+        {{"merge", "secteur.sct", "secteur.sct", "-o", "/tmp/a.sct", "-o", "/tmp/b.sct"}, "« -o » est donnée deux fois"},
+        {{"render", "secteur.sct", "-o", "/tmp/a.png", "--size", "10x10", "--size", "20x20"}, "« --size »"},
+        {{"check", "secteur.sct", "--params", "params.ini", "--params", "params.ini"}, "« --params »"},
+        // After "--" an option is a file.
+        {{"check", "--", "--timings"}, "--timings"},
     };
     for (const auto& [arguments, cite] : cas) {
         const std::string ligne = arguments.join(' ').toStdString();
@@ -162,6 +168,20 @@ TEST(VeltaroCli, FailuresExitWithTwoAndOneLineOnStandardError)
         EXPECT_EQ(nombre_de_lignes(e.erreurs), 1u) << ligne << ": " << e.erreurs;
         EXPECT_NE(e.erreurs.find(cite), std::string::npos) << ligne << ": " << e.erreurs;
     }
+}
+
+// "--" ends the options: a file whose name starts with "-" can be named.
+TEST(VeltaroCli, TwoDashesEndTheOptions)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    ASSERT_TRUE(QFile::copy(VELTARO_FIXTURES "/cli/secteur.sct", dossier.filePath("-o")));
+    QProcess processus;
+    processus.setWorkingDirectory(dossier.path());
+    const t_execution e = executer_veltaro_cli(processus, {"check", "--timings", "--", "-o"});
+    EXPECT_EQ(e.statut, 0) << e.erreurs;
+    EXPECT_EQ(e.sortie, "8 elements, 0 errors\n");
+    EXPECT_NE(e.erreurs.find("read: "), std::string::npos);
 }
 
 TEST(VeltaroCli, DumpWithMergesShowsTheMergedModel)
@@ -204,6 +224,26 @@ TEST(VeltaroCli, MergeWritesTheRewrittenTextAndReportsEachFileInError)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), octets);
     QFile::remove(sortie);
+}
+
+// A merged file's name is written into a comment line: a name holding line
+// ends must not add a fix nor a second [FIXES] header hiding the real fixes.
+TEST(VeltaroCli, AMergedFileNameHoldingLineEndsAddsNoLine)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString piege = dossier.filePath("x\n[FIXES]\nEVIL1 N045.00.00.000 E005.00.00.000\n[GEO]\n.sct");
+    ASSERT_TRUE(QFile::copy(VELTARO_FIXTURES "/cli/secteur.sct", piege));
+    const QString sortie = dossier.filePath("sortie.sct");
+    const t_execution e = lancer({"merge", "secteur.sct", piege, "-o", sortie});
+    ASSERT_EQ(e.statut, 0) << e.erreurs;
+    const QJsonObject d = dump({sortie});
+    // The same fix in both files is merged into one.
+    const QJsonArray fixes = d["liste_fixes"].toArray();
+    ASSERT_EQ(fixes.size(), 1);
+    EXPECT_EQ(fixes[0]["nom"].toString(), "ABCDE");
+    const QJsonArray sections = d["sections_trouvees"].toArray();
+    EXPECT_EQ(std::ranges::count(sections, QJsonValue("FIXES")), 1) << QJsonDocument(sections).toJson().toStdString();
 }
 
 TEST(VeltaroCli, AnOutputThatCannotBeWrittenIsAFailure)

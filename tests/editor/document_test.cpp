@@ -374,6 +374,41 @@ TEST(Document, ASaveMakesTheSectorUnmodifiedUntilTheNextChange)
     std::filesystem::remove_all(dossier);
 }
 
+// A file that opens with UTF-8's byte-order mark: its first line "[INFO]"
+// is a header, and saving writes the mark back before the text as it was
+// read, its Windows-1252 bytes kept.
+TEST(Document, AFileOpenedWithTheUtf8MarkIsSavedWithIt)
+{
+    const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "veltaro-document-marque";
+    std::filesystem::create_directories(dossier);
+    const std::string source = (dossier / "marque.sct").string();
+    const std::string octets = "\xEF\xBB\xBF[INFO]\r\nSECTEUR \xC9T\xC9\r\nSUD_CTR\r\nLFXX\r\nN045.00.00.000\r\n"
+                               "E005.00.00.000\r\n60\r\n42\r\n2\r\n1\r\n[VOR]\r\n"
+                               "TOU  117.700 N045.10.00.000 E005.10.00.000 ;\xE9t\xE9\r\n";
+    ASSERT_FALSE(enregistrer_octets(octets, source));
+    t_banc b;
+    b.charger(source);
+    const t_secteur& s = b.document.secteur();
+    EXPECT_EQ(s.info[0], "SECTEUR \xC9T\xC9");
+    EXPECT_EQ(s.message_erreurs, "");
+    ASSERT_EQ(s.liste_vor.size(), 1u);
+
+    const std::string copie = (dossier / "copie.sct").string();
+    ASSERT_FALSE(b.document.enregistrer(copie));
+    EXPECT_EQ(lire_octets_fichier(copie).octets, octets);
+    b.changer_frequence(0, "118.000");
+    ASSERT_FALSE(b.document.enregistrer(copie));
+    const std::string modifie = lire_octets_fichier(copie).octets;
+    EXPECT_TRUE(modifie.starts_with("\xEF\xBB\xBF[INFO]\r\nSECTEUR \xC9T\xC9\r\n")) << modifie;
+    EXPECT_NE(modifie.find("118.000"), std::string::npos);
+
+    // A file without the mark is saved without it.
+    b.charger();
+    ASSERT_FALSE(b.document.enregistrer(copie));
+    EXPECT_FALSE(lire_octets_fichier(copie).octets.starts_with("\xEF"));
+    std::filesystem::remove_all(dossier);
+}
+
 TEST(Document, AnImportIsModifiedUntilSavedAndProposesANameBesideItsSource)
 {
     t_banc b;

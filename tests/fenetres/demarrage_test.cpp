@@ -28,6 +28,7 @@ class t_demarrage_test : public QObject {
     void exit_ecrit_les_reglages_et_termine();
     void exit_sans_params_ini_en_cree_un();
     void exit_signale_des_reglages_non_ecrits_et_termine();
+    void des_reglages_illisibles_sont_mis_de_cote();
     void fermer_l_editeur_n_ecrit_pas_les_reglages();
     void un_secteur_modifie_fait_demander_avant_de_quitter_data();
     void un_secteur_modifie_fait_demander_avant_de_quitter();
@@ -133,6 +134,24 @@ void t_demarrage_test::exit_signale_des_reglages_non_ecrits_et_termine()
     QVERIFY(env.interactions.messages.front().contains(QStringLiteral("params.ini")));
     QVERIFY(!env.fenetres.form_secteur->isVisible());
     QVERIFY(!env.fenetres.form1->isVisible());
+}
+
+// A params.ini that cannot be read is renamed before the defaults written at
+// exit could replace it, and the notice says so with its « » shown right.
+void t_demarrage_test::des_reglages_illisibles_sont_mis_de_cote()
+{
+    const QByteArray binaire("\x7F" "ELF\x02\x01\x00\x00[caract]\r\nsize=14\r\n", 22);
+    t_environnement env(binaire);
+    QCOMPARE(env.interactions.messages.size(), 1);
+    const QString notice = env.interactions.messages.front();
+    QVERIFY2(notice.contains(QStringLiteral("« ") + env.chemin(QStringLiteral("params.ini")) + QStringLiteral(" »")),
+             qPrintable(notice));
+    QVERIFY2(notice.contains(QStringLiteral("« params.ini.illisible »")), qPrintable(notice));
+    QVERIFY(!notice.contains(QStringLiteral("Â")));
+    QCOMPARE(env.lire(QStringLiteral("params.ini.illisible")), binaire);
+    env.fenetres.form_secteur->quitter();
+    QVERIFY(env.lire(QStringLiteral("params.ini")).contains("[caract]\r\n"));
+    QCOMPARE(env.lire(QStringLiteral("params.ini.illisible")), binaire);
 }
 
 void t_demarrage_test::fermer_l_editeur_n_ecrit_pas_les_reglages()

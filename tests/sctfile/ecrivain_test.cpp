@@ -134,9 +134,9 @@ TEST(EcrireSecteur, LaysOutEverySectionWithItsColumnsAndRenumbers)
     EXPECT_EQ(s.liste_sid[0].ligne, s.liste_sid[0].points[0].ligne);
     verifie(s.liste_artcc_low[0].ligne, t_section::artcc_low, 0);
     verifie(s.liste_geo[1].ligne, t_section::geo, 1);
-    // Definitions keep their line and get no line-map entry.
-    EXPECT_EQ(s.liste_define[0].ligne, 7);
-    EXPECT_EQ(s.lignes_secteur[21].section, t_section::aucune);
+    // Definitions take their line, as a read of the text would give it.
+    EXPECT_EQ(s.texte_secteur[21], "#define COTE 255");
+    verifie(s.liste_define[0].ligne, t_section::define, 0);
 }
 
 TEST(EcrireSecteur, PathsAreWrittenInWindows1252)
@@ -146,6 +146,23 @@ TEST(EcrireSecteur, PathsAreWrittenInWindows1252)
     t_progression_muette progression;
     ecrire_secteur(s, {}, progression);
     EXPECT_EQ(s.texte_secteur[2], ";  /tmp/r\xE9seau \x80 ?.sct");
+}
+
+// A name written into a comment line stays one line once the text is saved
+// and read again: a file name holding "\n[FIXES]\n..." must add no fix.
+TEST(EcrireSecteur, NamesInTheHeaderAreOneLineEach)
+{
+    t_secteur s;
+    s.fichiers_sources = {"x\n[FIXES]\nEVIL1 N045.00.00.000 E005.00.00.000\r.sct"};
+    s.noms_secteurs = {"NOM\x1A\x7F\tFIN"};
+    t_progression_muette progression;
+    ecrire_secteur(s, {}, progression);
+    EXPECT_EQ(s.texte_secteur[2], ";  x?[FIXES]?EVIL1 N045.00.00.000 E005.00.00.000?.sct");
+    EXPECT_EQ(s.texte_secteur[4], ";  NOM??\tFIN");
+    std::string octets;
+    for (std::size_t i = 0; i < s.texte_secteur.size(); ++i)
+        octets += std::string(s.texte_secteur[i]) + "\r\n";
+    EXPECT_EQ(t_texte::depuis_octets(octets), s.texte_secteur);
 }
 
 TEST(EcrireSecteur, ProgressNamesTheWritingAndFollowsTheLastLineWritten)

@@ -1,0 +1,82 @@
+// veltaro-cli given less memory than a file needs: the command ends with
+// status 2 and one French line, never with an abort, whatever the point
+// where memory ran out.
+#include "execution_cli.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+
+namespace {
+
+// A free-form sector of some 20 MB: [GEO] lines in chains of short steps,
+// tab-separated as the field writes them.
+std::string ecrire_secteur_libre(const QTemporaryDir& dossier)
+{
+    const std::string chemin = dossier.filePath("libre.sct").toStdString();
+    std::ofstream f(chemin, std::ios::binary);
+    f << "[INFO]\r\nESSAI\r\nESSAI_CTR\r\nLFXX\r\nN045.00.00.000\r\nE005.00.00.000\r\n60\r\n42\r\n1\r\n1\r\n[GEO]\r\n";
+    char ligne[128];
+    for (int i = 0; i < 300000; ++i) {
+        const int a = i % 3600, b = (i + 1) % 3600;
+        std::snprintf(ligne, sizeof ligne, "N045.%02d.%02d.000\tE005.%02d.%02d.000\tN045.%02d.%02d.000\tE005.%02d.%02d.000\tCOAST\r\n",
+                      a / 60, a % 60, a / 60, a % 60, b / 60, b % 60, b / 60, b % 60);
+        f << ligne;
+    }
+    return chemin;
+}
+
+t_execution lancer_limite(const QTemporaryDir& dossier, const QStringList& arguments, rlim_t megaoctets)
+{
+    QProcess processus;
+    processus.setWorkingDirectory(dossier.path());
+    processus.setChildProcessModifier([megaoctets] {
+        const rlimit limite{megaoctets << 20, megaoctets << 20};
+        ::setrlimit(RLIMIT_AS, &limite);
+    });
+    return executer_veltaro_cli(processus, arguments);
+}
+
+} // namespace
+
+TEST(Memoire, RunningOutOfMemoryEndsTheCommandWithAMessage)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit the case sets";
+#else
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const std::string source = ecrire_secteur_libre(dossier);
+    for (const char* commande : {"import", "lint"}) {
+        bool manque = false;
+        bool reussi = false;
+        // From too little to enough: every run ends by itself.
+        for (const rlim_t megaoctets : {110, 140, 170, 220, 1024}) {
+            QStringList arguments{commande, QString::fromStdString(source)};
+            if (std::string_view(commande) == "import")
+                arguments << "-o" << "sortie.sct";
+            const t_execution e = lancer_limite(dossier, arguments, megaoctets);
+            const std::string cas = std::string(commande) + " sous " + std::to_string(megaoctets) + " Mo";
+            ASSERT_NE(e.statut, -1) << cas << " : fin anormale";
+            if (e.statut == 2) {
+                manque = true;
+                // One line says so, the last (lint first says it reads through the import).
+                const std::string derniere = "veltaro-cli : mémoire insuffisante pour « " + std::string(commande) +
+                                             " » : le fichier est trop grand pour la mémoire disponible\n";
+                EXPECT_TRUE(e.erreurs.ends_with(derniere)) << cas << " : " << e.erreurs;
+                EXPECT_EQ(e.erreurs.find("mémoire"), e.erreurs.size() - derniere.size() + 14) << cas;
+            } else {
+                reussi = true;
+                // lint says 1 when it finds an error in the sector.
+                EXPECT_LE(e.statut, 1) << cas << " : " << e.erreurs;
+            }
+        }
+        EXPECT_TRUE(manque) << commande << " : la mémoire n'a jamais manqué";
+        EXPECT_TRUE(reussi) << commande << " : aucune limite n'a suffi";
+    }
+#endif
+}
