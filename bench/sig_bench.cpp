@@ -116,6 +116,10 @@ void BM_gdal_seul(benchmark::State& etat)
     }
     OGRFieldDefn ligne("ligne", OFTInteger);
     definition->AddFieldDefn(&ligne);
+    // GeoPackage writes the geometry into the column of the feature's own
+    // geometry field, "geom" in the tables it makes.
+    if (k == 1)
+        definition->GetGeomFieldDefn(0)->SetName("geom");
     std::vector<std::unique_ptr<OGRFeature>> objets;
     objets.reserve(e.size());
     for (const t_entite& x : e) {
@@ -168,7 +172,7 @@ void BM_gdal_seul(benchmark::State& etat)
         for (const auto& f : objets) {
             f->SetFID(OGRNullFID);
             if (calque->CreateFeature(f.get()) != OGRERR_NONE) {
-                etat.SkipWithError("CreateFeature");
+                etat.SkipWithError(CPLGetLastErrorMsg());
                 break;
             }
         }
