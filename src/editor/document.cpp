@@ -135,7 +135,10 @@ t_resultat_chargement t_document::charger(const std::string& chemin, t_progressi
     t_lecture_fichier fichier = lire_fichier(chemin, coeurs_disponibles());
     if (!fichier.erreur.empty())
         return {.reussi = false, .erreur = std::move(fichier.erreur), .lecture = {}};
-    return charger(chemin, std::move(fichier.lignes), progression);
+    t_resultat_chargement r = charger(chemin, std::move(fichier.lignes), progression);
+    // Saving writes back the mark the file opened with.
+    secteur_.marque_utf8 = fichier.marque_utf8;
+    return r;
 }
 
 t_resultat_chargement t_document::charger(const std::string& chemin, t_texte lignes, t_progression& progression)

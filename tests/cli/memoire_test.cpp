@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 
@@ -41,6 +42,17 @@ t_execution lancer_limite(const QTemporaryDir& dossier, const QStringList& argum
     return executer_veltaro_cli(processus, arguments);
 }
 
+// The address space the program needs to start at all (its shared
+// libraries, GDAL's among them, are mapped before any command runs), to
+// within 8 MB; nothing when no limit up to 2 GB lets it start.
+std::optional<rlim_t> espace_de_demarrage(const QTemporaryDir& dossier)
+{
+    for (rlim_t megaoctets = 64; megaoctets <= 2048; megaoctets += 8)
+        if (lancer_limite(dossier, {"--version"}, megaoctets).statut == 0)
+            return megaoctets;
+    return std::nullopt;
+}
+
 } // namespace
 
 TEST(Memoire, RunningOutOfMemoryEndsTheCommandWithAMessage)
@@ -51,11 +63,15 @@ TEST(Memoire, RunningOutOfMemoryEndsTheCommandWithAMessage)
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const std::string source = ecrire_secteur_libre(dossier);
+    const std::optional<rlim_t> demarrage = espace_de_demarrage(dossier);
+    ASSERT_TRUE(demarrage.has_value()) << "veltaro-cli ne démarre sous aucune limite";
     for (const char* commande : {"import", "lint"}) {
         bool manque = false;
         bool reussi = false;
-        // From too little to enough: every run ends by itself.
-        for (const rlim_t megaoctets : {110, 140, 170, 220, 1024}) {
+        // From too little to enough for the file, above what starting takes:
+        // every run ends by itself.
+        for (const rlim_t au_dela : {8, 30, 60, 110, 2048}) {
+            const rlim_t megaoctets = *demarrage + au_dela;
             QStringList arguments{commande, QString::fromStdString(source)};
             if (std::string_view(commande) == "import")
                 arguments << "-o" << "sortie.sct";
@@ -64,11 +80,13 @@ TEST(Memoire, RunningOutOfMemoryEndsTheCommandWithAMessage)
             ASSERT_NE(e.statut, -1) << cas << " : fin anormale";
             if (e.statut == 2) {
                 manque = true;
-                // One line says so, the last (lint first says it reads through the import).
-                const std::string derniere = "veltaro-cli : mémoire insuffisante pour « " + std::string(commande) +
-                                             " » : le fichier est trop grand pour la mémoire disponible\n";
-                EXPECT_TRUE(e.erreurs.ends_with(derniere)) << cas << " : " << e.erreurs;
-                EXPECT_EQ(e.erreurs.find("mémoire"), e.erreurs.size() - derniere.size() + 14) << cas;
+                // One line says so, the last (lint first says it reads through the import): the
+                // command's own catch, or the read's refusal when the file's bytes do not fit.
+                const std::size_t debut_derniere = e.erreurs.rfind('\n', e.erreurs.size() - 2) + 1;
+                const std::string derniere = e.erreurs.substr(debut_derniere);
+                EXPECT_TRUE(derniere.starts_with("veltaro-cli : ") && derniere.ends_with("\n")) << cas << " : " << e.erreurs;
+                EXPECT_NE(derniere.find("mémoire insuffisante"), std::string::npos) << cas << " : " << e.erreurs;
+                EXPECT_EQ(e.erreurs.find("mémoire"), debut_derniere + derniere.find("mémoire")) << cas;
             } else {
                 reussi = true;
                 // lint says 1 when it finds an error in the sector.
