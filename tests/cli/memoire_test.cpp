@@ -12,6 +12,12 @@
 #include <string>
 #include <sys/resource.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+TEST(Memoire, RunningOutOfMemoryEndsTheCommandWithAMessage)
+{
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit the case sets";
+}
+#else
 namespace {
 
 // A free-form sector of some 20 MB: [GEO] lines in chains of short steps,
@@ -57,9 +63,6 @@ std::optional<rlim_t> espace_de_demarrage(const QTemporaryDir& dossier)
 
 TEST(Memoire, RunningOutOfMemoryEndsTheCommandWithAMessage)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit the case sets";
-#else
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const std::string source = ecrire_secteur_libre(dossier);
@@ -96,5 +99,5 @@ TEST(Memoire, RunningOutOfMemoryEndsTheCommandWithAMessage)
         EXPECT_TRUE(manque) << commande << " : la mémoire n'a jamais manqué";
         EXPECT_TRUE(reussi) << commande << " : aucune limite n'a suffi";
     }
-#endif
 }
+#endif
