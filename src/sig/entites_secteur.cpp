@@ -125,9 +125,12 @@ class t_construction {
             // The import writes a description on a comment line just above.
             if (g.ligne >= 2) {
                 const std::string_view avant = texte[static_cast<std::size_t>(g.ligne - 2)];
-                if (!avant.empty() && avant.front() == ';')
-                    if (const auto d = lire_commentaire_import(avant.substr(1)).texte(etiquette_description))
+                if (!avant.empty() && avant.front() == ';') {
+                    // The description is a view into the comment read: it lives as long.
+                    const t_commentaire_import commentaire = lire_commentaire_import(avant.substr(1));
+                    if (const auto d = commentaire.texte(etiquette_description))
                         e.nom = utf8(*d);
+                }
             }
         }
     }
