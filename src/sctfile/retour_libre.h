@@ -1,0 +1,25 @@
+#pragma once
+
+// The export of a sector imported from a free-form file, back into that
+// file's own lines: a line of the source whose elements nobody edited comes
+// back byte for byte (encoding, blanks, tabs, comments, line end); the
+// lines of edited elements are written as the export writes them, in the
+// source's encoding, with its line ends and its continuation blanks.
+
+#include "model/secteur.h"
+#include "model/texte.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A free-form file and what its import made of it.
+struct t_source_libre {
+    std::string octets;                      // the file as it stands
+    t_texte texte;                           // the import's text
+    std::vector<std::int32_t> lignes_source; // per line of `texte`, its source line (0: added)
+};
+
+// `s` read from the import's text (with or without the line that traces the
+// source), then edited or not. The unedited sector gives `source.octets`.
+std::string exporter_format_libre(const t_secteur& s, const t_source_libre& source);
