@@ -3,8 +3,10 @@
 #include "cli/texte_utf8.h"
 #include "model/fichier.h"
 #include "sctfile/import_secteur.h"
+#include "sctfile/trace_import.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -72,7 +74,13 @@ int executer_import(const t_arguments& arguments, t_contexte& contexte)
     if (!fichier.erreur.empty())
         return echouer(contexte, fichier.erreur);
     t_import import;
-    contexte.chronometres.mesurer("import", [&] { import = importer_secteur(std::move(fichier.octets)); });
+    contexte.chronometres.mesurer("import", [&] {
+        // The trace of the source, last, by which the export finds its lines.
+        const t_trace_import trace{std::filesystem::absolute(source).lexically_normal().string(),
+                                   empreinte_octets(fichier.octets)};
+        import = importer_secteur(std::move(fichier.octets));
+        import.texte.push_back(ligne_trace_import(trace));
+    });
     std::optional<std::string> erreur;
     contexte.chronometres.mesurer("write", [&] { erreur = enregistrer_lignes(import.texte, *sortie); });
     if (erreur)

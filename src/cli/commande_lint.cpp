@@ -123,7 +123,7 @@ int executer_lint(const t_arguments& arguments, t_contexte& contexte)
 
 const t_commande commande_lint{
     .nom = "lint",
-    .usage = "lint SECTEUR.SCT [--json] [--ignore REGLE]... [--tout] [--detail] [--colonnes] [--params FICHIER] | lint --regles",
+    .usage = "lint SECTEUR.SCT [--json] [--ignore REGLE]... [--tout] [--detail] [--libre | --colonnes] [--params FICHIER] | lint --regles",
     .description = "signale les fautes que la lecture laisse passer, une ligne par constat "
                    "(FICHIER:LIGNE: erreur [regle]: message), les erreurs d'abord ; les constats d'une même route "
                    "ou d'un même diagramme n'en font qu'un (--detail : un par ligne) ; --tout montre aussi les "
@@ -132,5 +132,5 @@ const t_commande commande_lint{
     .fichiers_minimum = 0,
     .fichiers_maximum = 1,
     .executer = executer_lint,
-    .drapeaux = {"--json", "--regles", "--tout", "--detail", "--colonnes"},
+    .drapeaux = {"--json", "--regles", "--tout", "--detail", "--libre", "--colonnes"},
 };

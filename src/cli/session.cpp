@@ -51,8 +51,12 @@ std::optional<std::string> ouvrir_session(t_session& session, const std::string&
 }
 
 std::optional<std::string> ouvrir_session_libre(t_session& session, const std::string& chemin,
-                                                const t_arguments& arguments, t_contexte& contexte)
+                                                const t_arguments& arguments, t_contexte& contexte,
+                                                t_garde_source garde)
 {
+    const bool libre = arguments.drapeau("--libre");
+    if (libre && arguments.drapeau("--colonnes"))
+        return std::string("--libre et --colonnes ne vont pas ensemble");
     if (arguments.drapeau("--colonnes"))
         return ouvrir_session(session, chemin, arguments, contexte.chronometres);
     if (auto erreur = lire_reglages(session, arguments))
@@ -61,15 +65,19 @@ std::optional<std::string> ouvrir_session_libre(t_session& session, const std::s
     contexte.chronometres.mesurer("read", [&] { fichier = lire_octets_fichier(chemin, t_utf16::accepte); });
     if (!fichier.erreur.empty())
         return fichier.erreur;
-    t_texte lignes = t_texte::depuis_octets(vers_cp1252(fichier.octets).octets);
-    if (!semble_format_libre(lignes)) {
+    if (!libre && !semble_format_libre(t_texte::depuis_octets(vers_cp1252(fichier.octets).octets))) {
         // Read as "charger secteur" reads it, which refuses UTF-16.
         return charger(session, chemin, contexte.chronometres);
     }
     contexte.erreurs << "veltaro-cli : « " << utf8_valide(chemin)
-                     << " » semble au format libre : lu à travers l'import (--colonnes pour lire les colonnes)\n";
+                     << (libre ? " » lu à travers l'import (--libre)\n"
+                               : " » semble au format libre : lu à travers l'import (--colonnes pour lire les "
+                                 "colonnes)\n");
+    std::string octets = garde == t_garde_source::oui ? fichier.octets : std::string();
     t_import import;
     contexte.chronometres.mesurer("import", [&] { import = importer_secteur(std::move(fichier.octets)); });
+    if (garde == t_garde_source::oui)
+        session.source_libre = t_source_libre{std::move(octets), import.texte, import.lignes_source};
     t_progression_muette progression;
     const t_resultat_chargement r = session.document.importer(chemin, std::move(import.texte), progression);
     if (!r.reussi)

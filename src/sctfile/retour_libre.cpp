@@ -1,10 +1,13 @@
 #include "sctfile/retour_libre.h"
 
 #include "model/chaines.h"
+#include "model/cp1252.h"
+#include "model/fichier.h"
 #include "sctfile/appariement_lignes.h"
 #include "sctfile/export_libre.h"
 #include "sctfile/format_sct.h"
 #include "sctfile/import_encodage.h"
+#include "sctfile/import_secteur.h"
 #include "sctfile/trace_import.h"
 
 #include <algorithm>
@@ -269,4 +272,20 @@ std::string exporter_format_libre(const t_secteur& s, const t_source_libre& sour
     if (auto r = t_retour(s, source).executer())
         return std::move(*r);
     return exporter_format_libre(s);
+}
+
+t_source_retrouvee retrouver_source(const t_texte& texte)
+{
+    const std::optional<t_trace_import> trace = lire_trace_import(texte);
+    if (!trace)
+        return {};
+    const std::string suite = " : chaque ligne est écrite à neuf";
+    t_octets_fichier f = lire_octets_fichier(trace->chemin, t_utf16::accepte);
+    if (!f.erreur.empty())
+        return {std::nullopt, "source importée illisible (" + f.erreur + ")" + suite};
+    if (empreinte_octets(f.octets) != trace->empreinte)
+        return {std::nullopt, "la source importée « " + trace->chemin + " » a changé depuis l'import" + suite};
+    std::string octets = f.octets;
+    t_import i = importer_secteur(std::move(f.octets));
+    return {t_source_libre{std::move(octets), std::move(i.texte), std::move(i.lignes_source)}, {}};
 }

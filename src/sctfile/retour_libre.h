@@ -10,6 +10,7 @@
 #include "model/texte.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,3 +24,13 @@ struct t_source_libre {
 // `s` read from the import's text (with or without the line that traces the
 // source), then edited or not. The unedited sector gives `source.octets`.
 std::string exporter_format_libre(const t_secteur& s, const t_source_libre& source);
+
+// The source that a text's trace names (the line `import` writes last), read
+// again and imported in memory while its bytes are those that were
+// imported. Otherwise a French message saying why every line is written
+// anew; neither for a text without a trace.
+struct t_source_retrouvee {
+    std::optional<t_source_libre> source;
+    std::string message;
+};
+t_source_retrouvee retrouver_source(const t_texte& texte);
