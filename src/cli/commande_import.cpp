@@ -59,6 +59,8 @@ std::string json_du_rapport(const t_rapport_import& r)
         j.entier(static_cast<std::int64_t>(r.caracteres_remplaces));
         j.cle("sans_section");
         j.booleen(r.sans_section);
+        j.cle("deja_en_colonnes");
+        j.booleen(r.deja_en_colonnes);
         j.fin_objet();
     }
     flux << '\n';
@@ -78,7 +80,7 @@ int executer_import(const t_arguments& arguments, t_contexte& contexte)
         // The trace of the source, last, by which the export finds its lines.
         const t_trace_import trace{std::filesystem::absolute(source).lexically_normal().string(),
                                    empreinte_octets(fichier.octets)};
-        import = importer_secteur(std::move(fichier.octets));
+        import = importer_fichier(std::move(fichier.octets));
         import.texte.push_back(ligne_trace_import(trace));
     });
     std::optional<std::string> erreur;
@@ -100,7 +102,8 @@ const t_commande commande_import{
     .nom = "import",
     .usage = "import SOURCE.SCT -o SORTIE.SCT [--report RAPPORT.json]",
     .description =
-        "lit un secteur au format libre (séparé par des espaces) et l'écrit en colonnes Veltaro ; "
+        "lit un secteur au format libre (séparé par des espaces) et l'écrit en colonnes Veltaro (un secteur déjà "
+        "en colonnes est gardé tel quel) ; "
         "le rapport va sur la sortie d'erreur, et en JSON dans RAPPORT ; 1 si des lignes n'ont pas été comprises",
     .options = {"-o", "--report"},
     .fichiers_minimum = 1,

@@ -3,7 +3,6 @@
 #include "cli/texte_utf8.h"
 #include "model/fichier.h"
 #include "model/progression.h"
-#include "sctfile/import_detection.h"
 #include "sctfile/import_encodage.h"
 #include "sctfile/import_secteur.h"
 
@@ -65,7 +64,12 @@ std::optional<std::string> ouvrir_session_libre(t_session& session, const std::s
     contexte.chronometres.mesurer("read", [&] { fichier = lire_octets_fichier(chemin, t_utf16::accepte); });
     if (!fichier.erreur.empty())
         return fichier.erreur;
-    if (!libre && !semble_format_libre(t_texte::depuis_octets(vers_cp1252(fichier.octets).octets))) {
+    std::string octets = garde == t_garde_source::oui ? fichier.octets : std::string();
+    t_import import;
+    contexte.chronometres.mesurer("import", [&] {
+        import = libre ? importer_secteur(std::move(fichier.octets)) : importer_fichier(std::move(fichier.octets));
+    });
+    if (import.rapport.deja_en_colonnes) {
         // Read as "charger secteur" reads it, which refuses UTF-16.
         return charger(session, chemin, contexte.chronometres);
     }
@@ -73,9 +77,6 @@ std::optional<std::string> ouvrir_session_libre(t_session& session, const std::s
                      << (libre ? " » lu à travers l'import (--libre)\n"
                                : " » semble au format libre : lu à travers l'import (--colonnes pour lire les "
                                  "colonnes)\n");
-    std::string octets = garde == t_garde_source::oui ? fichier.octets : std::string();
-    t_import import;
-    contexte.chronometres.mesurer("import", [&] { import = importer_secteur(std::move(fichier.octets)); });
     if (garde == t_garde_source::oui)
         session.source_libre = t_source_libre{std::move(octets), import.texte, import.lignes_source};
     t_progression_muette progression;

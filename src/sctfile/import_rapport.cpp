@@ -10,6 +10,8 @@ std::string texte_rapport_import(const t_rapport_import& rapport)
         for (const t_ligne_non_comprise& l : rapport.lignes)
             lignes.push_back(std::to_string(l.numero) + ": " + l.raison);
     }
+    if (rapport.deja_en_colonnes)
+        lignes.emplace_back("déjà en colonnes Veltaro : gardé tel quel"_cp1252);
     if (rapport.sans_section)
         lignes.emplace_back("aucune section : le secteur importé est vide"_cp1252);
     if (rapport.utf16)

@@ -39,6 +39,7 @@ struct t_rapport_import {
     bool utf16 = false;                   // the source was UTF-16
     std::size_t caracteres_remplaces = 0; // characters Windows-1252 lacks, written "?"
     bool sans_section = false;            // the source holds no section header
+    bool deja_en_colonnes = false;        // the source was in Veltaro's columns, kept as it stands
 
     bool tout_compris() const { return lignes.empty() && !sans_section; }
 };

@@ -286,6 +286,6 @@ t_source_retrouvee retrouver_source(const t_texte& texte)
     if (empreinte_octets(f.octets) != trace->empreinte)
         return {std::nullopt, "la source importée « " + trace->chemin + " » a changé depuis l'import" + suite};
     std::string octets = f.octets;
-    t_import i = importer_secteur(std::move(f.octets));
+    t_import i = importer_fichier(std::move(f.octets));
     return {t_source_libre{std::move(octets), std::move(i.texte), std::move(i.lignes_source)}, {}};
 }
