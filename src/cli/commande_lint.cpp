@@ -101,8 +101,7 @@ int executer_lint(const t_arguments& arguments, t_contexte& contexte)
     std::vector<t_constat> constats;
     contexte.chronometres.mesurer("lint", [&] { constats = verifier_secteur(session.secteur); });
     // Read through the import, the findings name the lines of the file.
-    for (t_constat& c : constats)
-        c.ligne = session.ligne_du_fichier(c.ligne);
+    vers_lignes_du_fichier(constats, session.lignes_source);
     const bool tout = arguments.drapeau("--tout");
     std::erase_if(constats, [&](const t_constat& c) {
         return std::ranges::find(ignorees, c.regle) != ignorees.end() || (!tout && c.gravite == t_gravite::info);

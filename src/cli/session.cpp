@@ -35,10 +35,7 @@ std::optional<std::string> charger(t_session& session, const std::string& chemin
 
 std::int32_t t_session::ligne_du_fichier(std::int32_t ligne) const
 {
-    const auto i = static_cast<std::size_t>(ligne - 1);
-    if (lignes_source.empty() || ligne < 1 || i >= lignes_source.size())
-        return ligne;
-    return lignes_source[i];
+    return ligne_de_la_source(lignes_source, ligne);
 }
 
 std::optional<std::string> ouvrir_session(t_session& session, const std::string& chemin, const t_arguments& arguments,

@@ -187,3 +187,11 @@ t_import importer_fichier(std::string octets)
     noter_forme(r, conversion);
     return r;
 }
+
+std::int32_t ligne_de_la_source(const std::vector<std::int32_t>& lignes_source, std::int32_t ligne)
+{
+    const auto i = static_cast<std::size_t>(ligne - 1);
+    if (ligne < 1 || i >= lignes_source.size() || lignes_source[i] == 0)
+        return ligne;
+    return lignes_source[i];
+}

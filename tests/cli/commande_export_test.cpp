@@ -202,3 +202,16 @@ TEST(CommandeExport, Utf16LuParLImportSeulement)
     EXPECT_EQ(check.statut, 2);
     EXPECT_NE(check.erreurs.find("UTF-16"), std::string::npos) << check.erreurs;
 }
+
+// The line numbers inside lint's messages are the file's too.
+TEST(CommandeExport, LignesDuFichierLibreDansLesMessagesDeLint)
+{
+    QTemporaryDir dossier;
+    ecrire(dossier.filePath("a.sct"), "[INFO]\nSecteur ;avec commentaire\nCTR\nLFXX\nN045.00.00.000\nE005.00.00.000\n"
+                                      "60\n43\n2\n1\n[FIXES]\nABCDE\tN045.00.00.000\tE005.00.00.000\n"
+                                      "ABCDE\tN045.00.00.000\tE005.00.00.000\n");
+    const t_execution e = lancer({"lint", dossier.filePath("a.sct")});
+    EXPECT_NE(e.sortie.find(":13: avertissement [ligne-double]: le fixe « ABCDE » déjà donné ligne 12\n"),
+              std::string::npos)
+        << e.sortie;
+}
