@@ -2,9 +2,9 @@
 // the same size in Veltaro's columns: both from the file's bytes in memory
 // to the text (import) or to the tables (read). And the way back: the
 // imported sector, once read, exported to the free form's bytes, every line
-// written anew, or from its source found again (imported once more in
-// memory) unedited or with one fix moved; and a free-form file opened
-// through the import then saved in place, unedited.
+// written anew, or from its source found again, unedited or with one fix
+// moved; and a free-form file opened through the import then saved in
+// place, unedited.
 
 #include "generer_libre.h"
 #include "generer_secteur.h"
@@ -17,6 +17,7 @@
 #include "sctfile/retour_libre.h"
 #include "sctfile/trace_import.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include <benchmark/benchmark.h>
@@ -74,13 +75,24 @@ void BM_lecture_colonnes(benchmark::State& etat)
     etat.SetBytesProcessed(static_cast<std::int64_t>(etat.iterations() * source.size()));
 }
 
-// The imported sector read from the import's text and its trace, with its
-// first fix moved when `modifie`.
+// The file the traces of the imported sectors name.
+const std::string& fichier_source(const std::string& source)
+{
+    static const std::string chemin =
+        (std::filesystem::temp_directory_path() / "veltaro_bench_source.sct").string();
+    if (const auto erreur = enregistrer_octets(source, chemin))
+        std::abort();
+    return chemin;
+}
+
+// The imported sector read from the import's text and its trace, as import
+// writes them, with its first fix moved when `modifie`.
 t_secteur secteur_importe(const std::string& source, bool modifie)
 {
     t_secteur s;
     s.texte_secteur = importer_fichier(source).texte;
-    s.texte_secteur.push_back(ligne_trace_import({"/tmp/source.sct", empreinte_octets(source)}));
+    s.texte_secteur.push_back(ligne_trace_import({fichier_source(source), empreinte_octets(source),
+                                                  empreinte_texte(s.texte_secteur, s.texte_secteur.size())}));
     t_progression_muette progression;
     lire_secteur(s, progression);
     if (modifie && !s.liste_fixes.empty()) {
@@ -94,9 +106,10 @@ t_secteur secteur_importe(const std::string& source, bool modifie)
 }
 
 // The export of the imported sector: every line written anew (second
-// argument 0); or as export does with a text whose source it finds
-// unchanged, the source imported again in memory then the lines written
-// back from it, unedited (1) or with one fix moved (2).
+// argument 0); or as export does with a text whose trace names its source:
+// the source read and checked, its bytes alone while the text is unedited
+// (1), imported again in memory and the lines written back from it when a
+// fix was moved (2).
 void BM_export(benchmark::State& etat)
 {
     const std::string& source = secteur(static_cast<std::size_t>(etat.range(0)), true);
@@ -104,16 +117,16 @@ void BM_export(benchmark::State& etat)
     const t_secteur s = secteur_importe(source, genre == 2);
     std::size_t octets = 0;
     for (auto _ : etat) {
-        etat.PauseTiming();
-        std::string copie = genre == 0 ? std::string() : source;
-        etat.ResumeTiming();
         std::string libre;
         if (genre == 0) {
             libre = exporter_format_libre(s);
         } else {
-            t_import i = importer_fichier(copie);
-            const t_source_libre retrouvee{std::move(copie), std::move(i.texte), std::move(i.lignes_source)};
-            libre = exporter_format_libre(s, retrouvee);
+            t_source_retrouvee r = retrouver_source(s.texte_secteur);
+            if (!r.source) {
+                etat.SkipWithError(r.message.c_str());
+                break;
+            }
+            libre = r.texte_inchange ? std::move(r.source->octets) : exporter_format_libre(s, *r.source);
         }
         octets = libre.size();
         benchmark::DoNotOptimize(libre.data());

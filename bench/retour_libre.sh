@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The way back to a user's free-form file, against importing it: on the 4 MB
-# file, export of the imported text whose source is found again (imported
-# once more in memory), unedited and with one fix moved, and the export that
-# writes every line anew; on the 50 MB file, opening through the import plus
+# file, export of the imported text whose source is found again (read and
+# checked; imported once more in memory when the text was edited), unedited
+# and with one fix moved, and the export that writes every line anew; on the 50 MB file, opening through the import plus
 # saving in place unedited. The median of each and its ratio to the import.
 #   bash bench/retour_libre.sh [repetitions, default 9]
 # VELTARO_BUILD names the build folder (default build-bench).

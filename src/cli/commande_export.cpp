@@ -21,6 +21,10 @@ int executer_export(const t_arguments& arguments, t_contexte& contexte)
             t_source_retrouvee r = retrouver_source(session.secteur.texte_secteur);
             if (!r.message.empty())
                 contexte.erreurs << "veltaro-cli : " << r.message << '\n';
+            if (r.texte_inchange) {
+                octets = std::move(r.source->octets);
+                return;
+            }
             session.source_libre = std::move(r.source);
         }
         octets = session.source_libre ? exporter_format_libre(session.secteur, *session.source_libre)

@@ -78,9 +78,10 @@ int executer_import(const t_arguments& arguments, t_contexte& contexte)
     t_import import;
     contexte.chronometres.mesurer("import", [&] {
         // The trace of the source, last, by which the export finds its lines.
-        const t_trace_import trace{std::filesystem::absolute(source).lexically_normal().string(),
-                                   empreinte_octets(fichier.octets)};
+        t_trace_import trace{std::filesystem::absolute(source).lexically_normal().string(),
+                             empreinte_octets(fichier.octets), std::nullopt};
         import = importer_fichier(std::move(fichier.octets));
+        trace.texte = empreinte_texte(import.texte, import.texte.size());
         import.texte.push_back(ligne_trace_import(trace));
     });
     std::optional<std::string> erreur;

@@ -8,6 +8,7 @@
 #include "model/fichier.h"
 #include "model/version.h"
 #include "reglages/texte_qt.h"
+#include "sctfile/import_secteur.h"
 #include "sctfile/lecteur.h"
 
 #include <QDir>
@@ -121,13 +122,37 @@ t_resultat_chargement t_document::charger(const std::string& chemin, t_progressi
     t_resultat_chargement r = charger_secteur(secteur_, chemin, progression, taches_de_lecture());
     if (r.reussi) {
         suffixe_import_.clear();
+        source_libre_.reset();
         montrer_chargement(r, r.lecture.titres, true);
     }
     return r;
 }
 
+t_resultat_chargement t_document::ouvrir_libre(const std::string& chemin, t_progression& progression)
+{
+    nom_propose_.clear();
+    t_octets_fichier f = lire_octets_fichier(chemin, t_utf16::accepte);
+    if (!f.erreur.empty()) {
+        t_resultat_chargement r;
+        r.erreur = std::move(f.erreur);
+        return r;
+    }
+    std::string octets = f.octets;
+    t_import import = importer_secteur(std::move(f.octets));
+    t_source_libre source{std::move(octets), import.texte, std::move(import.lignes_source)};
+    t_resultat_chargement r =
+        charger_lignes(secteur_, chemin, std::move(import.texte), progression, taches_de_lecture());
+    if (!r.reussi)
+        return r;
+    source_libre_ = std::move(source);
+    suffixe_import_ = " (format libre)";
+    montrer_chargement(r, {r.lecture.titres.secteur + suffixe_import_, r.lecture.titres.radar}, true);
+    return r;
+}
+
 t_resultat_chargement t_document::importer(const std::string& chemin, t_texte lignes, t_progression& progression)
 {
+    source_libre_.reset();
     t_resultat_chargement r = charger_lignes(secteur_, chemin, std::move(lignes), progression, taches_de_lecture());
     if (!r.reussi)
         return r;
@@ -186,6 +211,7 @@ std::optional<std::string> t_document::enregistrer(const std::string& chemin)
         return erreur;
     secteur_.fichier_secteur = chemin;
     nom_propose_.clear();
+    source_libre_.reset();
     if (!suffixe_import_.empty()) {
         std::string& titre = titres_.secteur;
         if (titre.ends_with(suffixe_import_))
@@ -198,9 +224,22 @@ std::optional<std::string> t_document::enregistrer(const std::string& chemin)
     return std::nullopt;
 }
 
+std::optional<std::string> t_document::enregistrer_libre(const std::string& chemin)
+{
+    // Every save compares with the file as it was opened: a line edited,
+    // saved, then undone comes back as the file first wrote it.
+    if (auto erreur = enregistrer_octets(exporter_format_libre(secteur_, *source_libre_), chemin))
+        return erreur;
+    secteur_.fichier_secteur = chemin;
+    historique_.noter_enregistre();
+    historique_modifie();
+    return std::nullopt;
+}
+
 std::optional<std::string> t_document::exporter(const std::string& chemin) const
 {
-    return enregistrer_octets(exporter_format_libre(secteur_), chemin);
+    return enregistrer_octets(
+        source_libre_ ? exporter_format_libre(secteur_, *source_libre_) : exporter_format_libre(secteur_), chemin);
 }
 
 void t_document::modifier(const t_etat_editeur& etat, const t_modification& m)

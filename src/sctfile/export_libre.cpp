@@ -58,7 +58,7 @@ class t_exportateur {
   public:
     t_exportateur(const t_secteur& s, const t_retraits& retraits) : s_(s), retraits_(retraits) {}
 
-    t_lignes_libres executer()
+    t_lignes_libres executer(const std::vector<char>* a_ecrire)
     {
         preparer_points();
         preparer_routes();
@@ -68,6 +68,8 @@ class t_exportateur {
         r.origines.reserve(s_.texte_secteur.size());
         const t_texte& t = s_.texte_secteur;
         for (std::size_t i = 0; i < t.size(); ++i) {
+            if (a_ecrire && (i >= a_ecrire->size() || !(*a_ecrire)[i]))
+                continue;
             const std::string_view ligne = t[i];
             const t_lignesecteur m = i < s_.lignes_secteur.size() ? s_.lignes_secteur[i] : t_lignesecteur{};
             const auto origine = static_cast<std::uint32_t>(i);
@@ -416,14 +418,14 @@ class t_exportateur {
 
 } // namespace
 
-t_lignes_libres lignes_format_libre(const t_secteur& s, const t_retraits& retraits)
+t_lignes_libres lignes_format_libre(const t_secteur& s, const t_retraits& retraits, const std::vector<char>& a_ecrire)
 {
-    return t_exportateur(s, retraits).executer();
+    return t_exportateur(s, retraits).executer(&a_ecrire);
 }
 
 t_texte lignes_format_libre(const t_secteur& s)
 {
-    return lignes_format_libre(s, t_retraits{}).lignes;
+    return t_exportateur(s, t_retraits{}).executer(nullptr).lignes;
 }
 
 std::string exporter_format_libre(const t_secteur& s)

@@ -29,7 +29,9 @@ struct t_lignes_libres {
 // The lines of the free form, Windows-1252, without their ends. An element
 // line whose positions cannot be read stays as it stands.
 t_texte lignes_format_libre(const t_secteur& s);
-t_lignes_libres lignes_format_libre(const t_secteur& s, const t_retraits& retraits);
+// Only the lines of the text that `a_ecrire` marks (a [GEO] description
+// line with its [GEO] line), continuations begun as `retraits` says.
+t_lignes_libres lignes_format_libre(const t_secteur& s, const t_retraits& retraits, const std::vector<char>& a_ecrire);
 
 // The whole file: those lines, each followed by its end, in the encoding
 // and with the line ends the import recorded (Windows-1252 and CR LF when

@@ -160,8 +160,15 @@ class t_retour {
             else
                 depuis_import[static_cast<std::size_t>(gardees[k])] = static_cast<std::int32_t>(k);
         }
-        const t_lignes_libres libres =
-            lignes_format_libre(s_, retraits_source(source_.octets, forme_, brutes_));
+        // The lines of the text written anew: changed, added, or of a source
+        // line that changed.
+        std::vector<char> a_ecrire(s_.texte_secteur.size(), 0);
+        for (std::size_t m = 0; m < a_ecrire.size(); ++m) {
+            const std::int32_t k = depuis_import[m];
+            const std::size_t j = k < 0 ? 0 : static_cast<std::size_t>(origine[static_cast<std::size_t>(k)]);
+            a_ecrire[m] = k < 0 || (j != 0 && !intactes_[j]);
+        }
+        const t_lignes_libres libres = lignes_format_libre(s_, retraits_source(source_.octets, forme_, brutes_), a_ecrire);
         preparer_fins();
         sortie_.reserve(source_.octets.size() + source_.octets.size() / 8);
         sortie_.assign(source_.octets, 0, longueur_marque(forme_));
@@ -285,7 +292,9 @@ t_source_retrouvee retrouver_source(const t_texte& texte)
         return {std::nullopt, "source importée illisible (" + f.erreur + ")" + suite};
     if (empreinte_octets(f.octets) != trace->empreinte)
         return {std::nullopt, "la source importée « " + trace->chemin + " » a changé depuis l'import" + suite};
+    if (trace->texte && *trace->texte == empreinte_texte(texte, lignes_avant_trace(texte)))
+        return {t_source_libre{std::move(f.octets), {}, {}}, {}, true};
     std::string octets = f.octets;
     t_import i = importer_fichier(std::move(f.octets));
-    return {t_source_libre{std::move(octets), std::move(i.texte), std::move(i.lignes_source)}, {}};
+    return {t_source_libre{std::move(octets), std::move(i.texte), std::move(i.lignes_source)}, {}, false};
 }

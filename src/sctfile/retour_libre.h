@@ -28,9 +28,11 @@ std::string exporter_format_libre(const t_secteur& s, const t_source_libre& sour
 // The source that a text's trace names (the line `import` writes last), read
 // again and imported in memory while its bytes are those that were
 // imported. Otherwise a French message saying why every line is written
-// anew; neither for a text without a trace.
+// anew; neither for a text without a trace. When the trace's digest of the
+// text is the text's, the source's bytes are the export: they alone are read.
 struct t_source_retrouvee {
     std::optional<t_source_libre> source;
     std::string message;
+    bool texte_inchange = false; // `source` holds the bytes only
 };
 t_source_retrouvee retrouver_source(const t_texte& texte);

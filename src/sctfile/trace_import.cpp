@@ -9,20 +9,42 @@ namespace {
 
 constexpr std::string_view debut_trace = "; source importée : "_cp1252;
 constexpr std::string_view avant_empreinte = " ; empreinte ";
+constexpr std::string_view avant_texte = " ; texte ";
+
+std::optional<std::uint64_t> lire_hexa(std::string_view hexa)
+{
+    std::uint64_t v = 0;
+    const auto [fin, erreur] = std::from_chars(hexa.data(), hexa.data() + hexa.size(), v, 16);
+    if (erreur != std::errc() || fin != hexa.data() + hexa.size() || hexa.size() != 16)
+        return std::nullopt;
+    return v;
+}
+
+std::string hexa(std::uint64_t v)
+{
+    char chiffres[17];
+    const auto fin = std::to_chars(chiffres, chiffres + 16, v, 16).ptr;
+    const std::string t(chiffres, fin);
+    return std::string(16 - t.size(), '0') + t;
+}
 
 std::optional<t_trace_import> trace_de_la_ligne(std::string_view ligne)
 {
     if (!ligne.starts_with(debut_trace))
         return std::nullopt;
+    std::optional<std::uint64_t> texte;
+    if (const std::size_t k = ligne.rfind(avant_texte); k != std::string_view::npos) {
+        texte = lire_hexa(ligne.substr(k + avant_texte.size()));
+        if (texte)
+            ligne = ligne.substr(0, k);
+    }
     const std::size_t k = ligne.rfind(avant_empreinte);
     if (k == std::string_view::npos || k < debut_trace.size())
         return std::nullopt;
-    const std::string_view hexa = ligne.substr(k + avant_empreinte.size());
-    t_trace_import t{std::string(ligne.substr(debut_trace.size(), k - debut_trace.size())), 0};
-    const auto [fin, erreur] = std::from_chars(hexa.data(), hexa.data() + hexa.size(), t.empreinte, 16);
-    if (erreur != std::errc() || fin != hexa.data() + hexa.size() || hexa.size() != 16)
+    const auto empreinte = lire_hexa(ligne.substr(k + avant_empreinte.size()));
+    if (!empreinte)
         return std::nullopt;
-    return t;
+    return t_trace_import{std::string(ligne.substr(debut_trace.size(), k - debut_trace.size())), *empreinte, texte};
 }
 
 } // namespace
@@ -45,13 +67,28 @@ std::uint64_t empreinte_octets(std::string_view octets)
     return h * premier;
 }
 
+std::uint64_t empreinte_texte(const t_texte& lignes, std::size_t nombre)
+{
+    std::uint64_t h = nombre;
+    for (std::size_t i = 0; i < nombre; ++i)
+        h = (h ^ empreinte_octets(lignes[i])) * 0x100000001b3u;
+    return h;
+}
+
+std::size_t lignes_avant_trace(const t_texte& lignes)
+{
+    std::size_t n = lignes.size();
+    while (n > 0 && trace_de_la_ligne(lignes[n - 1]))
+        --n;
+    return n;
+}
+
 std::string ligne_trace_import(const t_trace_import& trace)
 {
-    char hexa[17];
-    const auto [fin, erreur] = std::to_chars(hexa, hexa + 16, trace.empreinte, 16);
-    const std::string chiffres(hexa, fin);
-    return std::string(debut_trace) + trace.chemin + std::string(avant_empreinte) +
-           std::string(16 - chiffres.size(), '0') + chiffres;
+    std::string l = std::string(debut_trace) + trace.chemin + std::string(avant_empreinte) + hexa(trace.empreinte);
+    if (trace.texte)
+        l += std::string(avant_texte) + hexa(*trace.texte);
+    return l;
 }
 
 std::optional<t_trace_import> lire_trace_import(const t_texte& lignes)

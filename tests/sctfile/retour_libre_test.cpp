@@ -105,7 +105,7 @@ t_importe importer(const std::string& octets)
 {
     t_import i = importer_secteur(octets);
     t_importe r{{octets, i.texte, i.lignes_source}, std::move(i.texte)};
-    r.texte.push_back(ligne_trace_import({"/tmp/source.sct", empreinte_octets(octets)}));
+    r.texte.push_back(ligne_trace_import({"/tmp/source.sct", empreinte_octets(octets), std::nullopt}));
     return r;
 }
 
