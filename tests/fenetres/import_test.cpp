@@ -1,3 +1,5 @@
+#include "editor/document.h"
+#include "editor/modification.h"
 #include "environnement.h"
 #include "fenetres/editeur/fenetre_secteur.h"
 #include "reglages/texte_qt.h"
@@ -20,6 +22,7 @@ class t_import_test : public QObject {
     void importer_secteur_charge_le_texte_importe();
     void charger_un_fichier_libre_propose_l_import();
     void charger_un_fichier_en_colonnes_ne_demande_rien();
+    void un_fichier_libre_s_enregistre_dans_sa_forme();
 };
 
 void t_import_test::importer_secteur_charge_le_texte_importe()
@@ -68,17 +71,15 @@ void t_import_test::charger_un_fichier_libre_propose_l_import()
     e.chargersecteur1->trigger();
     QCOMPARE(env.interactions.questions, QStringList{question});
     QCOMPARE(env.programme.document.secteur().liste_vor.size(), 3u);
-    QVERIFY(e.windowTitle().contains(QStringLiteral("importé de libre_lf.sct")));
+    // Opened for editing in its own form: nothing to save yet.
+    QCOMPARE(e.windowTitle(), QStringLiteral("Secteur essai (format libre)"));
+    QVERIFY(!e.secteur_modifie());
 
     // NON reads the same file in the fixed columns: its names come out wrong.
-    // The imported sector is in no file yet: the load asks first whether
-    // to save it.
     env.interactions.fichiers.push_back(source_libre);
     env.interactions.reponses.push_back(t_reponse::non);
-    env.interactions.reponses.push_back(t_reponse::non);
     e.chargersecteur1->trigger();
-    QCOMPARE(env.interactions.questions.size(), 3);
-    QCOMPARE(env.interactions.questions[1], QStringLiteral("Le secteur a été modifié. Voulez vous l'enregistrer ?"));
+    QCOMPARE(env.interactions.questions.size(), 2);
     QCOMPARE(env.programme.document.secteur().liste_vor[0].nom, std::string("MTL\t"));
     QCOMPARE(e.windowTitle(), QStringLiteral("Secteur essai"));
 
@@ -101,3 +102,57 @@ void t_import_test::charger_un_fichier_en_colonnes_ne_demande_rien()
 
 QTEST_MAIN(t_import_test)
 #include "import_test.moc"
+
+// A free-form file opened for editing: Ctrl+S writes it back without a
+// dialog, only the edited line changed; "enregistrer sous..." offers its own
+// form (OUI) or Veltaro's columns (NON).
+void t_import_test::un_fichier_libre_s_enregistre_dans_sa_forme()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    QFile source(source_libre);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray octets = source.readAll();
+    const QString chemin = env.chemin(QStringLiteral("libre.sct"));
+    QFile copie(chemin);
+    QVERIFY(copie.open(QIODevice::WriteOnly) && copie.write(octets) == octets.size());
+    copie.close();
+    env.interactions.fichiers.push_back(chemin);
+    env.interactions.reponses.push_back(t_reponse::oui);
+    e.chargersecteur1->trigger();
+    QCOMPARE(e.windowTitle(), QStringLiteral("Secteur essai (format libre)"));
+
+    // The NDB LTP moved one minute north, through the document as VALIDER does.
+    t_document& d = env.programme.document;
+    t_etat_editeur etat;
+    etat.section_courante = 2;
+    etat.element_courant = 0;
+    etat.element_choisi = true;
+    const t_modification m = preparer_modification(
+        d.secteur(), etat, {.id1 = "LTP", .id2 = "345.0", .lat1 = "N045.11.00.000", .long1 = "E005.00.00.000"});
+    QVERIFY(!m.refuse);
+    d.modifier(etat, m);
+    QVERIFY(e.secteur_modifie());
+    e.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&e));
+    const auto dialogues = env.interactions.dossiers_proposes.size();
+    QTest::keyClick(&e, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!e.secteur_modifie());
+    QByteArray attendu = octets;
+    attendu.replace("LTP 345.0 N45.10.00.000 E005.00.00.000\n", "LTP 345.0 N045.11.00.000 E005.00.00.000\n");
+    QCOMPARE(env.lire(QStringLiteral("libre.sct")), attendu);
+    // No dialog: the file is its own.
+    QCOMPARE(env.interactions.dossiers_proposes.size(), dialogues);
+
+    // Saved under another name in the file's form, then in Veltaro's columns.
+    env.interactions.fichiers.push_back(env.chemin(QStringLiteral("autre.sct")));
+    env.interactions.reponses.push_back(t_reponse::oui);
+    e.enregistrersous1->trigger();
+    QCOMPARE(env.lire(QStringLiteral("autre.sct")), attendu);
+    env.interactions.fichiers.push_back(env.chemin(QStringLiteral("colonnes.sct")));
+    env.interactions.reponses.push_back(t_reponse::non);
+    e.enregistrersous1->trigger();
+    QCOMPARE(e.windowTitle(), QStringLiteral("Secteur essai"));
+    QVERIFY(env.lire(QStringLiteral("colonnes.sct")).startsWith("; essai format libre\r\n"));
+    QVERIFY(env.interactions.imprevus.isEmpty());
+}
