@@ -131,6 +131,7 @@ TEST(CommandeExport, FichiersLibresLusParRenderLintEtDiff)
         {{"lint", "export/veltaro.sct", "--libre"}, true},
         {{"render", "export/veltaro.sct", "-o", image, "--size", "40x30", "--libre"}, true},
         {{"diff", "export/veltaro.sct", "export/veltaro.sct", "--libre"}, true},
+        {{"sig", "export/veltaro.sct", "-o", dossier.filePath("libre.geojson"), "--libre"}, true},
         {{"export", "import/libre_lf.sct", "-o", dossier.filePath("e.sct")}, true},
         {{"export", "import/libre_lf.sct", "-o", dossier.filePath("e.sct"), "--colonnes"}, false},
         {{"export", "export/veltaro.sct", "-o", dossier.filePath("e.sct"), "--libre"}, true},

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QListView>
+#include <QSaveFile>
 #include <QtTest>
 
 namespace {
@@ -13,6 +14,40 @@ namespace {
 const QString source_libre = QStringLiteral(VELTARO_FIXTURES "/import/libre_lf.sct");
 const QString question =
     QStringLiteral("Ce fichier semble être au format libre (séparé par des espaces). L'importer ?");
+
+// A copy of the free-form source as libre.sct, opened for editing in its
+// form (OUI to the import's question); the copy's bytes.
+QByteArray ouvrir_copie_libre(t_environnement& env)
+{
+    QFile source(source_libre);
+    if (!source.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray octets = source.readAll();
+    const QString chemin = env.chemin(QStringLiteral("libre.sct"));
+    QFile copie(chemin);
+    if (!copie.open(QIODevice::WriteOnly) || copie.write(octets) != octets.size())
+        return {};
+    copie.close();
+    env.interactions.fichiers.push_back(chemin);
+    env.interactions.reponses.push_back(t_reponse::oui);
+    env.fenetres.form_secteur->chargersecteur1->trigger();
+    return octets;
+}
+
+// The NDB LTP moved one minute north, through the document as VALIDER does.
+bool deplacer_ltp(t_document& d)
+{
+    t_etat_editeur etat;
+    etat.section_courante = 2;
+    etat.element_courant = 0;
+    etat.element_choisi = true;
+    const t_modification m = preparer_modification(
+        d.secteur(), etat, {.id1 = "LTP", .id2 = "345.0", .lat1 = "N045.11.00.000", .long1 = "E005.00.00.000"});
+    if (m.refuse)
+        return false;
+    d.modifier(etat, m);
+    return true;
+}
 
 } // namespace
 
@@ -23,6 +58,8 @@ class t_import_test : public QObject {
     void charger_un_fichier_libre_propose_l_import();
     void charger_un_fichier_en_colonnes_ne_demande_rien();
     void un_fichier_libre_s_enregistre_dans_sa_forme();
+    void un_fichier_libre_change_sur_le_disque_n_est_ecrase_que_sur_oui_data();
+    void un_fichier_libre_change_sur_le_disque_n_est_ecrase_que_sur_oui();
 };
 
 void t_import_test::importer_secteur_charge_le_texte_importe()
@@ -110,28 +147,10 @@ void t_import_test::un_fichier_libre_s_enregistre_dans_sa_forme()
 {
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
-    QFile source(source_libre);
-    QVERIFY(source.open(QIODevice::ReadOnly));
-    const QByteArray octets = source.readAll();
-    const QString chemin = env.chemin(QStringLiteral("libre.sct"));
-    QFile copie(chemin);
-    QVERIFY(copie.open(QIODevice::WriteOnly) && copie.write(octets) == octets.size());
-    copie.close();
-    env.interactions.fichiers.push_back(chemin);
-    env.interactions.reponses.push_back(t_reponse::oui);
-    e.chargersecteur1->trigger();
+    const QByteArray octets = ouvrir_copie_libre(env);
+    QVERIFY(!octets.isEmpty());
     QCOMPARE(e.windowTitle(), QStringLiteral("Secteur essai (format libre)"));
-
-    // The NDB LTP moved one minute north, through the document as VALIDER does.
-    t_document& d = env.programme.document;
-    t_etat_editeur etat;
-    etat.section_courante = 2;
-    etat.element_courant = 0;
-    etat.element_choisi = true;
-    const t_modification m = preparer_modification(
-        d.secteur(), etat, {.id1 = "LTP", .id2 = "345.0", .lat1 = "N045.11.00.000", .long1 = "E005.00.00.000"});
-    QVERIFY(!m.refuse);
-    d.modifier(etat, m);
+    QVERIFY(deplacer_ltp(env.programme.document));
     QVERIFY(e.secteur_modifie());
     e.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&e));
@@ -154,5 +173,43 @@ void t_import_test::un_fichier_libre_s_enregistre_dans_sa_forme()
     e.enregistrersous1->trigger();
     QCOMPARE(e.windowTitle(), QStringLiteral("Secteur essai"));
     QVERIFY(env.lire(QStringLiteral("colonnes.sct")).startsWith("; essai format libre\r\n"));
+    QVERIFY(env.interactions.imprevus.isEmpty());
+}
+
+void t_import_test::un_fichier_libre_change_sur_le_disque_n_est_ecrase_que_sur_oui_data()
+{
+    QTest::addColumn<t_reponse>("reponse");
+    QTest::newRow("NON") << t_reponse::non;
+    QTest::newRow("Annuler") << t_reponse::annuler;
+    QTest::newRow("OUI") << t_reponse::oui;
+}
+
+// A free-form file edited in place that another program wrote anew since it
+// was opened: the save over it asks first, and only OUI writes.
+void t_import_test::un_fichier_libre_change_sur_le_disque_n_est_ecrase_que_sur_oui()
+{
+    QFETCH(t_reponse, reponse);
+    const bool ecrase = reponse == t_reponse::oui;
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    const QByteArray octets = ouvrir_copie_libre(env);
+    QVERIFY(!octets.isEmpty());
+    QVERIFY(deplacer_ltp(env.programme.document));
+
+    QByteArray autre = octets;
+    autre.replace("; essai format libre", "; essai changé ailleurs");
+    {
+        QSaveFile f(env.chemin(QStringLiteral("libre.sct")));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(autre) == autre.size() && f.commit());
+    }
+    env.interactions.reponses.push_back(reponse);
+    QCOMPARE(e.enregistrer_secteur(), ecrase);
+    const QString question_disque =
+        QString::fromUtf8("Le fichier a été modifié sur le disque depuis sa lecture. L'écraser ?");
+    QCOMPARE(env.interactions.questions, (QStringList{question, question_disque}));
+    QCOMPARE(e.secteur_modifie(), !ecrase);
+    QByteArray attendu = octets;
+    attendu.replace("LTP 345.0 N45.10.00.000 E005.00.00.000\n", "LTP 345.0 N045.11.00.000 E005.00.00.000\n");
+    QCOMPARE(env.lire(QStringLiteral("libre.sct")), ecrase ? attendu : autre);
     QVERIFY(env.interactions.imprevus.isEmpty());
 }
