@@ -12,6 +12,6 @@ sortie=$("$construction"/bench/bench_import --benchmark_filter='BM_(export|impor
     --benchmark_repetitions="$repetitions" --benchmark_min_time=0 --benchmark_report_aggregates_only=true)
 echo "$sortie"
 mediane() { grep "^$1/real_time_median" <<< "$sortie" | awk '{print $2}'; }
-awk -v e="$(mediane "BM_export/4")" -v i="$(mediane "BM_import/4")" 'BEGIN {
+awk -v e="$(mediane "BM_export/4/0")" -v i="$(mediane "BM_import/4")" 'BEGIN {
     printf "4 Mo : export %.1f ms, import %.1f ms, rapport export / import : %.2f\n", e, i, e / i
 }'

@@ -188,7 +188,7 @@ int executer_diff(const t_arguments& arguments, t_contexte& contexte)
 const t_commande commande_diff{
     .nom = "diff",
     .usage = "diff A.SCT B.SCT [--json] [--tolerance METRES] [--png IMAGE.png [--size LxH] [--centre LAT,LON] "
-             "[--range NM]] [--colonnes] [--params FICHIER]",
+             "[--range NM]] [--libre | --colonnes] [--params FICHIER]",
     .description =
         "liste ce qui a changé de A à B, une ligne par différence (ajouté, supprimé, déplacé au-delà "
         "de la tolérance, 1 m par défaut, renommé, modifié), ou en JSON avec --json ; --png dessine "
@@ -198,6 +198,6 @@ const t_commande commande_diff{
     .fichiers_minimum = 2,
     .fichiers_maximum = 2,
     .executer = executer_diff,
-    .drapeaux = {"--json", "--colonnes"},
+    .drapeaux = {"--json", "--libre", "--colonnes"},
     .sorties = {"--png"},
 };

@@ -4,6 +4,7 @@
 #include "model/fichier.h"
 #include "sctfile/import_detection.h"
 #include "sctfile/import_secteur.h"
+#include "sctfile/trace_import.h"
 #include "sig/import_carte.h"
 
 #include <algorithm>
@@ -65,10 +66,24 @@ std::string json_du_rapport(const t_rapport_import& r)
         for (const std::string& remarque : r.remarques)
             j.texte_cp1252(remarque);
         j.fin_tableau();
+        j.cle("deja_en_colonnes");
+        j.booleen(r.deja_en_colonnes);
         j.fin_objet();
     }
     flux << '\n';
     return flux.str();
+}
+
+// A sector's import, the trace of its source last: its path and digest, by
+// which the export finds the source's lines again.
+t_import importer_secteur_trace(const std::string& source, std::string octets)
+{
+    t_trace_import trace{std::filesystem::absolute(source).lexically_normal().string(), empreinte_octets(octets),
+                         std::nullopt};
+    t_import import = importer_fichier(std::move(octets));
+    trace.texte = empreinte_texte(import.texte, import.texte.size());
+    import.texte.push_back(ligne_trace_import(trace));
+    return import;
 }
 
 // A text with a bracketed section header is a sector; any other file, or a
@@ -81,7 +96,8 @@ std::optional<std::string> importer(const std::string& source, const t_arguments
     t_octets_fichier fichier;
     contexte.chronometres.mesurer("read", [&] { fichier = lire_octets_fichier(source, t_utf16::accepte); });
     if (fichier.erreur.empty() && a_un_entete_de_section(fichier.octets)) {
-        contexte.chronometres.mesurer("import", [&] { import = importer_secteur(std::move(fichier.octets)); });
+        contexte.chronometres.mesurer("import",
+                                      [&] { import = importer_secteur_trace(source, std::move(fichier.octets)); });
         return std::nullopt;
     }
     std::error_code code;
@@ -129,7 +145,8 @@ const t_commande commande_import{
     .nom = "import",
     .usage = "import SOURCE -o SORTIE.SCT [--report RAPPORT.json] [--couleur CHAMP] [--nom CHAMP] [--calque NOM]...",
     .description =
-        "lit un secteur au format libre (séparé par des espaces) et l'écrit en colonnes Veltaro ; une source qui "
+        "lit un secteur au format libre (séparé par des espaces) et l'écrit en colonnes Veltaro (un secteur déjà "
+        "en colonnes est gardé tel quel) ; une source qui "
         "n'est pas un secteur est lue comme une carte SIG à travers GDAL (GeoJSON, GeoPackage, KML, shapefile, "
         "OpenStreetMap...) : polygones en [REGIONS], lignes en [GEO], points nommés en [LABELS], ramenés en WGS 84 ; "
         "couleur et nom des champs --couleur et --nom (sinon couleur, color, rgb ; nom, name, ref), calques --calque "

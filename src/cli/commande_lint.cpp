@@ -101,8 +101,7 @@ int executer_lint(const t_arguments& arguments, t_contexte& contexte)
     std::vector<t_constat> constats;
     contexte.chronometres.mesurer("lint", [&] { constats = verifier_secteur(session.secteur); });
     // Read through the import, the findings name the lines of the file.
-    for (t_constat& c : constats)
-        c.ligne = session.ligne_du_fichier(c.ligne);
+    vers_lignes_du_fichier(constats, session.lignes_source);
     const bool tout = arguments.drapeau("--tout");
     std::erase_if(constats, [&](const t_constat& c) {
         return std::ranges::find(ignorees, c.regle) != ignorees.end() || (!tout && c.gravite == t_gravite::info);
@@ -123,7 +122,7 @@ int executer_lint(const t_arguments& arguments, t_contexte& contexte)
 
 const t_commande commande_lint{
     .nom = "lint",
-    .usage = "lint SECTEUR.SCT [--json] [--ignore REGLE]... [--tout] [--detail] [--colonnes] [--params FICHIER] | lint --regles",
+    .usage = "lint SECTEUR.SCT [--json] [--ignore REGLE]... [--tout] [--detail] [--libre | --colonnes] [--params FICHIER] | lint --regles",
     .description = "signale les fautes que la lecture laisse passer, une ligne par constat "
                    "(FICHIER:LIGNE: erreur [regle]: message), les erreurs d'abord ; les constats d'une même route "
                    "ou d'un même diagramme n'en font qu'un (--detail : un par ligne) ; --tout montre aussi les "
@@ -132,5 +131,5 @@ const t_commande commande_lint{
     .fichiers_minimum = 0,
     .fichiers_maximum = 1,
     .executer = executer_lint,
-    .drapeaux = {"--json", "--regles", "--tout", "--detail", "--colonnes"},
+    .drapeaux = {"--json", "--regles", "--tout", "--detail", "--libre", "--colonnes"},
 };

@@ -90,17 +90,18 @@ int executer_render(const t_arguments& arguments, t_contexte& contexte)
 const t_commande commande_render{
     .nom = "render",
     .usage = "render SECTEUR.SCT -o IMAGE.png [--size LxH] [--centre LAT,LON] [--range NM] [--fit] [--repeat N] "
-             "[--sans-chevauchement] [--colonnes] [--params FICHIER]",
-    .description = "charge le secteur et enregistre en PNG l'image radar de LxH pixels (1200x900 par défaut), "
-                   "centrée sur la position du contrôleur ou sur LAT,LON, de NM milles de haut (100 par défaut) ; "
-                   "sans position du contrôleur, ou avec --fit, cadrée sur l'étendue du secteur ; "
-                   "--repeat N dessine N fois (--timings : le premier dessin et la médiane des autres) ; "
-                   "--sans-chevauchement omet les noms qui en chevaucheraient un déjà écrit ; "
-                   "un fichier au format libre est lu à travers l'import, sauf avec --colonnes",
+             "[--sans-chevauchement] [--libre | --colonnes] [--params FICHIER]",
+    .description =
+        "charge le secteur et enregistre en PNG l'image radar de LxH pixels (1200x900 par défaut), "
+        "centrée sur la position du contrôleur ou sur LAT,LON, de NM milles de haut (100 par défaut) ; "
+        "sans position du contrôleur, ou avec --fit, cadrée sur l'étendue du secteur ; "
+        "--repeat N dessine N fois (--timings : le premier dessin et la médiane des autres) ; "
+        "--sans-chevauchement omet les noms qui en chevaucheraient un déjà écrit ; "
+        "un fichier au format libre est lu à travers l'import (toujours avec --libre, jamais avec --colonnes)",
     .options = {"-o", "--size", "--centre", "--range", "--repeat"},
     .fichiers_minimum = 1,
     .fichiers_maximum = 1,
     .executer = executer_render,
-    .drapeaux = {"--fit", "--colonnes", "--sans-chevauchement"},
+    .drapeaux = {"--fit", "--libre", "--colonnes", "--sans-chevauchement"},
     .sorties = {"-o"},
 };

@@ -31,16 +31,16 @@ int executer_sig(const t_arguments& arguments, t_contexte& contexte)
 
 const t_commande commande_sig{
     .nom = "sig",
-    .usage = "sig SECTEUR.SCT -o CARTE.EXT [--format PILOTE] [--colonnes] [--params FICHIER]",
+    .usage = "sig SECTEUR.SCT -o CARTE.EXT [--format PILOTE] [--libre | --colonnes] [--params FICHIER]",
     .description = "écrit chaque élément du secteur comme un objet d'une carte SIG, à travers GDAL : un calque "
                    "« secteur » en WGS 84 ; format d'après l'extension (.geojson, .gpkg, .kml) ou nommé par "
-                   "--format (un pilote vectoriel de GDAL) ; un fichier au format libre est lu à travers l'import, "
-                   "sauf avec --colonnes",
+                   "--format (un pilote vectoriel de GDAL) ; un fichier au format libre est lu à travers l'import "
+                   "(toujours avec --libre, jamais avec --colonnes)",
     .options = {"-o", "--format"},
     .fichiers_minimum = 1,
     .fichiers_maximum = 1,
     .executer = executer_sig,
-    .drapeaux = {"--colonnes"},
+    .drapeaux = {"--libre", "--colonnes"},
     .sorties = {"-o"},
     .sortie_obligatoire = true,
 };

@@ -36,10 +36,7 @@ std::optional<std::string> charger(t_session& session, const std::string& chemin
 
 std::int32_t t_session::ligne_du_fichier(std::int32_t ligne) const
 {
-    const auto i = static_cast<std::size_t>(ligne - 1);
-    if (lignes_source.empty() || ligne < 1 || i >= lignes_source.size())
-        return ligne;
-    return lignes_source[i];
+    return ligne_de_la_source(lignes_source, ligne);
 }
 
 std::optional<std::string> ouvrir_session(t_session& session, const std::string& chemin, const t_arguments& arguments,
@@ -51,8 +48,12 @@ std::optional<std::string> ouvrir_session(t_session& session, const std::string&
 }
 
 std::optional<std::string> ouvrir_session_libre(t_session& session, const std::string& chemin,
-                                                const t_arguments& arguments, t_contexte& contexte)
+                                                const t_arguments& arguments, t_contexte& contexte,
+                                                t_garde_source garde)
 {
+    const bool libre = arguments.drapeau("--libre");
+    if (libre && arguments.drapeau("--colonnes"))
+        return std::string("--libre et --colonnes ne vont pas ensemble");
     if (arguments.drapeau("--colonnes"))
         return ouvrir_session(session, chemin, arguments, contexte.chronometres);
     if (auto erreur = lire_reglages(session, arguments))
@@ -65,33 +66,40 @@ std::optional<std::string> ouvrir_session_libre(t_session& session, const std::s
     };
     if (auto erreur = lire(); !erreur.empty())
         return erreur;
-    // The bytes are split once: a file without a byte-order mark is loaded
-    // from the same lines when it does not look free-form, as "charger
-    // secteur" reads it, without conversion. Its columns are told on those
-    // bytes, as the load reads them.
-    const std::string_view octets = fichier.octets;
-    const bool marque =
-        octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF") || octets.starts_with("\xEF\xBB\xBF");
-    t_texte lignes = marque ? t_texte::depuis_octets(vers_cp1252(std::move(fichier.octets)).octets)
-                            : t_texte::depuis_octets(std::move(fichier.octets), coeurs_disponibles());
-    if (!semble_format_libre(lignes)) {
-        // A marked file is read as "charger secteur" reads it, which refuses
-        // UTF-16.
-        if (marque)
-            return charger(session, chemin, contexte.chronometres);
-        t_progression_muette progression;
-        contexte.chronometres.mesurer("read",
-                                      [&] { session.document.charger(chemin, std::move(lignes), progression); });
-        return std::nullopt;
+    if (!libre) {
+        // The bytes are split once: a file without a byte-order mark is
+        // loaded from the same lines when it does not look free-form, as
+        // "charger secteur" reads it, without conversion. Its columns are
+        // told on those bytes, as the load reads them.
+        const std::string_view octets = fichier.octets;
+        const bool marque =
+            octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF") || octets.starts_with("\xEF\xBB\xBF");
+        t_texte lignes = marque ? t_texte::depuis_octets(vers_cp1252(std::move(fichier.octets)).octets)
+                                : t_texte::depuis_octets(std::move(fichier.octets), coeurs_disponibles());
+        if (!semble_format_libre(lignes)) {
+            // A marked file is read as "charger secteur" reads it, which
+            // refuses UTF-16.
+            if (marque)
+                return charger(session, chemin, contexte.chronometres);
+            t_progression_muette progression;
+            contexte.chronometres.mesurer("read",
+                                          [&] { session.document.charger(chemin, std::move(lignes), progression); });
+            return std::nullopt;
+        }
+        lignes = {};
+        // The import starts from the file's own bytes.
+        if (auto erreur = lire(); !erreur.empty())
+            return erreur;
     }
-    lignes = {};
     contexte.erreurs << "veltaro-cli : « " << utf8_valide(chemin)
-                     << " » semble au format libre : lu à travers l'import (--colonnes pour lire les colonnes)\n";
-    // The import starts from the file's own bytes.
-    if (auto erreur = lire(); !erreur.empty())
-        return erreur;
+                     << (libre ? " » lu à travers l'import (--libre)\n"
+                               : " » semble au format libre : lu à travers l'import (--colonnes pour lire les "
+                                 "colonnes)\n");
+    std::string octets = garde == t_garde_source::oui ? fichier.octets : std::string();
     t_import import;
     contexte.chronometres.mesurer("import", [&] { import = importer_secteur(std::move(fichier.octets)); });
+    if (garde == t_garde_source::oui)
+        session.source_libre = t_source_libre{std::move(octets), import.texte, import.lignes_source};
     t_progression_muette progression;
     const t_resultat_chargement r = session.document.importer(chemin, std::move(import.texte), progression);
     if (!r.reussi)

@@ -6,6 +6,7 @@
 #include "radar/vue.h"
 #include "reglages/parametres.h"
 #include "sctfile/lecteur.h"
+#include "sctfile/retour_libre.h"
 
 #include <functional>
 #include <optional>
@@ -27,6 +28,9 @@ struct t_session {
     // When the file was read through the import: per line of the text, the
     // line of the file it comes from (0 for a line the import added).
     std::vector<std::int32_t> lignes_source;
+    // The file read through the import and what the import made of it, when
+    // asked for: what the export writes back from.
+    std::optional<t_source_libre> source_libre;
 
     // The line of the file a line number of the text stands for.
     std::int32_t ligne_du_fichier(std::int32_t ligne) const;
@@ -42,9 +46,11 @@ std::optional<std::string> ouvrir_session(t_session& session, const std::string&
 // diff): a file that looks free-form, as the editor tells before it asks
 // whether to import, is read through the import in memory (phase "import")
 // and one line on the error stream says so. "--colonnes" reads Veltaro's
-// columns whatever the file looks like.
+// columns whatever the file looks like, "--libre" the import.
+enum class t_garde_source : bool { non, oui };
 std::optional<std::string> ouvrir_session_libre(t_session& session, const std::string& chemin,
-                                                const t_arguments& arguments, t_contexte& contexte);
+                                                const t_arguments& arguments, t_contexte& contexte,
+                                                t_garde_source garde = t_garde_source::non);
 
 // Merges each file in turn as "ajouter secteur" does, the writer included
 // (the phase "merge"). `rapporter` is called after the load and after each

@@ -10,6 +10,7 @@
 #include "model/marque_utf8.h"
 #include "model/version.h"
 #include "reglages/texte_qt.h"
+#include "sctfile/import_secteur.h"
 #include "sctfile/lecteur.h"
 #include "sig/ecriture_carte.h"
 #include "sig/entites_secteur.h"
@@ -147,12 +148,37 @@ t_resultat_chargement t_document::charger(const std::string& chemin, t_texte lig
     t_resultat_chargement r = charger_lignes(secteur_, chemin, std::move(lignes), progression, taches_de_lecture());
     noter_fichier(chemin);
     suffixe_import_.clear();
+    source_libre_.reset();
     montrer_chargement(r, r.lecture.titres, true);
+    return r;
+}
+
+t_resultat_chargement t_document::ouvrir_libre(const std::string& chemin, t_progression& progression)
+{
+    nom_propose_.clear();
+    t_octets_fichier f = lire_octets_fichier(chemin, t_utf16::accepte);
+    if (!f.erreur.empty()) {
+        t_resultat_chargement r;
+        r.erreur = std::move(f.erreur);
+        return r;
+    }
+    std::string octets = f.octets;
+    t_import import = importer_secteur(std::move(f.octets));
+    t_source_libre source{std::move(octets), import.texte, std::move(import.lignes_source)};
+    t_resultat_chargement r =
+        charger_lignes(secteur_, chemin, std::move(import.texte), progression, taches_de_lecture());
+    if (!r.reussi)
+        return r;
+    noter_fichier(chemin);
+    source_libre_ = std::move(source);
+    suffixe_import_ = " (format libre)";
+    montrer_chargement(r, {r.lecture.titres.secteur + suffixe_import_, r.lecture.titres.radar}, true);
     return r;
 }
 
 t_resultat_chargement t_document::importer(const std::string& chemin, t_texte lignes, t_progression& progression)
 {
+    source_libre_.reset();
     t_resultat_chargement r = charger_lignes(secteur_, chemin, std::move(lignes), progression, taches_de_lecture());
     if (!r.reussi)
         return r;
@@ -213,6 +239,7 @@ std::optional<std::string> t_document::enregistrer(const std::string& chemin)
     secteur_.fichier_secteur = chemin;
     noter_fichier(chemin);
     nom_propose_.clear();
+    source_libre_.reset();
     if (!suffixe_import_.empty()) {
         std::string& titre = titres_.secteur;
         if (titre.ends_with(suffixe_import_))
@@ -237,9 +264,23 @@ bool t_document::change_sur_disque(const std::string& chemin)
     return fichier_lu_ && fichier_lu_->first == meme_fichier_que(chemin) && fichier_change(chemin, fichier_lu_->second);
 }
 
+std::optional<std::string> t_document::enregistrer_libre(const std::string& chemin)
+{
+    // Every save compares with the file as it was opened: a line edited,
+    // saved, then undone comes back as the file first wrote it.
+    if (auto erreur = enregistrer_octets(exporter_format_libre(secteur_, *source_libre_), chemin))
+        return erreur;
+    secteur_.fichier_secteur = chemin;
+    noter_fichier(chemin);
+    historique_.noter_enregistre();
+    historique_modifie();
+    return std::nullopt;
+}
+
 std::optional<std::string> t_document::exporter(const std::string& chemin) const
 {
-    return enregistrer_octets(exporter_format_libre(secteur_), chemin);
+    return enregistrer_octets(
+        source_libre_ ? exporter_format_libre(secteur_, *source_libre_) : exporter_format_libre(secteur_), chemin);
 }
 
 void t_document::ajouter_carte(const t_texte& carte)

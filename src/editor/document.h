@@ -22,6 +22,7 @@
 #include "sctfile/chargement.h"
 #include "sctfile/ecrivain.h"
 #include "sctfile/fusion.h"
+#include "sctfile/retour_libre.h"
 
 #include <QObject>
 
@@ -87,18 +88,31 @@ class t_document final : public QObject {
     // `chemin`, loaded as a load does, captioned with the source, modified
     // until saved, and a name beside the source proposed for the save.
     t_resultat_chargement importer(const std::string& chemin, t_texte lignes, t_progression& progression);
+    // "charger secteur" of a free-form file whose import the user accepted:
+    // read through the import in memory and edited in place, its bytes kept
+    // for the save; captioned as a load is, followed by " (format libre)",
+    // and unmodified.
+    t_resultat_chargement ouvrir_libre(const std::string& chemin, t_progression& progression);
+    // The sector came from a free-form file and is saved in its form.
+    bool format_libre() const { return source_libre_.has_value(); }
+    // "enregistrer secteur" of such a sector: the file written back in its
+    // own form (encoding, line ends, every line nobody edited since it was
+    // opened byte for byte) to `chemin`, which becomes its file; the
+    // failure's French message otherwise.
+    std::optional<std::string> enregistrer_libre(const std::string& chemin);
     // "ajouter secteur": the file at `chemin` merged into the sector, which
     // is written again; one step.
     t_resultat_fusion fusionner(const std::string& chemin, t_progression& progression);
     // "enregistrer secteur": the text written to `chemin`, which becomes the
     // sector's file, and the caption no longer names a file it was imported
-    // from; the failure's French message otherwise.
+    // from nor the free form; the failure's French message otherwise.
     std::optional<std::string> enregistrer(const std::string& chemin);
     // Whether `chemin` is the file last loaded or saved and another program
     // has changed its bytes since: saving over it would lose that change.
     bool change_sur_disque(const std::string& chemin);
     // "exporter au format libre": the sector written to `chemin` in the free
-    // form. Only reads the document: neither its file nor its modified
+    // form (a free-form sector's own lines where nobody edited them). Only
+    // reads the document: neither its file nor its modified
     // state changes. The failure's French message otherwise.
     std::optional<std::string> exporter(const std::string& chemin) const;
     // "importer une carte SIG": the sections of the sector a map was made
@@ -209,7 +223,10 @@ class t_document final : public QObject {
     std::vector<std::string> sections_;
     t_textes_info textes_info_{};
     std::string nom_propose_;
-    // What an import adds to the editor's caption, until the sector is saved.
+    // What an import adds to the editor's caption, until the sector is saved;
+    // " (format libre)" for a free-form file edited in place.
     std::string suffixe_import_;
+    // The free-form file the sector was opened from, as it was opened.
+    std::optional<t_source_libre> source_libre_;
     bool modifie_ = false;
 };

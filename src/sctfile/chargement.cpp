@@ -2,6 +2,7 @@
 
 #include "model/fichier.h"
 #include "sctfile/format_sct.h"
+#include "sctfile/import_secteur.h"
 
 t_resultat_chargement charger_secteur(t_secteur& s, const std::string& chemin, t_progression& progression,
                                       const t_taches_lecture& taches)
@@ -33,4 +34,19 @@ t_resultat_chargement charger_lignes(t_secteur& s, const std::string& chemin, t_
     s.noms_secteurs.push_back(s.info[0]);
     r.reussi = true;
     return r;
+}
+
+t_resultat_chargement charger_secteur_ou_importer(t_secteur& s, const std::string& chemin,
+                                                  t_progression& progression)
+{
+    t_octets_fichier fichier = lire_octets_fichier(chemin, t_utf16::accepte);
+    if (!fichier.erreur.empty()) {
+        t_resultat_chargement r;
+        r.erreur = std::move(fichier.erreur);
+        return r;
+    }
+    t_import import = importer_fichier(std::move(fichier.octets));
+    if (import.rapport.deja_en_colonnes)
+        return charger_secteur(s, chemin, progression);
+    return charger_lignes(s, chemin, std::move(import.texte), progression);
 }

@@ -24,3 +24,9 @@ t_resultat_chargement charger_secteur(t_secteur& s, const std::string& chemin, t
 // came from (an imported file's text).
 t_resultat_chargement charger_lignes(t_secteur& s, const std::string& chemin, t_texte lignes,
                                      t_progression& progression, const t_taches_lecture& taches = {});
+
+// A file read as "charger secteur" reads it once the user has accepted its
+// import: through the import, in memory, when it looks free-form
+// (`semble_format_libre`); in Veltaro's columns otherwise.
+t_resultat_chargement charger_secteur_ou_importer(t_secteur& s, const std::string& chemin,
+                                                  t_progression& progression);

@@ -7,8 +7,10 @@
 #include "sctfile/format_sct.h"
 #include "sctfile/import_encodage.h"
 #include "sctfile/import_jetons.h"
+#include "sctfile/trace_import.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <optional>
@@ -54,25 +56,32 @@ void ajouter_commentaire(std::string& l, std::string_view source)
 
 class t_exportateur {
   public:
-    explicit t_exportateur(const t_secteur& s) : s_(s) {}
+    t_exportateur(const t_secteur& s, const t_retraits& retraits) : s_(s), retraits_(retraits) {}
 
-    t_texte executer()
+    t_lignes_libres executer(const std::vector<char>* a_ecrire)
     {
         preparer_points();
-        t_texte sortie;
+        preparer_routes();
+        t_lignes_libres r;
+        t_texte& sortie = r.lignes;
         sortie.reserve(s_.texte_secteur.size(), s_.texte_secteur.size() * 48);
+        r.origines.reserve(s_.texte_secteur.size());
         const t_texte& t = s_.texte_secteur;
         for (std::size_t i = 0; i < t.size(); ++i) {
+            if (a_ecrire && (i >= a_ecrire->size() || !(*a_ecrire)[i]))
+                continue;
             const std::string_view ligne = t[i];
             const t_lignesecteur m = i < s_.lignes_secteur.size() ? s_.lignes_secteur[i] : t_lignesecteur{};
+            const auto origine = static_cast<std::uint32_t>(i);
             if (m.section == t_section::aucune || m.section == t_section::info || m.section == t_section::define) {
                 i = ecrire_sans_element(i, sortie);
-                continue;
+            } else {
+                std::optional<std::string> libre = ligne_element(i, m);
+                sortie.push_back(libre ? std::string_view(*libre) : ligne);
             }
-            std::optional<std::string> libre = ligne_element(i, m);
-            sortie.push_back(libre ? std::string_view(*libre) : ligne);
+            r.origines.resize(sortie.size(), origine);
         }
-        return sortie;
+        return r;
     }
 
   private:
@@ -81,7 +90,7 @@ class t_exportateur {
     {
         const t_texte& t = s_.texte_secteur;
         const std::string_view ligne = t[i];
-        if (est_ligne_forme_source(ligne))
+        if (est_ligne_forme_source(ligne) || est_ligne_trace_import(ligne))
             return i;
         if (ligne == entete_couleurs_en_nombre) {
             // The definitions the import added for colours given as numbers:
@@ -187,7 +196,7 @@ class t_exportateur {
             return std::nullopt;
         const t_commentaire_import c = lire_commentaire_import(e.commentaire);
         std::string l = plein(c.texte(etiquette_nom), e.nom, largeur_nom);
-        noms_[l].push_back(e.position);
+        noms_[l].push_back({rang_, e.position});
         if constexpr (requires { e.frequence; })
             ajouter_mot(l, plein(c.texte(etiquette_frequence), e.frequence, largeur_frequence));
         for (std::string_view avant : c.textes(etiquette_avant))
@@ -206,6 +215,7 @@ class t_exportateur {
     void preparer(const std::vector<T>& table, std::vector<std::optional<std::string>>& lignes, std::size_t largeur_nom,
                   std::size_t largeur_frequence)
     {
+        ++rang_;
         lignes.reserve(table.size());
         for (const T& e : table) {
             const auto i = static_cast<std::size_t>(e.ligne - 1);
@@ -254,9 +264,23 @@ class t_exportateur {
         return l;
     }
 
+    // Whether a client finds `position` under the name `nom`: the first of
+    // the fixes, NDBs, VORs and airports that holds the name, compared whole,
+    // holds it there (of two places named alike a route means its own).
+    bool nomme(std::string_view nom, t_coord position) const
+    {
+        const auto it = noms_.find(nom);
+        if (it == noms_.end())
+            return false;
+        const int premier = std::ranges::min(it->second, {}, &t_point_exporte::rang).rang;
+        return std::ranges::any_of(
+            it->second, [&](const t_point_exporte& p) { return p.rang == premier && p.position == position; });
+    }
+
     // A point field of a route or [GEO] line whose point read as `position`:
-    // its coordinates, or a name written twice when the name, compared
-    // whole among the exported names, stands for that position alone.
+    // its coordinates, or a name written twice when the field names a point
+    // that a client finds there, so that the line follows the point when it
+    // moves.
     std::optional<std::string> point(std::string_view champ, t_coord position)
     {
         const std::string_view r = rogner(champ);
@@ -269,8 +293,7 @@ class t_exportateur {
                 return std::nullopt;
             return std::string(lat.vue()) + " " + std::string(lon.vue());
         }
-        if (const auto it = noms_.find(r);
-            it != noms_.end() && std::ranges::all_of(it->second, [&](t_coord c) { return c == position; }))
+        if (nomme(r, position))
             return std::string(r) + " " + std::string(r);
         if (const auto it = textes_.find(cle(position)); it != textes_.end())
             return it->second;
@@ -278,6 +301,45 @@ class t_exportateur {
         return t.lat + " " + t.lon;
     }
 
+    // What the import kept in the comment of a route line.
+    static t_commentaire_import commentaire_route(t_section section, std::string_view ligne)
+    {
+        const std::string_view reste = colonnes_jusqu_a_la_fin(ligne, colonnes_de_route(section).point2.derniere + 1);
+        const std::size_t point_virgule = reste.find(';');
+        return lire_commentaire_import(point_virgule == std::string_view::npos ? std::string_view()
+                                                                                : reste.substr(point_virgule + 1));
+    }
+
+    // The full names of each route section's routes, and the blanks that
+    // start its continuation lines: past the longest name, at least as far
+    // as the usual 26 columns.
+    void preparer_routes()
+    {
+        for (auto section = static_cast<std::size_t>(t_section::sid);
+             section <= static_cast<std::size_t>(t_section::artcc_high); ++section) {
+            const auto s = static_cast<t_section>(section);
+            const std::vector<ROUTE>* table = table_routes(s_, s);
+            if (!table)
+                continue;
+            t_noms_routes& n = routes_[section];
+            std::size_t largeur = 0;
+            n.noms.reserve(table->size());
+            for (const ROUTE& route : *table) {
+                const auto i = static_cast<std::size_t>(route.ligne - 1);
+                const t_commentaire_import c =
+                    commentaire_route(s, i < s_.texte_secteur.size() ? s_.texte_secteur[i] : std::string_view());
+                n.noms.push_back(plein(c.texte(etiquette_nom), route.nom, colonnes_de_route(s).nom.largeur()));
+                largeur = std::max(largeur, n.noms.back().size());
+            }
+            n.retrait = std::max(largeur + 1, retrait_minimal);
+            n.retrait_source = retraits_[section];
+        }
+    }
+
+    // In [SID], [STAR] and the ARTCC sections the name stands on a route's
+    // first line and the later lines start with blanks where it stands: a
+    // client reads the first token of any other line as a name. Airway lines
+    // each carry their airway's name.
     std::optional<std::string> ligne_route(t_section section, const ROUTE& route, std::size_t segment,
                                            std::string_view ligne)
     {
@@ -287,15 +349,27 @@ class t_exportateur {
         const auto p2 = point(colonnes.point2.dans(ligne), g.point2);
         if (!p1 || !p2)
             return std::nullopt;
-        const std::string_view reste = colonnes_jusqu_a_la_fin(ligne, colonnes.point2.derniere + 1);
-        const std::size_t point_virgule = reste.find(';');
-        const t_commentaire_import c = lire_commentaire_import(
-            point_virgule == std::string_view::npos ? std::string_view() : reste.substr(point_virgule + 1));
+        const t_commentaire_import c = commentaire_route(section, ligne);
+        const t_noms_routes& n = routes_[static_cast<std::size_t>(section)];
+        const auto index = static_cast<std::size_t>(&route - table_routes(s_, section)->data());
         std::string l;
-        // The name on the route's first line; the lines after it continue it.
-        if (segment == 0)
-            l = plein(c.texte(etiquette_nom), route.nom, colonnes.nom.largeur());
-        ajouter_mot(l, *p1);
+        if (section == t_section::low_airway || section == t_section::high_airway) {
+            l = n.noms[index] + ' ';
+        } else if (!n.retrait_source.empty()) {
+            // The file's own continuations: its blanks, and a name padded to
+            // them when they are spaces.
+            l = segment == 0 ? n.noms[index] : n.retrait_source;
+            if (segment == 0 && n.retrait_source.find('\t') == std::string::npos &&
+                l.size() < n.retrait_source.size())
+                l.resize(n.retrait_source.size(), ' ');
+            else if (segment == 0)
+                l += ' ';
+        } else {
+            if (segment == 0)
+                l = n.noms[index];
+            l.resize(n.retrait, ' ');
+        }
+        l += *p1;
         ajouter_mot(l, *p2);
         if (const auto couleur = c.texte(etiquette_couleur))
             ajouter_mot(l, *couleur);
@@ -318,11 +392,25 @@ class t_exportateur {
         return l;
     }
 
+    static constexpr std::size_t retrait_minimal = 26;
+    struct t_noms_routes {
+        std::vector<std::string> noms;
+        std::size_t retrait = retrait_minimal;
+        std::string retrait_source;
+    };
+
     const t_secteur& s_;
+    const t_retraits& retraits_;
+    std::array<t_noms_routes, nombre_sections> routes_;
     std::vector<std::optional<std::string>> lignes_vor_, lignes_ndb_, lignes_fixes_, lignes_airport_;
     // The exported names of the fixes, NDBs, VORs and airports, each with
-    // the positions of its entries.
-    std::unordered_map<std::string, std::vector<t_coord>, t_hachage, std::equal_to<>> noms_;
+    // the positions of its entries and the rank of their table.
+    struct t_point_exporte {
+        int rang;
+        t_coord position;
+    };
+    int rang_ = 0;
+    std::unordered_map<std::string, std::vector<t_point_exporte>, t_hachage, std::equal_to<>> noms_;
     // A point line's coordinate texts by its position, the first line's.
     std::unordered_map<std::uint64_t, std::string> textes_;
     t_ligne_libre libre_;
@@ -330,9 +418,14 @@ class t_exportateur {
 
 } // namespace
 
+t_lignes_libres lignes_format_libre(const t_secteur& s, const t_retraits& retraits, const std::vector<char>& a_ecrire)
+{
+    return t_exportateur(s, retraits).executer(&a_ecrire);
+}
+
 t_texte lignes_format_libre(const t_secteur& s)
 {
-    return t_exportateur(s).executer();
+    return t_exportateur(s, t_retraits{}).executer(nullptr).lignes;
 }
 
 std::string exporter_format_libre(const t_secteur& s)

@@ -30,6 +30,8 @@ std::span<const std::size_t> colonnes_des_coordonnees(t_section s)
     }
 }
 
+// In a section Veltaro does not read ([REGIONS], [LABELS], ...) no column
+// is fixed: only a tab or a coordinate of another length than Veltaro's tells.
 bool ligne_libre(std::string_view ligne, t_section s, t_ligne_libre& l)
 {
     if (ligne.find('\t') != std::string_view::npos)
@@ -38,7 +40,8 @@ bool ligne_libre(std::string_view ligne, t_section s, t_ligne_libre& l)
     const auto colonnes = colonnes_des_coordonnees(s);
     for (const t_jeton& j : l.jetons)
         if (ressemble_a_une_coord(j.texte) &&
-            (j.texte.size() != 14 || std::ranges::find(colonnes, j.colonne) == colonnes.end()))
+            (j.texte.size() != 14 ||
+             (s != t_section::aucune && std::ranges::find(colonnes, j.colonne) == colonnes.end())))
             return true;
     return false;
 }
@@ -50,15 +53,16 @@ bool semble_format_libre(const t_texte& lignes)
     std::size_t donnees = 0;
     std::size_t libres = 0;
     t_section section = t_section::aucune;
+    bool entete_lue = false;
     t_ligne_libre l;
     for (std::size_t i = 0; i < lignes.size(); ++i) {
         const std::string_view ligne = lignes[i];
         if (commence_une_section(ligne)) {
             section = section_de_l_entete(ligne);
+            entete_lue = true;
             continue;
         }
-        if (section == t_section::aucune || section == t_section::info || !porte_un_element(ligne) ||
-            est_vide_apres_rognage(ligne))
+        if (!entete_lue || section == t_section::info || !porte_un_element(ligne) || est_vide_apres_rognage(ligne))
             continue;
         ++donnees;
         if (ligne_libre(ligne, section, l))

@@ -5,9 +5,11 @@
 #include <string_view>
 
 // A sector file written in the free form rather than in Veltaro's columns:
-// a tenth or more of the data lines of the thirteen sections hold a tab, or
-// a coordinate token that does not stand, 14 characters long, where the
-// section's columns put coordinates. False when there is no such line.
+// a tenth or more of the data lines of its sections ([INFO] aside) hold a
+// tab, or a coordinate token that does not stand, 14 characters long, where
+// the section's columns put coordinates (in the sections Veltaro does not
+// read, one of another length). A file without [INFO], such as an airport's
+// ground map alone, is judged the same way. False when there is no data line.
 bool semble_format_libre(const t_texte& lignes);
 
 // A text with a line that is a bracketed section header ("[VOR]", "[LOW

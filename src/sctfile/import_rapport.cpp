@@ -11,6 +11,8 @@ std::string texte_rapport_import(const t_rapport_import& rapport)
             lignes.push_back(std::to_string(l.numero) + ": " + l.raison);
     }
     lignes.insert(lignes.end(), rapport.remarques.begin(), rapport.remarques.end());
+    if (rapport.deja_en_colonnes)
+        lignes.emplace_back("déjà en colonnes Veltaro : gardé tel quel"_cp1252);
     if (rapport.sans_section)
         lignes.emplace_back("aucune section : le secteur importé est vide"_cp1252);
     if (rapport.utf16)

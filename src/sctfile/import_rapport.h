@@ -41,6 +41,7 @@ struct t_rapport_import {
     bool sans_section = false;            // the source holds no section header
     // What the reading of a map file says besides, one sentence each.
     std::vector<std::string> remarques;
+    bool deja_en_colonnes = false;        // the source was in Veltaro's columns, kept as it stands
 
     bool tout_compris() const { return lignes.empty() && !sans_section; }
 };

@@ -5,6 +5,7 @@
 #include "sctfile/format_sct.h"
 #include "sctfile/import_classement.h"
 #include "sctfile/import_contexte.h"
+#include "sctfile/import_detection.h"
 #include "sctfile/import_encodage.h"
 #include "sctfile/import_points.h"
 #include "sctfile/import_traces.h"
@@ -137,18 +138,60 @@ class t_importateur {
     t_forme_source forme_;
 };
 
+// What the source's bytes were, for the report and for the way back.
+void noter_forme(t_import& r, const t_conversion_cp1252& conversion)
+{
+    r.forme = conversion.forme;
+    r.rapport.utf8 = conversion.forme.codage == t_codage::utf8;
+    r.rapport.utf16 = conversion.forme.codage == t_codage::utf16le || conversion.forme.codage == t_codage::utf16be;
+    r.rapport.caracteres_remplaces = conversion.remplaces;
+}
+
+// `lignes`: the source brought to Windows-1252 by `conversion`.
+t_import importer_lignes(t_texte lignes, const t_conversion_cp1252& conversion, std::size_t octets_source,
+                         bool avec_elements)
+{
+    t_importateur importateur(std::move(lignes), octets_source, avec_elements, conversion.forme);
+    t_import r = importateur.executer();
+    noter_forme(r, conversion);
+    return r;
+}
+
 } // namespace
 
 t_import importer_secteur(std::string octets, bool avec_elements)
 {
     t_conversion_cp1252 conversion = vers_cp1252(std::move(octets));
-    const std::size_t octets_source = conversion.octets.size();
-    t_importateur importateur(t_texte::depuis_octets(std::move(conversion.octets)), octets_source, avec_elements,
-                              conversion.forme);
-    t_import r = importateur.executer();
-    r.forme = conversion.forme;
-    r.rapport.utf8 = conversion.forme.codage == t_codage::utf8;
-    r.rapport.utf16 = conversion.forme.codage == t_codage::utf16le || conversion.forme.codage == t_codage::utf16be;
-    r.rapport.caracteres_remplaces = conversion.remplaces;
+    const std::size_t taille = conversion.octets.size();
+    t_texte lignes = t_texte::depuis_octets(std::move(conversion.octets));
+    return importer_lignes(std::move(lignes), conversion, taille, avec_elements);
+}
+
+t_import importer_fichier(std::string octets)
+{
+    t_conversion_cp1252 conversion = vers_cp1252(std::move(octets));
+    const std::size_t taille = conversion.octets.size();
+    t_texte lignes = t_texte::depuis_octets(std::move(conversion.octets));
+    if (semble_format_libre(lignes))
+        return importer_lignes(std::move(lignes), conversion, taille, false);
+    t_import r;
+    r.texte = std::move(lignes);
+    r.lignes_source.resize(r.texte.size());
+    for (std::size_t i = 0; i < r.lignes_source.size(); ++i)
+        r.lignes_source[i] = t_contexte_import::numero(i);
+    if (const auto ligne = ligne_forme_source(conversion.forme)) {
+        r.texte.push_back(*ligne);
+        r.lignes_source.push_back(0);
+    }
+    r.rapport.deja_en_colonnes = true;
+    noter_forme(r, conversion);
     return r;
+}
+
+std::int32_t ligne_de_la_source(const std::vector<std::int32_t>& lignes_source, std::int32_t ligne)
+{
+    const auto i = static_cast<std::size_t>(ligne - 1);
+    if (ligne < 1 || i >= lignes_source.size() || lignes_source[i] == 0)
+        return ligne;
+    return lignes_source[i];
 }

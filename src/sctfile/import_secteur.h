@@ -30,3 +30,13 @@ struct t_import {
 
 // `octets`: a whole file. `avec_elements`: also fill `elements`.
 t_import importer_secteur(std::string octets, bool avec_elements = false);
+
+// A file given to `import`: read through the import when it looks free-form
+// (`semble_format_libre`); a file already in Veltaro's columns (blank
+// fields, route names with blanks) is kept as it stands, only brought to
+// Windows-1252, rather than half read again.
+t_import importer_fichier(std::string octets);
+
+// The line of the source that line `ligne` (1-based) of the import's text
+// was written from; `ligne` itself for a line the import added, or beyond.
+std::int32_t ligne_de_la_source(const std::vector<std::int32_t>& lignes_source, std::int32_t ligne);

@@ -2,9 +2,11 @@
 
 #include "model/cp1252.h"
 #include "model/parallele.h"
+#include "sctfile/import_secteur.h"
 #include "sctfile/regles.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
@@ -218,4 +220,51 @@ std::vector<t_constat> grouper_constats(const std::vector<t_constat>& constats)
         if (!c.autres_lignes.empty())
             c.message = message_groupe(c);
     return groupes;
+}
+
+namespace {
+
+void renumeroter_texte(std::string& texte, const std::vector<std::int32_t>& lignes_source)
+{
+    constexpr std::string_view mot = "ligne ";
+    std::string r;
+    r.reserve(texte.size());
+    bool cite = false;
+    for (std::size_t i = 0; i < texte.size();) {
+        const char c = texte[i];
+        if (c == '\xAB' || c == '\xBB')
+            cite = c == '\xAB';
+        std::size_t fin = i + mot.size();
+        if (cite || std::string_view(texte).substr(i, mot.size()) != mot) {
+            r += c;
+            ++i;
+            continue;
+        }
+        while (fin < texte.size() && texte[fin] >= '0' && texte[fin] <= '9')
+            ++fin;
+        std::int32_t n = 0;
+        if (fin == i + mot.size() ||
+            std::from_chars(texte.data() + i + mot.size(), texte.data() + fin, n).ec != std::errc()) {
+            r += c;
+            ++i;
+            continue;
+        }
+        r += mot;
+        r += std::to_string(ligne_de_la_source(lignes_source, n));
+        i = fin;
+    }
+    texte = std::move(r);
+}
+
+} // namespace
+
+void vers_lignes_du_fichier(std::vector<t_constat>& constats, const std::vector<std::int32_t>& lignes_source)
+{
+    for (t_constat& c : constats) {
+        c.ligne = ligne_de_la_source(lignes_source, c.ligne);
+        for (std::int32_t& l : c.autres_lignes)
+            l = ligne_de_la_source(lignes_source, l);
+        renumeroter_texte(c.message, lignes_source);
+        renumeroter_texte(c.groupe, lignes_source);
+    }
 }

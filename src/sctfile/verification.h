@@ -61,6 +61,13 @@ const t_regle* trouver_regle(std::string_view identifiant);
 // Works on any model the reader produced, whatever the bytes it read.
 std::vector<t_constat> verifier_secteur(const t_secteur& s);
 
+// For a sector read through the import: every line number of the findings
+// (their lines, the other lines of a group, and each "ligne N" of a message
+// outside the « » that quote a name) made the number of the file's line
+// that `lignes_source` gives for the text's line; a line the import added
+// keeps its number.
+void vers_lignes_du_fichier(std::vector<t_constat>& constats, const std::vector<std::int32_t>& lignes_source);
+
 // One finding for each rule and group, at the group's first line, its
 // message naming the count of lines and the lines; findings without a group
 // as they are. The order of `constats` is kept.

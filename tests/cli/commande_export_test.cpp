@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -27,12 +28,11 @@ std::size_t nombre_de_lignes(const std::string& texte)
     return static_cast<std::size_t>(std::ranges::count(texte, '\n'));
 }
 
-const std::string annonce_libre = "semble au format libre";
+const std::string annonce_libre = "lu à travers l'import";
 
 } // namespace
 
-// A file in Veltaro's columns, and the text the import wrote of a
-// free-form file, exported as the hand-checked fixtures say.
+// A file in Veltaro's columns exported as the hand-checked fixture says.
 TEST(CommandeExport, EcritLeFormatLibre)
 {
     QTemporaryDir dossier;
@@ -40,11 +40,45 @@ TEST(CommandeExport, EcritLeFormatLibre)
     const t_execution e = lancer({"export", "export/veltaro.sct", "-o", sortie});
     EXPECT_EQ(e.statut, 0) << e.erreurs;
     EXPECT_EQ(contenu(sortie), contenu(fixtures + "/export/veltaro.export.sct"));
+}
 
+// import then export gives the source back byte for byte, and so does the
+// export of the free-form file itself; an edit changes its own line only; a
+// source changed since the import is said on the error stream, and every
+// line is then written anew.
+TEST(CommandeExport, AllerRetourOctetPourOctet)
+{
+    QTemporaryDir dossier;
+    const QString source = dossier.filePath("libre_lf.sct");
+    const QByteArray octets = contenu(fixtures + "/import/libre_lf.sct");
+    ecrire(source, octets);
     const QString importe = dossier.filePath("importe.sct");
-    ASSERT_EQ(lancer({"import", "import/libre_lf.sct", "-o", importe}).statut, 1);
+    const QString sortie = dossier.filePath("libre.sct");
+    ASSERT_EQ(lancer({"import", source, "-o", importe}).statut, 1);
     EXPECT_EQ(lancer({"export", importe, "-o", sortie}).statut, 0);
+    EXPECT_EQ(contenu(sortie), octets);
+    const t_execution direct = lancer({"export", source, "-o", sortie});
+    EXPECT_EQ(direct.statut, 0) << direct.erreurs;
+    EXPECT_EQ(contenu(sortie), octets);
+
+    QByteArray texte = contenu(importe);
+    texte.replace("LTP   345.0   N045.10.00.000", "LTP   345.0   N045.11.00.000");
+    ecrire(importe, texte);
+    EXPECT_EQ(lancer({"export", importe, "-o", sortie}).statut, 0);
+    QByteArray attendu = octets;
+    attendu.replace("LTP 345.0 N45.10.00.000 E005.00.00.000\n", "LTP 345.0 N045.11.00.000 E005.00.00.000\n");
+    EXPECT_EQ(contenu(sortie), attendu);
+
+    ecrire(importe, contenu(fixtures + "/import/libre_lf.attendu.sct") + "; source import\xE9" "e : " +
+                        source.toUtf8() + " ; empreinte 0000000000000000\r\n");
+    const t_execution changee = lancer({"export", importe, "-o", sortie});
+    EXPECT_EQ(changee.statut, 0);
+    EXPECT_NE(changee.erreurs.find("a changé depuis l'import : chaque ligne est écrite à neuf"), std::string::npos)
+        << changee.erreurs;
     EXPECT_EQ(contenu(sortie), contenu(fixtures + "/export/libre_lf.export.sct"));
+    std::filesystem::remove(source.toStdString());
+    const t_execution absente = lancer({"export", importe, "-o", sortie});
+    EXPECT_NE(absente.erreurs.find("source importée illisible"), std::string::npos) << absente.erreurs;
 }
 
 // An output that cannot be written: exit 2, one line naming it; an output
@@ -74,8 +108,9 @@ TEST(CommandeExport, SortieImpossibleOuRemplaceeEntiere)
     EXPECT_EQ(lancer({"export", "export/veltaro.sct"}).statut, 2);
 }
 
-// render, lint and diff read a free-form file through the import and say so
-// on one line; --colonnes reads the columns; check keeps the columns.
+// render, lint, diff and export read a free-form file through the import and
+// say so on one line; --colonnes reads the columns, --libre the import
+// whatever the file looks like, not both; check keeps the columns.
 TEST(CommandeExport, FichiersLibresLusParRenderLintEtDiff)
 {
     QTemporaryDir dossier;
@@ -93,6 +128,13 @@ TEST(CommandeExport, FichiersLibresLusParRenderLintEtDiff)
         {{"diff", "import/libre_lf.sct", "export/libre_lf.export.sct"}, true},
         {{"diff", "import/libre_lf.sct", "export/libre_lf.export.sct", "--colonnes"}, false},
         {{"check", "import/libre_lf.sct"}, false},
+        {{"lint", "export/veltaro.sct", "--libre"}, true},
+        {{"render", "export/veltaro.sct", "-o", image, "--size", "40x30", "--libre"}, true},
+        {{"diff", "export/veltaro.sct", "export/veltaro.sct", "--libre"}, true},
+        {{"sig", "export/veltaro.sct", "-o", dossier.filePath("libre.geojson"), "--libre"}, true},
+        {{"export", "import/libre_lf.sct", "-o", dossier.filePath("e.sct")}, true},
+        {{"export", "import/libre_lf.sct", "-o", dossier.filePath("e.sct"), "--colonnes"}, false},
+        {{"export", "export/veltaro.sct", "-o", dossier.filePath("e.sct"), "--libre"}, true},
     };
     for (const t_cas& c : cas) {
         const t_execution e = lancer(c.arguments);
@@ -104,6 +146,9 @@ TEST(CommandeExport, FichiersLibresLusParRenderLintEtDiff)
     const t_execution diff = lancer({"diff", "import/libre_lf.sct", "export/libre_lf.export.sct"});
     EXPECT_EQ(diff.statut, 0) << diff.sortie;
     EXPECT_EQ(nombre_de_lignes(diff.erreurs), 2u) << diff.erreurs;
+    const t_execution les_deux = lancer({"lint", "import/libre_lf.sct", "--libre", "--colonnes"});
+    EXPECT_EQ(les_deux.statut, 2);
+    EXPECT_NE(les_deux.erreurs.find("--libre et --colonnes"), std::string::npos) << les_deux.erreurs;
 }
 
 // Line numbers of a file read through the import are the file's own, not
@@ -136,11 +181,23 @@ TEST(CommandeExport, Utf16LuParLImportSeulement)
     EXPECT_EQ(lancer({"import", source, "-o", importe}).statut, 0);
     const QString sortie = dossier.filePath("libre.sct");
     EXPECT_EQ(lancer({"export", importe, "-o", sortie}).statut, 0);
-    // Back in UTF-16, with its mark and its CR LF ends.
-    EXPECT_EQ(contenu(sortie).toStdString(),
-              depuis_cp1252("[FIXES]\r\n\xC9T\xC9 N045.00.00.000 E005.00.00.000\r\n", t_codage::utf16le, true));
+    // Back as it stood, in UTF-16 with its mark, its tabs and its CR LF ends.
+    EXPECT_EQ(contenu(sortie), contenu(source));
     EXPECT_EQ(lancer({"lint", source}).statut, 0);
     const t_execution check = lancer({"check", source});
     EXPECT_EQ(check.statut, 2);
     EXPECT_NE(check.erreurs.find("UTF-16"), std::string::npos) << check.erreurs;
+}
+
+// The line numbers inside lint's messages are the file's too.
+TEST(CommandeExport, LignesDuFichierLibreDansLesMessagesDeLint)
+{
+    QTemporaryDir dossier;
+    ecrire(dossier.filePath("a.sct"), "[INFO]\nSecteur ;avec commentaire\nCTR\nLFXX\nN045.00.00.000\nE005.00.00.000\n"
+                                      "60\n43\n2\n1\n[FIXES]\nABCDE\tN045.00.00.000\tE005.00.00.000\n"
+                                      "ABCDE\tN045.00.00.000\tE005.00.00.000\n");
+    const t_execution e = lancer({"lint", dossier.filePath("a.sct")});
+    EXPECT_NE(e.sortie.find(":13: avertissement [ligne-double]: le fixe « ABCDE » déjà donné ligne 12\n"),
+              std::string::npos)
+        << e.sortie;
 }

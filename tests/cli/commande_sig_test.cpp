@@ -223,6 +223,11 @@ TEST(CommandeImport, MapsAndTheirReport)
     EXPECT_NE(texte.find("REGIONNAME A\xE9rodrome\r\n"), std::string::npos) << texte;
     EXPECT_NE(texte.find("\"Manche \xE0 air\" N045.03.00.000 E005.03.00.000 DEFAUT\r\n"), std::string::npos) << texte;
     EXPECT_NE(texte.find("#define DEFAUT 16777215\r\n"), std::string::npos);
+    // No trace of the source: a map has no lines of its own for the export to give back.
+    EXPECT_EQ(texte.find("; source import\xE9"
+                         "e"),
+              std::string::npos)
+        << texte;
     const QJsonObject json = QJsonDocument::fromJson(contenu(rapport)).object();
     EXPECT_TRUE(json["lignes_non_comprises"].toArray().isEmpty());
     EXPECT_TRUE(json["remarques"].toArray().isEmpty());
@@ -268,5 +273,13 @@ TEST(CommandeImport, SectorsStaySectors)
     const QString sortie = dossier.filePath("secteur.sct");
     const t_execution e = lancer({"import", copie, "-o", sortie});
     EXPECT_EQ(e.statut, 1) << e.erreurs;
-    EXPECT_EQ(contenu(sortie), contenu(fixtures + "/import/libre_lf.attendu.sct"));
+    // The sector's text, then the trace of its source as every sector's import ends.
+    const QByteArray texte = contenu(sortie);
+    const QByteArray attendu = contenu(fixtures + "/import/libre_lf.attendu.sct");
+    EXPECT_EQ(texte.left(attendu.size()), attendu);
+    const QByteArray trace = texte.mid(attendu.size());
+    EXPECT_TRUE(trace.startsWith("; source import\xE9"
+                                 "e : /"))
+        << trace.toStdString();
+    EXPECT_TRUE(trace.contains("/secteur.geojson ; empreinte ")) << trace.toStdString();
 }

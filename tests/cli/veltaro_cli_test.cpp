@@ -436,7 +436,13 @@ TEST(VeltaroCli, ImportWritesTheVeltaroTextAndItsReport)
     EXPECT_NE(e.erreurs.find("[REGIONS] : 3 ligne(s) lue(s), gardée(s) telle(s) quelle(s)\n"), std::string::npos);
     QFile f(sortie), attendu(VELTARO_FIXTURES "/import/libre_lf.attendu.sct"), json(rapport);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly) && attendu.open(QIODevice::ReadOnly) && json.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), attendu.readAll());
+    // The text, then the trace of its source, by which the export finds it.
+    const QByteArray texte = f.readAll();
+    const QByteArray a = attendu.readAll();
+    EXPECT_EQ(texte.left(a.size()), a);
+    const QByteArray trace = texte.mid(a.size());
+    EXPECT_TRUE(trace.startsWith("; source import\xE9" "e : /")) << trace.toStdString();
+    EXPECT_TRUE(trace.contains("import/libre_lf.sct ; empreinte ")) << trace.toStdString();
     const QJsonObject r = QJsonDocument::fromJson(json.readAll()).object();
     const QJsonArray lignes = r["lignes_non_comprises"].toArray();
     ASSERT_EQ(lignes.size(), 3);

@@ -524,3 +524,46 @@ TEST(Document, EveryReadWithTheGeoIndexReadsTheGroundMapsToo)
         EXPECT_EQ(lues.labels[0].texte, "TOUR");
     }
 }
+
+// A free-form file opened for editing: unmodified and saved back byte for
+// byte; a modification changes its own line only, in the file's line ends;
+// undone and saved, the file is as it was; saved in Veltaro's columns, the
+// sector is no longer free-form.
+TEST(Document, AFreeFormFileIsEditedInPlaceLineForLine)
+{
+    const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "veltaro-document-libre";
+    std::filesystem::create_directories(dossier);
+    const std::string chemin = (dossier / "libre.sct").string();
+    const std::string debut = "; essai\r\n[INFO]\r\nSECTEUR LIBRE\r\nLIB_CTR\r\nLFXX\r\nN045.00.00.000\r\n"
+                              "E005.00.00.000\r\n60\r\n42\r\n2\r\n1\r\n[VOR]\r\n"
+                              "TOU\t117.700\tN045.10.00.000\tE005.10.00.000\t; Toulouse\r\n";
+    const std::string abd = "ABD\t112.000\tN045.40.00.000\tE005.40.00.000\n";
+    const std::string fin = "[SID]\r\nLFXX SID 1   TOU TOU ABD ABD\r\n        ABD ABD N045.00.00.000 E005.00.00.000";
+    const std::string source = debut + abd + fin;
+    ASSERT_FALSE(enregistrer_octets(source, chemin));
+    const auto contenu = [&] { return lire_octets_fichier(chemin).octets; };
+
+    t_banc b;
+    ASSERT_TRUE(b.document.ouvrir_libre(chemin, b.progression).reussi);
+    EXPECT_TRUE(b.document.format_libre());
+    EXPECT_FALSE(b.document.modifie());
+    EXPECT_EQ(b.document.titres().secteur, "SECTEUR LIBRE (format libre)");
+    EXPECT_FALSE(b.document.enregistrer_libre(chemin));
+    EXPECT_EQ(contenu(), source);
+
+    b.changer_frequence(1, "118.000");
+    EXPECT_TRUE(b.document.modifie());
+    EXPECT_FALSE(b.document.enregistrer_libre(chemin));
+    EXPECT_FALSE(b.document.modifie());
+    EXPECT_EQ(contenu(), debut + "ABD 118.000 N045.10.00.000 E005.10.00.000\n" + fin);
+
+    ASSERT_TRUE(b.document.annuler());
+    EXPECT_FALSE(b.document.enregistrer_libre(chemin));
+    EXPECT_EQ(contenu(), source);
+
+    const std::string colonnes = (dossier / "colonnes.sct").string();
+    EXPECT_FALSE(b.document.enregistrer(colonnes));
+    EXPECT_FALSE(b.document.format_libre());
+    EXPECT_EQ(b.document.titres().secteur, "SECTEUR LIBRE");
+    std::filesystem::remove_all(dossier);
+}

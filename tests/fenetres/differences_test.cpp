@@ -17,6 +17,7 @@ class t_differences_test : public QObject {
     Q_OBJECT
   private slots:
     void le_menu_compare_avec_le_fichier_choisi();
+    void un_fichier_au_format_libre_est_lu_a_travers_l_import();
     void un_clic_sur_une_entree_montre_sa_ligne();
     void la_fenetre_fermee_le_radar_ne_montre_plus_les_differences();
     void comparer_a_nouveau_suit_les_modifications();
@@ -47,11 +48,26 @@ QString fichier_modifie(const t_environnement& env)
     return chemin;
 }
 
+// The same file in the free form: its VOR lines separated by tabs.
+QString fichier_modifie_libre(const t_environnement& env)
+{
+    const QString chemin = fichier_modifie(env);
+    QFile f(chemin);
+    if (chemin.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray texte = f.readAll();
+    f.close();
+    texte.replace("TOU  117.700 ", "TOU\t117.700\t").replace("ABD  112.000 ", "ABD\t112.000\t");
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texte) != texte.size())
+        return {};
+    return chemin;
+}
+
 // The editor's sector compared with the modified file through the menu.
-TForm_differences& comparer(t_environnement& env)
+TForm_differences& comparer(t_environnement& env, bool libre = false)
 {
     env.charger(QStringLiteral("editeur.sct"));
-    env.interactions.fichiers.push_back(fichier_modifie(env));
+    env.interactions.fichiers.push_back(libre ? fichier_modifie_libre(env) : fichier_modifie(env));
     env.fenetres.form_secteur->comparer1->trigger();
     return *env.fenetres.form_secteur->form_differences;
 }
@@ -89,6 +105,22 @@ void t_differences_test::le_menu_compare_avec_le_fichier_choisi()
     // The document is left as it was.
     QVERIFY(!env.fenetres.form_secteur->secteur_modifie());
     QCOMPARE(env.programme.document.secteur().texte_secteur.size(), std::size_t{29});
+}
+
+// A free-form file is read as a load reads it, through the import: the
+// same two differences, not one per line misread as columns.
+void t_differences_test::un_fichier_au_format_libre_est_lu_a_travers_l_import()
+{
+    t_environnement env;
+    QListView* liste = comparer(env, true).ListBox_differences;
+    QStringList entrees;
+    for (int i = 0; i < liste->model()->rowCount(); ++i)
+        entrees << entree(liste, i);
+    // Besides, the import leaves out BOR, whose position cannot be read.
+    QCOMPARE(entrees.size(), 3);
+    QVERIFY2(entrees.filter(QStringLiteral("[VOR] ABD : déplacé de ")).size() == 1, qPrintable(entrees.join('\n')));
+    QVERIFY2(entrees.contains(QStringLiteral("[NDB] NB : supprimé (ligne 19 de A)")), qPrintable(entrees.join('\n')));
+    QVERIFY2(entrees.filter(QStringLiteral("[VOR] BOR : supprimé")).size() == 1, qPrintable(entrees.join('\n')));
 }
 
 void t_differences_test::un_clic_sur_une_entree_montre_sa_ligne()

@@ -97,7 +97,8 @@ void t_export_test::une_sortie_impossible_est_dite_et_l_ancienne_reste()
 }
 
 // UTF-16 is read by the import alone: "charger secteur" proposes it, and
-// the export writes UTF-16 again.
+// the export writes UTF-16 again: the file as it stood, tabs included, since
+// nothing was edited.
 void t_export_test::un_fichier_utf16_importe_puis_exporte_en_utf16()
 {
     t_environnement env;
@@ -119,8 +120,7 @@ void t_export_test::un_fichier_utf16_importe_puis_exporte_en_utf16()
     const QString sortie = env.chemin(QStringLiteral("utf16-libre.sct"));
     env.interactions.fichiers.push_back(sortie);
     e.exporterlibre1->trigger();
-    const QString attendu = QStringLiteral("[VOR]\r\nMTL 113.55 N045.30.11.400 E004.12.05.200 ;Montélimar\r\n");
-    QCOMPARE(contenu(sortie), en_utf16(attendu));
+    QCOMPARE(contenu(sortie), en_utf16(texte));
     QVERIFY(env.interactions.imprevus.isEmpty());
 }
 

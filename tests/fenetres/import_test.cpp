@@ -1,9 +1,12 @@
+#include "editor/document.h"
+#include "editor/modification.h"
 #include "environnement.h"
 #include "fenetres/editeur/fenetre_secteur.h"
 #include "reglages/texte_qt.h"
 
 #include <QAction>
 #include <QListView>
+#include <QSaveFile>
 #include <QtTest>
 
 namespace {
@@ -11,6 +14,40 @@ namespace {
 const QString source_libre = QStringLiteral(VELTARO_FIXTURES "/import/libre_lf.sct");
 const QString question =
     QStringLiteral("Ce fichier semble être au format libre (séparé par des espaces). L'importer ?");
+
+// A copy of the free-form source as libre.sct, opened for editing in its
+// form (OUI to the import's question); the copy's bytes.
+QByteArray ouvrir_copie_libre(t_environnement& env)
+{
+    QFile source(source_libre);
+    if (!source.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray octets = source.readAll();
+    const QString chemin = env.chemin(QStringLiteral("libre.sct"));
+    QFile copie(chemin);
+    if (!copie.open(QIODevice::WriteOnly) || copie.write(octets) != octets.size())
+        return {};
+    copie.close();
+    env.interactions.fichiers.push_back(chemin);
+    env.interactions.reponses.push_back(t_reponse::oui);
+    env.fenetres.form_secteur->chargersecteur1->trigger();
+    return octets;
+}
+
+// The NDB LTP moved one minute north, through the document as VALIDER does.
+bool deplacer_ltp(t_document& d)
+{
+    t_etat_editeur etat;
+    etat.section_courante = 2;
+    etat.element_courant = 0;
+    etat.element_choisi = true;
+    const t_modification m = preparer_modification(
+        d.secteur(), etat, {.id1 = "LTP", .id2 = "345.0", .lat1 = "N045.11.00.000", .long1 = "E005.00.00.000"});
+    if (m.refuse)
+        return false;
+    d.modifier(etat, m);
+    return true;
+}
 
 } // namespace
 
@@ -20,6 +57,9 @@ class t_import_test : public QObject {
     void importer_secteur_charge_le_texte_importe();
     void charger_un_fichier_libre_propose_l_import();
     void charger_un_fichier_en_colonnes_ne_demande_rien();
+    void un_fichier_libre_s_enregistre_dans_sa_forme();
+    void un_fichier_libre_change_sur_le_disque_n_est_ecrase_que_sur_oui_data();
+    void un_fichier_libre_change_sur_le_disque_n_est_ecrase_que_sur_oui();
 };
 
 void t_import_test::importer_secteur_charge_le_texte_importe()
@@ -68,17 +108,15 @@ void t_import_test::charger_un_fichier_libre_propose_l_import()
     e.chargersecteur1->trigger();
     QCOMPARE(env.interactions.questions, QStringList{question});
     QCOMPARE(env.programme.document.secteur().liste_vor.size(), 3u);
-    QVERIFY(e.windowTitle().contains(QStringLiteral("importé de libre_lf.sct")));
+    // Opened for editing in its own form: nothing to save yet.
+    QCOMPARE(e.windowTitle(), QStringLiteral("Secteur essai (format libre)"));
+    QVERIFY(!e.secteur_modifie());
 
     // NON reads the same file in the fixed columns: its names come out wrong.
-    // The imported sector is in no file yet: the load asks first whether
-    // to save it.
     env.interactions.fichiers.push_back(source_libre);
     env.interactions.reponses.push_back(t_reponse::non);
-    env.interactions.reponses.push_back(t_reponse::non);
     e.chargersecteur1->trigger();
-    QCOMPARE(env.interactions.questions.size(), 3);
-    QCOMPARE(env.interactions.questions[1], QStringLiteral("Le secteur a été modifié. Voulez vous l'enregistrer ?"));
+    QCOMPARE(env.interactions.questions.size(), 2);
     QCOMPARE(env.programme.document.secteur().liste_vor[0].nom, std::string("MTL\t"));
     QCOMPARE(e.windowTitle(), QStringLiteral("Secteur essai"));
 
@@ -101,3 +139,77 @@ void t_import_test::charger_un_fichier_en_colonnes_ne_demande_rien()
 
 QTEST_MAIN(t_import_test)
 #include "import_test.moc"
+
+// A free-form file opened for editing: Ctrl+S writes it back without a
+// dialog, only the edited line changed; "enregistrer sous..." offers its own
+// form (OUI) or Veltaro's columns (NON).
+void t_import_test::un_fichier_libre_s_enregistre_dans_sa_forme()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    const QByteArray octets = ouvrir_copie_libre(env);
+    QVERIFY(!octets.isEmpty());
+    QCOMPARE(e.windowTitle(), QStringLiteral("Secteur essai (format libre)"));
+    QVERIFY(deplacer_ltp(env.programme.document));
+    QVERIFY(e.secteur_modifie());
+    e.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&e));
+    const auto dialogues = env.interactions.dossiers_proposes.size();
+    QTest::keyClick(&e, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!e.secteur_modifie());
+    QByteArray attendu = octets;
+    attendu.replace("LTP 345.0 N45.10.00.000 E005.00.00.000\n", "LTP 345.0 N045.11.00.000 E005.00.00.000\n");
+    QCOMPARE(env.lire(QStringLiteral("libre.sct")), attendu);
+    // No dialog: the file is its own.
+    QCOMPARE(env.interactions.dossiers_proposes.size(), dialogues);
+
+    // Saved under another name in the file's form, then in Veltaro's columns.
+    env.interactions.fichiers.push_back(env.chemin(QStringLiteral("autre.sct")));
+    env.interactions.reponses.push_back(t_reponse::oui);
+    e.enregistrersous1->trigger();
+    QCOMPARE(env.lire(QStringLiteral("autre.sct")), attendu);
+    env.interactions.fichiers.push_back(env.chemin(QStringLiteral("colonnes.sct")));
+    env.interactions.reponses.push_back(t_reponse::non);
+    e.enregistrersous1->trigger();
+    QCOMPARE(e.windowTitle(), QStringLiteral("Secteur essai"));
+    QVERIFY(env.lire(QStringLiteral("colonnes.sct")).startsWith("; essai format libre\r\n"));
+    QVERIFY(env.interactions.imprevus.isEmpty());
+}
+
+void t_import_test::un_fichier_libre_change_sur_le_disque_n_est_ecrase_que_sur_oui_data()
+{
+    QTest::addColumn<t_reponse>("reponse");
+    QTest::newRow("NON") << t_reponse::non;
+    QTest::newRow("Annuler") << t_reponse::annuler;
+    QTest::newRow("OUI") << t_reponse::oui;
+}
+
+// A free-form file edited in place that another program wrote anew since it
+// was opened: the save over it asks first, and only OUI writes.
+void t_import_test::un_fichier_libre_change_sur_le_disque_n_est_ecrase_que_sur_oui()
+{
+    QFETCH(t_reponse, reponse);
+    const bool ecrase = reponse == t_reponse::oui;
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    const QByteArray octets = ouvrir_copie_libre(env);
+    QVERIFY(!octets.isEmpty());
+    QVERIFY(deplacer_ltp(env.programme.document));
+
+    QByteArray autre = octets;
+    autre.replace("; essai format libre", "; essai changé ailleurs");
+    {
+        QSaveFile f(env.chemin(QStringLiteral("libre.sct")));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(autre) == autre.size() && f.commit());
+    }
+    env.interactions.reponses.push_back(reponse);
+    QCOMPARE(e.enregistrer_secteur(), ecrase);
+    const QString question_disque =
+        QString::fromUtf8("Le fichier a été modifié sur le disque depuis sa lecture. L'écraser ?");
+    QCOMPARE(env.interactions.questions, (QStringList{question, question_disque}));
+    QCOMPARE(e.secteur_modifie(), !ecrase);
+    QByteArray attendu = octets;
+    attendu.replace("LTP 345.0 N45.10.00.000 E005.00.00.000\n", "LTP 345.0 N045.11.00.000 E005.00.00.000\n");
+    QCOMPARE(env.lire(QStringLiteral("libre.sct")), ecrase ? attendu : autre);
+    QVERIFY(env.interactions.imprevus.isEmpty());
+}

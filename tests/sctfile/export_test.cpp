@@ -92,13 +92,13 @@ TEST(Export, nom_complet_rendu_tant_qu_il_appartient_a_l_element)
     t_secteur s = importer_et_lire(source);
     const std::vector<std::string> avant = lignes(lignes_format_libre(s));
     EXPECT_EQ(avant[1], "ABCDEFG N045.00.00.000 E005.00.00.000 ;note");
-    EXPECT_EQ(avant[3], "LFML SID 13L MTL1A N045.00.00.000 E005.00.00.000 ABCDEFG ABCDEFG COAST");
+    EXPECT_EQ(avant[3], "LFML SID 13L MTL1A        N045.00.00.000 E005.00.00.000 ABCDEFG ABCDEFG COAST");
     s.liste_fixes[0].nom = "XBCDE";
     s.liste_sid[0].nom = "LFML SID 13L MTL1B";
     const std::vector<std::string> apres = lignes(lignes_format_libre(s));
     EXPECT_EQ(apres[1], "XBCDE N045.00.00.000 E005.00.00.000 ;note");
     // The point no longer resolves by that name: its coordinates are written.
-    EXPECT_EQ(apres[3], "LFML SID 13L MTL1B N045.00.00.000 E005.00.00.000 N045.00.00.000 E005.00.00.000 COAST");
+    EXPECT_EQ(apres[3], "LFML SID 13L MTL1B        N045.00.00.000 E005.00.00.000 N045.00.00.000 E005.00.00.000 COAST");
 }
 
 // The export writes the encoding and the line ends the import recorded.

@@ -311,7 +311,18 @@ TEST(Import, format_libre_reconnu_a_un_dixieme_des_lignes)
         {"moins d'un dixième",
          neuf_veltaro + "FIX9  N045.30.00.000 E005.30.00.000 ;\n[GEO]\nN45.30.00.000 E5.30.00.000 N45.30 E5.30 X\n",
          false},
-        {"hors des treize sections", veltaro + "[REGIONS]\nX\tN45.30.00.000 E5.30.00.000\n", false},
+        {"hors des treize sections", veltaro + "[REGIONS]\nX\tN45.30.00.000 E5.30.00.000\n", true},
+        {"carte sol seule, sans [INFO]",
+         "; LFML sol\n[REGIONS]\nREGIONNAME parking\ngris N43.26.12.1 E5.12.45.1\n N43.26.13.1 E5.12.46.1\n"
+         " N43.26.14.1 E5.12.45.1\n[LABELS]\n\"A\" N43.26.12.1 E5.12.45.1 gris\n",
+         true},
+        {"colonnes aux champs vides",
+         "[VOR]\nBRZ          N046.43.22.069 W001.36.26.240 ;\n[AIRPORT]\nLFLL         N045.43.34.000 "
+         "E005.05.27.000  ;\n[RUNWAY]\n13L 31R         N043.27.00.000 E005.11.00.000 N043.25.00.000 E005.14.00.000\n"
+         "[REGIONS]\nREGIONNAME Mer\nCOAST N043.00.00.000 E005.00.00.000\n",
+         false},
+        {"noms de route à blancs en colonnes",
+         "[STAR]\nLFML STAR 31R GIPNO       ABCDE                         N045.30.00.000 E005.30.00.000\n", false},
         {"aucune donnée", "[INFO]\nA\tB\n", false},
         {"route en colonnes",
          "[SID]\nSID1                      ABCDE                         N045.30.00.000 E005.30.00.000\n", false},
@@ -503,4 +514,26 @@ TEST(Import, fins_de_ligne_de_la_source)
     EXPECT_EQ(importer_secteur("[FIXES]\r\n").texte.size(), 1u);
     const t_import lf = importer_secteur("[FIXES]\n");
     EXPECT_EQ(lignes(lf.texte).back(), "; forme de la source importée : Windows-1252, fins de ligne LF"_cp1252);
+}
+
+// A file already in Veltaro's columns given to the import is kept as it
+// stands (runways with blank headings or designators, route names with
+// blanks), line for line; a free-form file is imported.
+TEST(Import, fichier_en_colonnes_garde_tel_quel)
+{
+    const std::string colonnes =
+        "[RUNWAY]\r\n13L 31R         N043.27.00.000 E005.11.00.000 N043.25.00.000 E005.14.00.000\r\n"
+        "    31R 134 314 N043.27.00.000 E005.11.00.000 N043.25.00.000 E005.14.00.000\r\n"
+        "[STAR]\r\nLFML STAR 31R GIPNO       N043.27.00.000 E005.11.00.000 N043.25.00.000 E005.14.00.000\r\n";
+    const t_import garde = importer_fichier(colonnes);
+    EXPECT_TRUE(garde.rapport.deja_en_colonnes);
+    EXPECT_EQ(lignes(garde.texte), lignes(t_texte::depuis_octets(colonnes)));
+    EXPECT_EQ(garde.lignes_source, (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
+    EXPECT_NE(texte_rapport_import(garde.rapport).find("gardé tel quel"_cp1252), std::string::npos);
+    EXPECT_EQ(lire(garde.texte).liste_runway.size(), 2u);
+
+    const std::string libre = fixture("import/libre_lf.sct");
+    const t_import importe = importer_fichier(libre);
+    EXPECT_FALSE(importe.rapport.deja_en_colonnes);
+    EXPECT_EQ(lignes(importe.texte), lignes(importer_secteur(libre).texte));
 }

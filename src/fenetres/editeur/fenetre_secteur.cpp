@@ -89,6 +89,8 @@ void TForm_secteur::construire_menus()
     ajoutersecteur1 = fichier1->addAction(QStringLiteral("ajouter secteur"), this, &TForm_secteur::ajouter_secteur);
     enregistrersecteur1 =
         fichier1->addAction(QStringLiteral("enregistrer secteur"), this, [this] { enregistrer_secteur(); });
+    enregistrersous1 = fichier1->addAction(QStringLiteral("enregistrer sous..."), this, [this] { enregistrer_sous(); });
+    enregistrersous1->setObjectName(QStringLiteral("enregistrersous1"));
     verifiersecteur1 = fichier1->addAction(QStringLiteral("vérifier secteur"), this, &TForm_secteur::verifier_secteur);
     verifiersecteur1->setObjectName(QStringLiteral("verifiersecteur1"));
     comparer1 = fichier1->addAction(QStringLiteral("comparer avec..."), this, &TForm_secteur::comparer_avec);

@@ -90,8 +90,12 @@ class TForm_secteur final : public QMainWindow {
     // "importer secteur": a free-form file imported, then loaded.
     void importer_secteur();
     void ajouter_secteur();
-    // True once the text is written to the chosen file.
+    // True once the text is written to the chosen file; a free-form sector
+    // is written back into its own file, in its own form, without a dialog.
     bool enregistrer_secteur();
+    // "enregistrer sous...": a file chosen, then the free form (a free-form
+    // sector's own, by default) or Veltaro's columns.
+    bool enregistrer_sous();
     void quitter();
     // "vérifier secteur": the window "vérification" with the sector's faults.
     void verifier_secteur();
@@ -191,6 +195,7 @@ class TForm_secteur final : public QMainWindow {
     QAction* importersecteur1;
     QAction* ajoutersecteur1;
     QAction* enregistrersecteur1;
+    QAction* enregistrersous1;
     QAction* exit1;
     QMenu* recents1;
     // Ctrl+F: the element list keeps the entries that contain its text.
@@ -328,8 +333,9 @@ class TForm_secteur final : public QMainWindow {
     // at its end, the entry chosen staying chosen.
     void montrer_sections(std::size_t gardees);
     // Asks whether a file that looks free-form should be imported; true when
-    // the load is done or given up.
+    // the load is done or given up. OUI opens it for editing in its form.
     bool proposer_import(const std::string& chemin);
+    void ouvrir_libre(const std::string& chemin);
     void importer(const std::string& chemin);
     // The [INFO] boxes as the document holds them, without writing them back.
     void montrer_infos();
@@ -344,6 +350,9 @@ class TForm_secteur final : public QMainWindow {
     // Asks whether to save a modified sector before it is left (exit, a
     // load over it); false when the user stays.
     bool peut_quitter();
+    // Another program's change to the file read would be lost by a save
+    // over it: true when nothing changed it or OUI writes over it.
+    bool peut_ecraser(const std::string& chemin);
 
     t_programme& programme_;
     t_document& document_;

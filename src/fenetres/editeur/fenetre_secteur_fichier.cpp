@@ -91,12 +91,12 @@ void TForm_secteur::comparer_avec()
     const auto chemin = choisir_fichier_sct();
     if (!chemin)
         return;
-    // Read as a load would, into a sector of its own: the document is left
-    // as it is.
+    // Read as a load would (a free-form file through the import), into a
+    // sector of its own: the document is left as it is.
     auto autre = std::make_unique<t_secteur>();
     TForm_message& progression = dialogues_.message;
     progression.montrer(QStringLiteral("lecture secteur en cours"));
-    const t_resultat_chargement r = ::charger_secteur(*autre, *chemin, progression);
+    const t_resultat_chargement r = charger_secteur_ou_importer(*autre, *chemin, progression);
     progression.fermer();
     if (!r.reussi) {
         interactions_.informer(this, message_systeme(r.erreur));
@@ -109,6 +109,28 @@ void TForm_secteur::comparer_avec()
 
 bool TForm_secteur::enregistrer_secteur()
 {
+    if (document_.format_libre()) {
+        const std::string& chemin = document_.secteur().fichier_secteur;
+        if (!peut_ecraser(chemin))
+            return false;
+        if (const auto erreur = document_.enregistrer_libre(chemin)) {
+            interactions_.informer(this, message_systeme(*erreur));
+            return false;
+        }
+        return true;
+    }
+    return enregistrer_sous();
+}
+
+bool TForm_secteur::peut_ecraser(const std::string& chemin)
+{
+    return !document_.change_sur_disque(chemin) ||
+           interactions_.demander(this, QStringLiteral("Le fichier a été modifié sur le disque depuis sa lecture. "
+                                                       "L'écraser ?")) == t_reponse::oui;
+}
+
+bool TForm_secteur::enregistrer_sous()
+{
     const std::string& propose = document_.nom_propose();
     const QString dossier = propose.empty() ? programme_.dossier_depart + QDir::separator() + QStringLiteral("secteurs")
                                             : QString::fromStdString(propose);
@@ -116,12 +138,18 @@ bool TForm_secteur::enregistrer_secteur()
     if (!chemin)
         return false;
     const std::string enregistre = vers_chemin(QDir::toNativeSeparators(*chemin));
-    // Another program's change to the file read would be lost: only OUI writes over it.
-    if (document_.change_sur_disque(enregistre) &&
-        interactions_.demander(this, QStringLiteral("Le fichier a été modifié sur le disque depuis sa lecture. "
-                                                    "L'écraser ?")) != t_reponse::oui)
+    bool libre = false;
+    if (document_.format_libre()) {
+        switch (interactions_.demander(
+            this, QStringLiteral("Enregistrer au format libre du fichier (OUI) ou en colonnes Veltaro (NON) ?"))) {
+        case t_reponse::oui: libre = true; break;
+        case t_reponse::non: break;
+        case t_reponse::annuler: return false;
+        }
+    }
+    if (!peut_ecraser(enregistre))
         return false;
-    if (const auto erreur = document_.enregistrer(enregistre)) {
+    if (const auto erreur = libre ? document_.enregistrer_libre(enregistre) : document_.enregistrer(enregistre)) {
         interactions_.informer(this, message_systeme(*erreur));
         return false;
     }

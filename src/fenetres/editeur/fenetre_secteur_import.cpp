@@ -25,11 +25,23 @@ bool TForm_secteur::proposer_import(const std::string& chemin)
         return false;
     switch (interactions_.demander(
         this, QStringLiteral("Ce fichier semble être au format libre (séparé par des espaces). L'importer ?"))) {
-    case t_reponse::oui: importer(chemin); return true;
+    case t_reponse::oui: ouvrir_libre(chemin); return true;
     case t_reponse::non: return false;
     case t_reponse::annuler: return true;
     }
     return true;
+}
+
+void TForm_secteur::ouvrir_libre(const std::string& chemin)
+{
+    TForm_message& progression = dialogues_.message;
+    progression.montrer(QStringLiteral("chargement secteur en cours"));
+    const t_resultat_chargement r = document_.ouvrir_libre(chemin, progression);
+    progression.fermer();
+    if (!r.reussi)
+        interactions_.informer(this, QString::fromStdString(r.erreur));
+    else
+        noter_recent(chemin);
 }
 
 void TForm_secteur::importer(const std::string& chemin)
