@@ -1,17 +1,19 @@
 #include "radar/peintres.h"
 
+#include <algorithm>
+
 namespace {
 
-// Calls dessiner(x, y) with the pixel of every position in view, in table
+// Calls dessiner(element, its index, its pixel) for every position in view, in table
 // order, once the pen is set for the category.
 template <typename T, typename F>
 void pour_chaque_point(const t_cadre& cadre, const std::vector<T>& table, F&& dessiner)
 {
     cadre.c.epaisseur_stylo(1);
     cadre.c.style_stylo(t_style_stylo::plein);
-    for (const T& element : table)
-        if (cadre.bords.dans_la_vue(element.position))
-            dessiner(element, cadre.pixel(element.position));
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (cadre.bords.dans_la_vue(table[i].position))
+            dessiner(table[i], i, cadre.pixel(table[i].position));
 }
 
 void polyligne(canevas& c, t_pixel depart, std::initializer_list<t_pixel> points)
@@ -35,10 +37,10 @@ void point_central(canevas& c, t_pixel p)
 
 // Name 20 pixels right of the symbol; the frequency 40 pixels right while
 // the cursor hovers over the beacon.
-void etiquettes_balise(const t_cadre& cadre, const VOR& balise, t_pixel p, std::int32_t couleur)
+void etiquettes_balise(const t_cadre& cadre, const VOR& balise, bool survolee, t_pixel p, std::int32_t couleur)
 {
     ecrire_etiquette(cadre, decale(p, 20), couleur, balise.nom);
-    if (balise.survol)
+    if (survolee)
         ecrire_etiquette(cadre, decale(p, 40), couleur, balise.frequence);
 }
 
@@ -46,8 +48,9 @@ void etiquettes_balise(const t_cadre& cadre, const VOR& balise, t_pixel p, std::
 
 void peindre_aeroports(const t_cadre& cadre)
 {
-    pour_chaque_point(cadre, cadre.contexte.secteur.liste_airport, [&](const Airport& a, t_pixel p) {
-        const std::int32_t couleur = cadre.couleur_element(a.selectionne, entree_couleur(t_section::airport));
+    const t_montre& montre = cadre.contexte.montre;
+    pour_chaque_point(cadre, cadre.contexte.secteur.liste_airport, [&](const Airport& a, std::size_t i, t_pixel p) {
+        const std::int32_t couleur = cadre.couleur_element(montre.surligne(t_section::airport, i), entree_couleur(t_section::airport));
         cadre.c.couleur_stylo(couleur);
         polyligne(cadre.c, {p.x, p.y - 4}, {{p.x, p.y + 4}});
         polyligne(cadre.c, {p.x - 4, p.y}, {{p.x + 4, p.y}});
@@ -57,11 +60,12 @@ void peindre_aeroports(const t_cadre& cadre)
 
 void peindre_fixes(const t_cadre& cadre)
 {
+    const t_montre& montre = cadre.contexte.montre;
     // Only a fix's own switch counts; "Afficher tout" leaves fixes alone.
-    pour_chaque_point(cadre, cadre.contexte.secteur.liste_fixes, [&](const FIXE& f, t_pixel p) {
-        if (!f.visible)
+    pour_chaque_point(cadre, cadre.contexte.secteur.liste_fixes, [&](const FIXE& f, std::size_t i, t_pixel p) {
+        if (!f.visible || montre.fixe_cachee(i))
             return;
-        const std::int32_t couleur = cadre.couleur_element(f.selectionne, entree_couleur(t_section::fixes));
+        const std::int32_t couleur = cadre.couleur_element(montre.surligne(t_section::fixes, i), entree_couleur(t_section::fixes));
         cadre.c.couleur_stylo(couleur);
         polyligne(cadre.c, {p.x, p.y - 4}, {{p.x - 4, p.y + 4}, {p.x + 4, p.y + 4}, {p.x, p.y - 4}});
         ecrire_etiquette(cadre, decale(p, 20), couleur, f.nom);
@@ -70,8 +74,9 @@ void peindre_fixes(const t_cadre& cadre)
 
 void peindre_vor(const t_cadre& cadre)
 {
-    pour_chaque_point(cadre, cadre.contexte.secteur.liste_vor, [&](const VOR& v, t_pixel p) {
-        const std::int32_t couleur = cadre.couleur_element(v.selectionne, entree_couleur(t_section::vor));
+    const t_montre& montre = cadre.contexte.montre;
+    pour_chaque_point(cadre, cadre.contexte.secteur.liste_vor, [&](const VOR& v, std::size_t i, t_pixel p) {
+        const std::int32_t couleur = cadre.couleur_element(montre.surligne(t_section::vor, i), entree_couleur(t_section::vor));
         cadre.c.couleur_stylo(couleur);
         point_central(cadre.c, p);
         polyligne(cadre.c, {p.x + 4, p.y - 8},
@@ -81,18 +86,19 @@ void peindre_vor(const t_cadre& cadre)
                    {p.x + 4, p.y + 8},
                    {p.x + 8, p.y},
                    {p.x + 4, p.y - 8}});
-        etiquettes_balise(cadre, v, p, couleur);
+        etiquettes_balise(cadre, v, std::ranges::binary_search(cadre.contexte.etat.vor_survoles, i), p, couleur);
     });
 }
 
 void peindre_ndb(const t_cadre& cadre)
 {
-    pour_chaque_point(cadre, cadre.contexte.secteur.liste_ndb, [&](const VOR& n, t_pixel p) {
-        const std::int32_t couleur = cadre.couleur_element(n.selectionne, entree_couleur(t_section::ndb));
+    const t_montre& montre = cadre.contexte.montre;
+    pour_chaque_point(cadre, cadre.contexte.secteur.liste_ndb, [&](const VOR& n, std::size_t i, t_pixel p) {
+        const std::int32_t couleur = cadre.couleur_element(montre.surligne(t_section::ndb, i), entree_couleur(t_section::ndb));
         cadre.c.couleur_stylo(couleur);
         point_central(cadre.c, p);
         cadre.c.brosse_vide();
         cadre.c.ellipse({p.x - 8, p.y - 8, p.x + 8, p.y + 8});
-        etiquettes_balise(cadre, n, p, couleur);
+        etiquettes_balise(cadre, n, std::ranges::binary_search(cadre.contexte.etat.ndb_survoles, i), p, couleur);
     });
 }

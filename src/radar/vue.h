@@ -4,6 +4,7 @@
 #include "sctfile/lecteur.h"
 
 #include <cstdint>
+#include <vector>
 
 // Where the radar picture is centred and how many pixels a nautical mile
 // takes. One object for the whole run, owned by the program; `distance_visu`
@@ -23,8 +24,19 @@ struct t_vue {
     std::int32_t sensibilite_zoom = 120; // percent per wheel notch
     bool cercles_sur_ecran = false;
     bool carte_affichee = false; // the map picture lies under the radar
+    // "Afficher tout": the radar draws every route and GEO line.
+    bool tout_afficher = false;
+    // The SIDs and STARs the display settings show, the fixes they hide, by
+    // their places in their tables, ascending. A read forgets them.
+    std::vector<std::int32_t> sid_montrees;
+    std::vector<std::int32_t> star_montrees;
+    std::vector<std::int32_t> fixes_cachees;
 };
 
+// Place `i` in `places` (ascending) when `dedans`, out of them otherwise.
+void placer(std::vector<std::int32_t>& places, std::int32_t i, bool dedans);
+
 // After a read: the centre on the controller position (unless the map picture
-// fixes it), the nautical miles per degree at the centre and the variation.
+// fixes it), the nautical miles per degree at the centre and the variation;
+// no SID or STAR shown, no fix hidden.
 void regler_vue_apres_lecture(t_vue& vue, const t_resultat_lecture& lecture);
