@@ -46,6 +46,16 @@ t_document::t_document(t_vue& vue, t_annulation annulation, t_index index, QObje
 {
 }
 
+t_document::t_occupation::t_occupation(bool& occupe) : occupe_(occupe), avant_(occupe)
+{
+    occupe_ = true;
+}
+
+t_document::t_occupation::~t_occupation()
+{
+    occupe_ = avant_;
+}
+
 t_taches_lecture t_document::taches_de_lecture()
 {
     if (!index_pendant_la_lecture_)
@@ -119,6 +129,7 @@ void t_document::historique_modifie()
 
 t_resultat_chargement t_document::charger(const std::string& chemin, t_progression& progression)
 {
+    const t_occupation occupation = occuper();
     nom_propose_.clear();
     t_resultat_chargement r = charger_secteur(secteur_, chemin, progression, taches_de_lecture());
     if (r.reussi) {
@@ -130,6 +141,7 @@ t_resultat_chargement t_document::charger(const std::string& chemin, t_progressi
 
 t_resultat_chargement t_document::importer(const std::string& chemin, t_texte lignes, t_progression& progression)
 {
+    const t_occupation occupation = occuper();
     t_resultat_chargement r = charger_lignes(secteur_, chemin, std::move(lignes), progression, taches_de_lecture());
     if (!r.reussi)
         return r;
@@ -162,6 +174,7 @@ void t_document::montrer_chargement(const t_resultat_chargement& r, t_titres tit
 
 t_resultat_fusion t_document::fusionner(const std::string& chemin, t_progression& progression)
 {
+    const t_occupation occupation = occuper();
     t_resultat_fusion r;
     // A merge rewrites every line: the step keeps the whole sector before it.
     executer({t_portee{0, t_portee::tout, true, std::nullopt}, "fusion", false, true, false}, [&] {
@@ -280,6 +293,7 @@ void t_document::placer_controleur(const t_texte_coord& position)
 std::optional<std::size_t> t_document::changer_nature(std::string_view ancienne, const t_choix_nature& choix,
                                                       t_progression& progression)
 {
+    const t_occupation occupation = occuper();
     std::optional<std::size_t> changees;
     // The lines of one nature may lie all over the text.
     executer({t_portee{0, t_portee::tout, true, std::nullopt}, "nature GEO"}, [&] {
