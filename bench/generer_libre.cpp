@@ -1,5 +1,6 @@
 #include "generer_libre.h"
 
+#include "generer_carte_sol.h"
 #include "generer_secteur.h"
 
 #include "model/chaines.h"
@@ -157,15 +158,37 @@ class t_redacteur_libre {
     std::string texte_;
 };
 
+t_secteur lire_colonnes(std::string colonnes)
+{
+    t_secteur s;
+    s.texte_secteur = t_texte::depuis_octets(std::move(colonnes));
+    t_progression_muette progression;
+    lire_secteur(s, progression);
+    return s;
+}
+
 } // namespace
+
+std::string ecrire_en_libre(std::string colonnes, std::size_t octets)
+{
+    return t_redacteur_libre(lire_colonnes(std::move(colonnes))).ecrire(octets);
+}
 
 std::string generer_secteur_libre(std::size_t octets)
 {
     // The free form is shorter than the columns: a larger sector is written,
     // then cut within its map lines.
-    t_secteur s;
-    s.texte_secteur = t_texte::depuis_octets(generer_secteur(octets + octets / 4));
-    t_progression_muette progression;
-    lire_secteur(s, progression);
-    return t_redacteur_libre(s).ecrire(octets);
+    return ecrire_en_libre(generer_secteur(octets + octets / 4), octets);
+}
+
+std::string generer_secteur_libre_sol(std::size_t octets)
+{
+    const t_secteur s = lire_colonnes(generer_secteur(octets / 2 + octets / 8));
+    std::string texte = t_redacteur_libre(s).ecrire(octets / 2);
+    std::vector<t_coord> aeroports;
+    for (const Airport& a : s.liste_airport)
+        aeroports.push_back(a.position);
+    // Some 33 bytes a line.
+    texte += generer_carte_sol(aeroports, (octets - texte.size()) / 33);
+    return texte;
 }

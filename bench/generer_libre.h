@@ -11,3 +11,12 @@
 // end of some, [REGIONS] and [LABELS] sections; cut at a line end to
 // `octets` bytes, or a little under.
 std::string generer_secteur_libre(std::size_t octets);
+
+// The sector `colonnes`, in Veltaro's columns, written in the same free form,
+// cut to `octets` bytes or a little under when longer.
+std::string ecrire_en_libre(std::string colonnes, std::size_t octets);
+
+// Half a free-form sector as `generer_secteur_libre` writes it, half ground
+// maps of its airports (`generer_carte_sol`): a large [REGIONS] section and
+// its [LABELS], about `octets` bytes in all.
+std::string generer_secteur_libre_sol(std::size_t octets);

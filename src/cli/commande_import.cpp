@@ -21,7 +21,7 @@ std::string json_du_rapport(const t_rapport_import& r)
         j.debut_objet();
         j.cle("lignes_non_comprises");
         j.debut_tableau();
-        for (const t_ligne_non_comprise& l : r.lignes) {
+        for (const t_ligne_non_comprise l : r.lignes) {
             j.debut_objet();
             j.cle("ligne");
             j.entier(l.numero);
@@ -133,9 +133,19 @@ int executer_import(const t_arguments& arguments, t_contexte& contexte)
     if (const auto rapport = arguments.option("--report"))
         if ((erreur = enregistrer_octets(json_du_rapport(import.rapport), *rapport)))
             return echouer(contexte, *erreur);
-    std::string texte = texte_rapport_import(import.rapport);
-    std::ranges::replace(texte, '\r', '\n');
-    contexte.erreurs << utf8_valide(source) << " :\n" << cp1252_pour_terminal(texte) << '\n';
+    // Line by line: the report of a file of millions of lines not understood
+    // is never held whole in another form.
+    contexte.erreurs << utf8_valide(source) << " :\n";
+    std::string texte;
+    bool vide = true;
+    pour_chaque_ligne_du_rapport(import.rapport, [&](std::string_view ligne) {
+        texte = ligne;
+        std::ranges::replace(texte, '\r', '\n');
+        contexte.erreurs << cp1252_pour_terminal(texte) << '\n';
+        vide = false;
+    });
+    if (vide)
+        contexte.erreurs << '\n';
     return import.rapport.tout_compris() ? sortie_succes : sortie_secteur_en_erreur;
 }
 

@@ -5,7 +5,7 @@
 
 void t_contexte_import::signaler(std::size_t i, std::string raison)
 {
-    r.rapport.lignes.push_back({numero(i), std::move(raison)});
+    r.rapport.lignes.ajouter(numero(i), raison);
 }
 
 std::int32_t t_contexte_import::sortir(std::string_view ligne)

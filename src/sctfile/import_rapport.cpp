@@ -2,24 +2,55 @@
 
 #include "model/cp1252.h"
 
-std::string texte_rapport_import(const t_rapport_import& rapport)
+#include <algorithm>
+
+void t_lignes_non_comprises::ajouter(std::int32_t numero, std::string_view raison)
 {
-    std::vector<std::string> lignes;
-    if (!rapport.lignes.empty()) {
-        lignes.emplace_back("lignes non comprises :");
-        for (const t_ligne_non_comprise& l : rapport.lignes)
-            lignes.push_back(std::to_string(l.numero) + ": " + l.raison);
+    if (!entrees_.empty() && (*this)[entrees_.size() - 1].raison == raison) {
+        entrees_.push_back({numero, entrees_.back().longueur, entrees_.back().debut});
+        return;
     }
-    lignes.insert(lignes.end(), rapport.remarques.begin(), rapport.remarques.end());
+    entrees_.push_back({numero, static_cast<std::uint32_t>(raison.size()), raisons_.size()});
+    raisons_ += raison;
+}
+
+void t_lignes_non_comprises::inserer_devant(const t_lignes_non_comprises& autres)
+{
+    t_lignes_non_comprises toutes = autres;
+    for (const t_ligne_non_comprise l : *this)
+        toutes.ajouter(l.numero, l.raison);
+    *this = std::move(toutes);
+}
+
+void t_lignes_non_comprises::trier()
+{
+    std::ranges::stable_sort(entrees_, {}, &t_entree::numero);
+}
+
+void pour_chaque_ligne_du_rapport(const t_rapport_import& rapport,
+                                  const std::function<void(std::string_view ligne)>& ligne)
+{
+    if (!rapport.lignes.empty()) {
+        ligne("lignes non comprises :");
+        std::string texte;
+        for (const t_ligne_non_comprise l : rapport.lignes) {
+            texte = std::to_string(l.numero);
+            texte += ": ";
+            texte += l.raison;
+            ligne(texte);
+        }
+    }
+    for (const std::string& remarque : rapport.remarques)
+        ligne(remarque);
     if (rapport.deja_en_colonnes)
-        lignes.emplace_back("déjà en colonnes Veltaro : gardé tel quel"_cp1252);
+        ligne("déjà en colonnes Veltaro : gardé tel quel"_cp1252);
     if (rapport.sans_section)
-        lignes.emplace_back("aucune section : le secteur importé est vide"_cp1252);
+        ligne("aucune section : le secteur importé est vide"_cp1252);
     if (rapport.utf16)
-        lignes.emplace_back("source en UTF-16, convertie en Windows-1252"_cp1252);
+        ligne("source en UTF-16, convertie en Windows-1252"_cp1252);
     if (rapport.caracteres_remplaces > 0)
-        lignes.push_back(std::to_string(rapport.caracteres_remplaces) +
-                         " caractère(s) absent(s) de Windows-1252 remplacé(s) par « ? »"_cp1252);
+        ligne(std::to_string(rapport.caracteres_remplaces) +
+              " caractère(s) absent(s) de Windows-1252 remplacé(s) par « ? »"_cp1252);
     for (const t_bilan_section& b : rapport.sections) {
         std::string l = b.entete + " : " + std::to_string(b.lignes_lues) + " ligne(s) lue(s), ";
         if (b.gardee_telle_quelle)
@@ -34,13 +65,17 @@ std::string texte_rapport_import(const t_rapport_import& rapport)
         if (b.noms_ambigus > 0)
             l += ", " + std::to_string(b.noms_ambigus) +
                  " nom(s) de point(s) à plusieurs places, pris au plus près de l'autre extrémité"_cp1252;
-        lignes.push_back(std::move(l));
+        ligne(l);
     }
+}
+
+std::string texte_rapport_import(const t_rapport_import& rapport)
+{
     std::string texte;
-    for (const std::string& l : lignes) {
+    pour_chaque_ligne_du_rapport(rapport, [&texte](std::string_view ligne) {
         if (!texte.empty())
             texte += '\r';
-        texte += l;
-    }
+        texte += ligne;
+    });
     return texte;
 }

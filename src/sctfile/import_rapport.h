@@ -5,15 +5,64 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A line the import could not understand: its number in the source and why,
-// a French sentence in Windows-1252.
+// a French sentence in Windows-1252 (a view into the list that holds it).
 struct t_ligne_non_comprise {
     std::int32_t numero = 0;
-    std::string raison;
-    friend bool operator==(const t_ligne_non_comprise&, const t_ligne_non_comprise&) = default;
+    std::string_view raison;
+};
+
+// The lines not understood, in order. A file of millions of lines nobody
+// can read gives as many entries: each is a number and the place of its
+// reason in one buffer, and the reason of the entry before is not stored
+// again.
+class t_lignes_non_comprises {
+  public:
+    class iterateur {
+      public:
+        iterateur(const t_lignes_non_comprises& lignes, std::size_t i) : lignes_(&lignes), i_(i) {}
+        t_ligne_non_comprise operator*() const { return (*lignes_)[i_]; }
+        iterateur& operator++()
+        {
+            ++i_;
+            return *this;
+        }
+        bool operator==(const iterateur& autre) const { return i_ == autre.i_; }
+
+      private:
+        const t_lignes_non_comprises* lignes_;
+        std::size_t i_;
+    };
+
+    void ajouter(std::int32_t numero, std::string_view raison);
+    // The entries of `autres` come first, in their order.
+    void inserer_devant(const t_lignes_non_comprises& autres);
+    // By line number, the entries of one line in the order they came.
+    void trier();
+
+    std::size_t size() const { return entrees_.size(); }
+    bool empty() const { return entrees_.empty(); }
+    t_ligne_non_comprise operator[](std::size_t i) const
+    {
+        return {entrees_[i].numero, std::string_view(raisons_).substr(entrees_[i].debut, entrees_[i].longueur)};
+    }
+    t_ligne_non_comprise front() const { return (*this)[0]; }
+    iterateur begin() const { return {*this, 0}; }
+    iterateur end() const { return {*this, size()}; }
+
+  private:
+    struct t_entree {
+        std::int32_t numero;
+        std::uint32_t longueur;
+        std::size_t debut;
+    };
+    std::vector<t_entree> entrees_;
+    std::string raisons_;
 };
 
 // What the import did with one section of the source, in file order.
@@ -33,7 +82,7 @@ struct t_bilan_section {
 };
 
 struct t_rapport_import {
-    std::vector<t_ligne_non_comprise> lignes;
+    t_lignes_non_comprises lignes;
     std::vector<t_bilan_section> sections;
     bool utf8 = false;                    // the source was UTF-8
     bool utf16 = false;                   // the source was UTF-16
@@ -41,10 +90,14 @@ struct t_rapport_import {
     bool sans_section = false;            // the source holds no section header
     // What the reading of a map file says besides, one sentence each.
     std::vector<std::string> remarques;
-    bool deja_en_colonnes = false;        // the source was in Veltaro's columns, kept as it stands
+    bool deja_en_colonnes = false; // the source was in Veltaro's columns, kept as it stands
 
     bool tout_compris() const { return lignes.empty() && !sans_section; }
 };
+
+// The report's lines one by one, in the order below, each without its end.
+void pour_chaque_ligne_du_rapport(const t_rapport_import& rapport,
+                                  const std::function<void(std::string_view ligne)>& ligne);
 
 // The report in the shape of the reader's: the lines not understood, one a
 // line ("12: raison"), then one line per section; lines separated by a

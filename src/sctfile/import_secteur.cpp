@@ -42,7 +42,7 @@ class t_importateur {
         // Last, so that no line number of the source's moves.
         if (const auto ligne = ligne_forme_source(forme_))
             x_.sortir(*ligne);
-        std::ranges::stable_sort(x_.r.rapport.lignes, {}, &t_ligne_non_comprise::numero);
+        x_.r.rapport.lignes.trier();
         if (x_.avec_elements)
             traces.resoudre_couleurs_geo();
         else

@@ -169,7 +169,7 @@ t_import_carte importer_carte(const std::string& chemin, const t_options_carte& 
     const std::string nom = nettoye(std::filesystem::path(chemin).stem().string());
     r.import = importer_secteur(texte_libre_de_la_carte(carte.entites, nom));
     t_rapport_import& rapport = r.import.rapport;
-    rapport.lignes.insert(rapport.lignes.begin(), carte.ignorees.begin(), carte.ignorees.end());
+    rapport.lignes.inserer_devant(carte.ignorees);
     rapport.remarques.insert(rapport.remarques.end(), carte.remarques.begin(), carte.remarques.end());
     return r;
 }

@@ -23,7 +23,7 @@ struct t_carte_lue {
     std::vector<t_entite> entites;
     // The features left out, numbered in reading order from 1, and why
     // (Windows-1252).
-    std::vector<t_ligne_non_comprise> ignorees;
+    t_lignes_non_comprises ignorees;
     // What the reading says besides (Windows-1252): a layer without a
     // coordinate system, holes left out.
     std::vector<std::string> remarques;

@@ -59,6 +59,36 @@ TEST(Import, rapport_des_lignes_non_comprises_et_des_sections)
     EXPECT_NE(texte.find("[REGIONS] : 3 ligne(s) lue(s), gardée(s) telle(s) quelle(s)"_cp1252), std::string::npos);
 }
 
+// A reason repeated from the entry before is stored once: each entry keeps
+// its own reason through the sort by line number and the map's entries put
+// in front.
+TEST(Import, lignes_non_comprises_gardent_chacune_sa_raison)
+{
+    t_lignes_non_comprises l;
+    l.ajouter(30, "attendu A");
+    l.ajouter(10, "attendu A");
+    l.ajouter(20, "attendu B");
+    l.ajouter(10, "attendu C");
+    l.ajouter(5, "attendu C");
+    l.trier();
+    t_lignes_non_comprises carte;
+    carte.ajouter(2, "objet ignoré");
+    carte.ajouter(1, "attendu A");
+    l.inserer_devant(carte);
+    std::vector<std::pair<std::int32_t, std::string>> vues;
+    for (const t_ligne_non_comprise e : l)
+        vues.emplace_back(e.numero, e.raison);
+    EXPECT_EQ(vues, (std::vector<std::pair<std::int32_t, std::string>>{{2, "objet ignoré"},
+                                                                        {1, "attendu A"},
+                                                                        {5, "attendu C"},
+                                                                        {10, "attendu A"},
+                                                                        {10, "attendu C"},
+                                                                        {20, "attendu B"},
+                                                                        {30, "attendu A"}}));
+    EXPECT_EQ(l.size(), 7u);
+    EXPECT_EQ(l.front().raison, "objet ignoré");
+}
+
 TEST(Import, utf8_converti_et_caracteres_absents_comptes)
 {
     const t_import r = importer_secteur(fixture("import/utf8_crlf.sct"));
