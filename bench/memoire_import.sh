@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The peak memory (resident set, /usr/bin/time's maximum) of veltaro-cli
 # import, lint, render and diff of generated free-form sectors of about the
-# same size in three shapes: the generated sector (generer_secteur --libre),
-# the clean one shaped like the field's files (--libre-terrain) and half of
-# it ground maps, a large [REGIONS] section (--libre-sol). Each peak is
+# same size in four shapes: the generated sector (generer_secteur --libre),
+# the clean one shaped like the field's files (--libre-terrain), half of it
+# ground maps, a large [REGIONS] section (--libre-sol), and the generated
+# sector with every [GEO] line cut after its third token, so that the import
+# understands none of them (libre-abime). Each peak is
 # printed with its ratio to the file's size; given a second veltaro-cli (the
 # build before a change), its peaks beside and the ratio after / before.
 #   bash bench/memoire_import.sh [megabytes, default 60] [other veltaro-cli]
@@ -33,9 +35,16 @@ mesurer() {
         diff) pic "$programme" diff "$secteur" "$dossier/copie.sct" ;;
     esac
 }
-for forme in libre libre-terrain libre-sol; do
+for forme in libre libre-terrain libre-sol libre-abime; do
     secteur="$dossier/$forme.sct"
-    "$construction"/bench/generer_secteur "--$forme" "$megaoctets" "$secteur"
+    if [ "$forme" = libre-abime ]; then
+        awk 'BEGIN { RS = "\r\n"; ORS = "\r\n" }
+             /^\[/ { geo = $0 == "[GEO]" }
+             geo && /^N/ { n = split($0, t, /[ \t]+/); $0 = t[1] "\t" t[2] " " t[3] " " t[n] }
+             { print }' "$dossier/libre.sct" > "$secteur"
+    else
+        "$construction"/bench/generer_secteur "--$forme" "$megaoctets" "$secteur"
+    fi
     cp "$secteur" "$dossier/copie.sct"
     taille=$(stat -c %s "$secteur")
     for commande in import lint render diff; do

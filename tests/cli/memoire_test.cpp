@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -20,18 +22,25 @@ TEST(Memoire, RunningOutOfMemoryEndsTheCommandWithAMessage)
 #else
 namespace {
 
-// A free-form sector of some 20 MB: [GEO] lines in chains of short steps,
-// tab-separated as the field writes them.
-std::string ecrire_secteur_libre(const QTemporaryDir& dossier)
+// A free-form sector of `lignes` [GEO] lines in chains of short steps,
+// tab-separated as the field writes them (some 20 MB for 300,000 lines);
+// with `comprises` false, each line without its last longitude, so that the
+// import understands none of them.
+std::string ecrire_secteur_libre(const QTemporaryDir& dossier, int lignes = 300000, bool comprises = true)
 {
     const std::string chemin = dossier.filePath("libre.sct").toStdString();
     std::ofstream f(chemin, std::ios::binary);
     f << "[INFO]\r\nESSAI\r\nESSAI_CTR\r\nLFXX\r\nN045.00.00.000\r\nE005.00.00.000\r\n60\r\n42\r\n1\r\n1\r\n[GEO]\r\n";
     char ligne[128];
-    for (int i = 0; i < 300000; ++i) {
+    for (int i = 0; i < lignes; ++i) {
         const int a = i % 3600, b = (i + 1) % 3600;
-        std::snprintf(ligne, sizeof ligne, "N045.%02d.%02d.000\tE005.%02d.%02d.000\tN045.%02d.%02d.000\tE005.%02d.%02d.000\tCOAST\r\n",
-                      a / 60, a % 60, a / 60, a % 60, b / 60, b % 60, b / 60, b % 60);
+        if (comprises)
+            std::snprintf(ligne, sizeof ligne,
+                          "N045.%02d.%02d.000\tE005.%02d.%02d.000\tN045.%02d.%02d.000\tE005.%02d.%02d.000\tCOAST\r\n",
+                          a / 60, a % 60, a / 60, a % 60, b / 60, b % 60, b / 60, b % 60);
+        else
+            std::snprintf(ligne, sizeof ligne, "N045.%02d.%02d.000\tE005.%02d.%02d.000\tN045.%02d.%02d.000\tCOAST\r\n",
+                          a / 60, a % 60, a / 60, a % 60, b / 60, b % 60);
         f << ligne;
     }
     return chemin;
@@ -99,5 +108,24 @@ TEST(Memoire, RunningOutOfMemoryEndsTheCommandWithAMessage)
         EXPECT_TRUE(manque) << commande << " : la mémoire n'a jamais manqué";
         EXPECT_TRUE(reussi) << commande << " : aucune limite n'a suffi";
     }
+}
+
+// Every line of a 31 MB file not understood: the import reports each one,
+// within six times the file's size beyond what starting takes (it once
+// needed fifteen, the report held whole in four forms).
+TEST(Memoire, ImportOfLinesNotUnderstoodStaysWithinSixTimesTheFile)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const std::string source = ecrire_secteur_libre(dossier, 600000, false);
+    const std::optional<rlim_t> demarrage = espace_de_demarrage(dossier);
+    ASSERT_TRUE(demarrage.has_value()) << "veltaro-cli ne démarre sous aucune limite";
+    const rlim_t taille = std::filesystem::file_size(source) >> 20;
+    const t_execution e =
+        lancer_limite(dossier, {"import", QString::fromStdString(source), "-o", "sortie.sct"}, *demarrage + 6 * taille);
+    // 1: lines not understood; 2 would be memory run out.
+    EXPECT_EQ(e.statut, 1) << e.erreurs.substr(e.erreurs.size() - std::min<std::size_t>(e.erreurs.size(), 300));
+    EXPECT_NE(e.erreurs.find("600011: ligne non comprise"), std::string::npos);
+    EXPECT_NE(e.erreurs.find("[GEO] : 600000 ligne(s) lue(s), 0 élément(s) écrit(s)"), std::string::npos);
 }
 #endif
