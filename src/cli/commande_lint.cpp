@@ -27,12 +27,18 @@ std::size_t compter(const std::vector<t_constat>& constats, t_gravite g)
 }
 
 // FICHIER:LIGNE: erreur [regle]: message, then the count of each level
-// shown.
+// shown. Written in blocks: one write per finding would cost a call each,
+// and the whole text of a million findings one more copy of them.
 void ecrire_lignes(std::ostream& sortie, const std::string& fichier, const std::vector<t_constat>& constats,
                    bool avec_infos)
 {
+    constexpr std::size_t taille_bloc = 1 << 16;
     std::string texte;
     for (const t_constat& c : constats) {
+        if (texte.size() >= taille_bloc) {
+            sortie << texte;
+            texte.clear();
+        }
         texte += fichier;
         texte += ':';
         texte += std::to_string(c.ligne);

@@ -97,7 +97,12 @@ std::optional<std::string> ouvrir_session_libre(t_session& session, const std::s
                                  "colonnes)\n");
     std::string octets = garde == t_garde_source::oui ? fichier.octets : std::string();
     t_import import;
-    contexte.chronometres.mesurer("import", [&] { import = importer_secteur(std::move(fichier.octets)); });
+    contexte.chronometres.mesurer("import", [&] {
+        import = importer_secteur(std::move(fichier.octets));
+        // The room the import kept for a text longer than the source would
+        // stay taken for the whole command (twice for diff).
+        import.texte.compacter();
+    });
     if (garde == t_garde_source::oui)
         session.source_libre = t_source_libre{std::move(octets), import.texte, import.lignes_source};
     t_progression_muette progression;
