@@ -24,13 +24,14 @@
 
 namespace {
 
-// Ten airports some 40 nautical miles apart, the main one first.
+// 150 airports some 20 nautical miles apart, the main one first: the
+// 22,000 lines cover ten of them, 220,000 all.
 std::vector<t_coord> aeroports(float decalage)
 {
     std::vector<t_coord> r;
-    for (int k = 0; k < 10; ++k)
-        r.push_back(
-            {45.0f + 0.7f * static_cast<float>(k % 4) + decalage, 5.0f + 0.9f * static_cast<float>(k / 4) + decalage});
+    for (int k = 0; k < 150; ++k)
+        r.push_back({45.0f + 0.35f * static_cast<float>(k % 15) + decalage,
+                     5.0f + 0.45f * static_cast<float>(k / 15) + decalage});
     return r;
 }
 
@@ -60,7 +61,7 @@ std::string mettre_a_jour(const std::string& octets)
         if (coin && ++coins % 97 == 0 && i + 1 < lignes.size() && lignes[i + 1].starts_with("N"))
             l = lignes[i + 1];
         if (dans_labels && l.starts_with("\"") && ++labels % 50 == 0)
-            l.insert(1, "N");
+            l = "\"N" + l.substr(1);
         // The first polygon: its colour line and its corners up to the next colour or name.
         if (!premier_polygone_vu && !coin && !l.starts_with("#") && !l.starts_with("[") &&
             !l.starts_with("REGIONNAME")) {
