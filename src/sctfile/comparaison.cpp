@@ -11,10 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <deque>
 #include <iterator>
 #include <string>
-#include <tuple>
 #include <unordered_map>
 #include <utility>
 
