@@ -2,6 +2,7 @@
 
 #include "model/chaines.h"
 #include "model/cp1252.h"
+#include "model/parallele.h"
 #include "sctfile/appariement_elements.h"
 #include "sctfile/comparaison_regions.h"
 #include "sctfile/import_jetons.h"
@@ -419,37 +420,47 @@ std::vector<t_difference> comparer_secteurs(const t_secteur& a, const t_secteur&
         ranger(section);
         std::ranges::move(section, std::back_inserter(resultat));
     };
-    std::vector<t_difference> section;
-    comparer_info(a, b, section);
-    ajouter_section(std::exchange(section, {}));
-    comparer_defines(a, b, section);
-    ajouter_section(std::exchange(section, {}));
-
-    static constexpr t_genre_ponctuel balise_vor{t_section::vor, {"frequence", "commentaire"}, 2};
-    static constexpr t_genre_ponctuel balise_ndb{t_section::ndb, {"frequence", "commentaire"}, 2};
-    static constexpr t_genre_ponctuel fixe{t_section::fixes, {"commentaire"}, 1};
-    static constexpr t_genre_ponctuel aeroport{t_section::airport, {"frequence", "classe", "commentaire"}, 3};
-    static constexpr t_genre_ponctuel piste{t_section::runway, {"cap1", "cap2", "commentaire"}, 3};
-    comparer_ponctuels(balise_vor, ponctuels(a.liste_vor), ponctuels(b.liste_vor), tolerance_m, section);
-    ajouter_section(std::exchange(section, {}));
-    comparer_ponctuels(balise_ndb, ponctuels(a.liste_ndb), ponctuels(b.liste_ndb), tolerance_m, section);
-    ajouter_section(std::exchange(section, {}));
-    comparer_ponctuels(fixe, ponctuels(a.liste_fixes), ponctuels(b.liste_fixes), tolerance_m, section);
-    ajouter_section(std::exchange(section, {}));
-    comparer_ponctuels(aeroport, ponctuels(a.liste_airport), ponctuels(b.liste_airport), tolerance_m, section);
-    ajouter_section(std::exchange(section, {}));
-    comparer_ponctuels(piste, ponctuels(a.liste_runway), ponctuels(b.liste_runway), tolerance_m, section);
-    ajouter_section(std::exchange(section, {}));
-
-    for (const t_section s : sections_dans_l_ordre)
-        if (const auto* routes_a = table_routes(a, s)) {
-            comparer_routes(s, *routes_a, *table_routes(b, s), tolerance_m, section);
+    // The ground maps are read from the texts on a second thread while the
+    // tables are compared.
+    t_regions regions_a, regions_b;
+    en_parallele(
+        [&] {
+            std::vector<t_difference> section;
+            comparer_info(a, b, section);
             ajouter_section(std::exchange(section, {}));
-        }
-    comparer_geo(a, b, tolerance_m, section);
-    ajouter_section(std::exchange(section, {}));
+            comparer_defines(a, b, section);
+            ajouter_section(std::exchange(section, {}));
 
-    const t_regions regions_a = lire_regions(a), regions_b = lire_regions(b);
+            static constexpr t_genre_ponctuel balise_vor{t_section::vor, {"frequence", "commentaire"}, 2};
+            static constexpr t_genre_ponctuel balise_ndb{t_section::ndb, {"frequence", "commentaire"}, 2};
+            static constexpr t_genre_ponctuel fixe{t_section::fixes, {"commentaire"}, 1};
+            static constexpr t_genre_ponctuel aeroport{t_section::airport, {"frequence", "classe", "commentaire"}, 3};
+            static constexpr t_genre_ponctuel piste{t_section::runway, {"cap1", "cap2", "commentaire"}, 3};
+            comparer_ponctuels(balise_vor, ponctuels(a.liste_vor), ponctuels(b.liste_vor), tolerance_m, section);
+            ajouter_section(std::exchange(section, {}));
+            comparer_ponctuels(balise_ndb, ponctuels(a.liste_ndb), ponctuels(b.liste_ndb), tolerance_m, section);
+            ajouter_section(std::exchange(section, {}));
+            comparer_ponctuels(fixe, ponctuels(a.liste_fixes), ponctuels(b.liste_fixes), tolerance_m, section);
+            ajouter_section(std::exchange(section, {}));
+            comparer_ponctuels(aeroport, ponctuels(a.liste_airport), ponctuels(b.liste_airport), tolerance_m, section);
+            ajouter_section(std::exchange(section, {}));
+            comparer_ponctuels(piste, ponctuels(a.liste_runway), ponctuels(b.liste_runway), tolerance_m, section);
+            ajouter_section(std::exchange(section, {}));
+
+            for (const t_section s : sections_dans_l_ordre)
+                if (const auto* routes_a = table_routes(a, s)) {
+                    comparer_routes(s, *routes_a, *table_routes(b, s), tolerance_m, section);
+                    ajouter_section(std::exchange(section, {}));
+                }
+            comparer_geo(a, b, tolerance_m, section);
+            ajouter_section(std::move(section));
+        },
+        [&] {
+            regions_a = lire_regions(a);
+            regions_b = lire_regions(b);
+        });
+
+    std::vector<t_difference> section;
     const t_sol_compare sol_a{a, regions_a}, sol_b{b, regions_b};
     comparer_regions(sol_a, sol_b, tolerance_m, section);
     ajouter_section(std::exchange(section, {}));
