@@ -48,6 +48,10 @@ enum class t_section : std::uint8_t {
     artcc_low,
     artcc_high,
     geo,
+    // The ground maps' sections, read apart from the element tables
+    // (sctfile/regions.h): no line of `lignes_secteur` bears them.
+    regions,
+    labels,
 };
 
 // "VOR", "LOW AIRWAY", ... ; empty for `aucune`.

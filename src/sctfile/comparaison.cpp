@@ -2,56 +2,22 @@
 
 #include "model/chaines.h"
 #include "model/cp1252.h"
-#include "sctfile/appariement.h"
+#include "model/parallele.h"
+#include "sctfile/appariement_elements.h"
+#include "sctfile/comparaison_regions.h"
+#include "sctfile/import_jetons.h"
+#include "sctfile/noms_numerotes.h"
+#include "sctfile/regions.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <deque>
 #include <iterator>
 #include <string>
-#include <tuple>
 #include <unordered_map>
 #include <utility>
 
 namespace {
-
-// Names turned into small numbers, the same number for the same name in
-// both sectors.
-class t_noms {
-  public:
-    std::uint32_t numero(std::string_view nom)
-    {
-        const auto i = table_.find(nom);
-        if (i != table_.end())
-            return i->second;
-        const auto n = static_cast<std::uint32_t>(noms_.size());
-        noms_.emplace_back(nom);
-        table_.emplace(noms_.back(), n);
-        return n;
-    }
-    const std::string& nom(std::uint32_t numero) const { return noms_[numero]; }
-
-  private:
-    struct t_hachage {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, std::uint32_t, t_hachage, std::equal_to<>> table_;
-    std::deque<std::string> noms_; // a name stays where it is while others are added
-};
-
-t_difference difference(t_section section, std::string nom, t_changement changement, std::int32_t ligne_a,
-                        std::int32_t ligne_b)
-{
-    t_difference d;
-    d.section = section;
-    d.nom = std::move(nom);
-    d.changement = changement;
-    d.ligne_a = ligne_a;
-    d.ligne_b = ligne_b;
-    return d;
-}
 
 // ---- navaids, fixes, airports, runways ----
 
@@ -119,6 +85,20 @@ std::vector<t_ponctuel> ponctuels(const std::vector<RUNWAY>& table)
     return r;
 }
 
+// A label is named by its text; its colour as written is compared.
+std::vector<t_ponctuel> ponctuels(const t_sol_compare& sol)
+{
+    std::vector<t_ponctuel> r;
+    r.reserve(sol.regions.labels.size());
+    t_ligne_libre libre;
+    for (const t_label& l : sol.regions.labels) {
+        // A label that was read is a line of four tokens.
+        decouper_libre(sol.secteur.texte_secteur[l.ligne], libre, true);
+        r.push_back({l.texte, l.position, l.position, static_cast<std::int32_t>(l.ligne + 1), {libre.jetons[3].texte}});
+    }
+    return r;
+}
+
 t_trace trace_de(const t_ponctuel& e, t_section section)
 {
     t_trace t;
@@ -129,7 +109,7 @@ t_trace trace_de(const t_ponctuel& e, t_section section)
     return t;
 }
 
-std::vector<t_objet_apparie> objets(const std::vector<t_ponctuel>& elements, t_noms* noms)
+std::vector<t_objet_apparie> objets(const std::vector<t_ponctuel>& elements, t_noms_numerotes* noms)
 {
     std::vector<t_objet_apparie> r;
     r.reserve(elements.size());
@@ -138,74 +118,13 @@ std::vector<t_objet_apparie> objets(const std::vector<t_ponctuel>& elements, t_n
     return r;
 }
 
-// Beyond this many pairs, namesakes that all moved pair in file order
-// instead of nearest first.
-constexpr std::size_t paires_homonymes_maximum = 4096;
-
-// Pairs of the elements left by the pairing in place: namesakes, each with
-// the nearest. `reste_a` and `reste_b` are indices into `a` and `b`.
-std::vector<std::pair<std::uint32_t, std::uint32_t>> apparier_homonymes(const std::vector<t_objet_apparie>& a,
-                                                                        const std::vector<t_objet_apparie>& b,
-                                                                        std::vector<std::uint32_t> reste_a,
-                                                                        std::vector<std::uint32_t> reste_b)
-{
-    const auto par_famille = [](const std::vector<t_objet_apparie>& o) {
-        return [&o](std::uint32_t i, std::uint32_t j) {
-            return o[i].famille != o[j].famille ? o[i].famille < o[j].famille : i < j;
-        };
-    };
-    std::ranges::sort(reste_a, par_famille(a));
-    std::ranges::sort(reste_b, par_famille(b));
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> paires;
-    std::size_t i = 0, j = 0;
-    while (i < reste_a.size() && j < reste_b.size()) {
-        const std::uint32_t fa = a[reste_a[i]].famille, fb = b[reste_b[j]].famille;
-        if (fa != fb) {
-            (fa < fb ? i : j)++;
-            continue;
-        }
-        std::size_t fin_a = i, fin_b = j;
-        while (fin_a < reste_a.size() && a[reste_a[fin_a]].famille == fa)
-            ++fin_a;
-        while (fin_b < reste_b.size() && b[reste_b[fin_b]].famille == fa)
-            ++fin_b;
-        if ((fin_a - i) * (fin_b - j) <= paires_homonymes_maximum) {
-            struct t_candidat {
-                double ecart;
-                std::size_t x, y; // places in reste_a and reste_b
-            };
-            std::vector<t_candidat> candidats;
-            for (std::size_t x = i; x < fin_a; ++x)
-                for (std::size_t y = j; y < fin_b; ++y)
-                    candidats.push_back({ecart_metres(a[reste_a[x]], b[reste_b[y]], t_sens::ordonne), x, y});
-            // Ties keep the file order; distances that are not numbers come last.
-            std::ranges::stable_sort(candidats, [](const t_candidat& p, const t_candidat& q) {
-                return p.ecart < q.ecart || (!std::isnan(p.ecart) && std::isnan(q.ecart));
-            });
-            std::vector<bool> pris_a(fin_a - i, false), pris_b(fin_b - j, false);
-            for (const t_candidat& c : candidats) {
-                if (pris_a[c.x - i] || pris_b[c.y - j])
-                    continue;
-                pris_a[c.x - i] = pris_b[c.y - j] = true;
-                paires.emplace_back(reste_a[c.x], reste_b[c.y]);
-            }
-        } else {
-            for (std::size_t k = 0; k < std::min(fin_a - i, fin_b - j); ++k)
-                paires.emplace_back(reste_a[i + k], reste_b[j + k]);
-        }
-        i = fin_a;
-        j = fin_b;
-    }
-    return paires;
-}
-
 void comparer_champs(const t_genre_ponctuel& genre, const t_ponctuel& a, const t_ponctuel& b,
                      std::vector<t_difference>& sortie)
 {
     for (std::size_t k = 0; k < genre.nombre_champs; ++k) {
         if (a.champs[k] == b.champs[k])
             continue;
-        t_difference d = difference(genre.section, b.nom, t_changement::modifie, a.ligne, b.ligne);
+        t_difference d = nouvelle_difference(genre.section, b.nom, t_changement::modifie, a.ligne, b.ligne);
         d.champ = genre.noms_champs[k];
         d.avant = a.champs[k];
         d.apres = b.champs[k];
@@ -217,76 +136,42 @@ void comparer_champs(const t_genre_ponctuel& genre, const t_ponctuel& a, const t
 void comparer_ponctuels(const t_genre_ponctuel& genre, const std::vector<t_ponctuel>& a,
                         const std::vector<t_ponctuel>& b, double tolerance, std::vector<t_difference>& sortie)
 {
-    t_noms noms;
+    t_noms_numerotes noms;
     const std::vector<t_objet_apparie> objets_a = objets(a, &noms);
     const std::vector<t_objet_apparie> objets_b = objets(b, &noms);
-    std::vector<std::int32_t> partenaires = apparier(objets_a, objets_b, tolerance, t_sens::ordonne);
+    const std::vector<std::int32_t> partenaires = apparier_elements(objets_a, objets_b, tolerance, t_sens::ordonne);
     std::vector<bool> pris_b(b.size(), false);
-    for (const std::int32_t j : partenaires)
-        if (j != sans_partenaire)
-            pris_b[static_cast<std::size_t>(j)] = true;
-    const auto restes = [&] {
-        std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>> r;
-        for (std::uint32_t i = 0; i < a.size(); ++i)
-            if (partenaires[i] == sans_partenaire)
-                r.first.push_back(i);
-        for (std::uint32_t j = 0; j < b.size(); ++j)
-            if (!pris_b[j])
-                r.second.push_back(j);
-        return r;
-    };
-
-    // Namesakes that moved.
-    auto [reste_a, reste_b] = restes();
-    for (const auto& [i, j] : apparier_homonymes(objets_a, objets_b, reste_a, reste_b)) {
-        partenaires[i] = static_cast<std::int32_t>(j);
-        pris_b[j] = true;
-    }
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (partenaires[i] == sans_partenaire)
-            continue;
-        const t_ponctuel& eb = b[static_cast<std::size_t>(partenaires[i])];
-        const double ecart =
-            ecart_metres(objets_a[i], objets_b[static_cast<std::size_t>(partenaires[i])], t_sens::ordonne);
-        if (!(ecart <= tolerance)) {
-            t_difference d = difference(genre.section, eb.nom, t_changement::deplace, a[i].ligne, eb.ligne);
-            d.distance_m = ecart;
-            d.trace_a = trace_de(a[i], genre.section);
-            d.trace_b = trace_de(eb, genre.section);
-            sortie.push_back(std::move(d));
-        }
-        comparer_champs(genre, a[i], eb, sortie);
-    }
-
-    // What is left on both sides at the same place was renamed.
-    std::tie(reste_a, reste_b) = restes();
-    std::vector<std::int32_t> renommes(reste_a.size(), sans_partenaire);
-    if (!reste_a.empty() && !reste_b.empty()) {
-        std::vector<t_objet_apparie> sans_nom_a, sans_nom_b;
-        for (const std::uint32_t i : reste_a)
-            sans_nom_a.push_back({0, objets_a[i].point1, objets_a[i].point2});
-        for (const std::uint32_t j : reste_b)
-            sans_nom_b.push_back({0, objets_b[j].point1, objets_b[j].point2});
-        renommes = apparier(sans_nom_a, sans_nom_b, tolerance, t_sens::ordonne);
-    }
-    for (std::size_t k = 0; k < reste_a.size(); ++k) {
-        const t_ponctuel& ea = a[reste_a[k]];
-        if (renommes[k] == sans_partenaire) {
-            t_difference d = difference(genre.section, ea.nom, t_changement::supprime, ea.ligne, 0);
+        const t_ponctuel& ea = a[i];
+        if (partenaires[i] == sans_partenaire) {
+            t_difference d = nouvelle_difference(genre.section, ea.nom, t_changement::supprime, ea.ligne, 0);
             d.trace_a = trace_de(ea, genre.section);
             sortie.push_back(std::move(d));
             continue;
         }
-        const std::uint32_t j = reste_b[static_cast<std::size_t>(renommes[k])];
+        const auto j = static_cast<std::size_t>(partenaires[i]);
+        const t_ponctuel& eb = b[j];
         pris_b[j] = true;
-        t_difference d = difference(genre.section, ea.nom, t_changement::renomme, ea.ligne, b[j].ligne);
-        d.nouveau_nom = b[j].nom;
-        d.trace_b = trace_de(b[j], genre.section);
-        sortie.push_back(std::move(d));
+        if (objets_a[i].famille != objets_b[j].famille) {
+            t_difference d = nouvelle_difference(genre.section, ea.nom, t_changement::renomme, ea.ligne, eb.ligne);
+            d.nouveau_nom = eb.nom;
+            d.trace_b = trace_de(eb, genre.section);
+            sortie.push_back(std::move(d));
+            continue;
+        }
+        const double ecart = ecart_metres(objets_a[i], objets_b[j], t_sens::ordonne);
+        if (!(ecart <= tolerance)) {
+            t_difference d = nouvelle_difference(genre.section, eb.nom, t_changement::deplace, ea.ligne, eb.ligne);
+            d.distance_m = ecart;
+            d.trace_a = trace_de(ea, genre.section);
+            d.trace_b = trace_de(eb, genre.section);
+            sortie.push_back(std::move(d));
+        }
+        comparer_champs(genre, ea, eb, sortie);
     }
     for (std::size_t j = 0; j < b.size(); ++j)
         if (!pris_b[j]) {
-            t_difference d = difference(genre.section, b[j].nom, t_changement::ajoute, 0, b[j].ligne);
+            t_difference d = nouvelle_difference(genre.section, b[j].nom, t_changement::ajoute, 0, b[j].ligne);
             d.trace_b = trace_de(b[j], genre.section);
             sortie.push_back(std::move(d));
         }
@@ -304,7 +189,7 @@ struct t_groupe_routes {
 
 // Every segment of a route table, its family the route's trimmed name; the
 // routes of one name gather in one group.
-std::vector<t_objet_apparie> segments(const std::vector<ROUTE>& routes, bool cote_a, t_noms& noms,
+std::vector<t_objet_apparie> segments(const std::vector<ROUTE>& routes, bool cote_a, t_noms_numerotes& noms,
                                       std::vector<t_groupe_routes>& groupes)
 {
     std::vector<t_objet_apparie> r;
@@ -328,7 +213,7 @@ std::vector<t_objet_apparie> segments(const std::vector<ROUTE>& routes, bool cot
 void comparer_routes(t_section section, const std::vector<ROUTE>& a, const std::vector<ROUTE>& b, double tolerance,
                      std::vector<t_difference>& sortie)
 {
-    t_noms noms;
+    t_noms_numerotes noms;
     std::vector<t_groupe_routes> groupes;
     const std::vector<t_objet_apparie> objets_a = segments(a, true, noms, groupes);
     const std::vector<t_objet_apparie> objets_b = segments(b, false, noms, groupes);
@@ -346,7 +231,7 @@ void comparer_routes(t_section section, const std::vector<ROUTE>& a, const std::
         const t_changement c = !g.dans_b   ? t_changement::supprime
                                : !g.dans_a ? t_changement::ajoute
                                            : t_changement::modifie;
-        t_difference d = difference(section, std::string(g.nom), c, g.ligne_a, g.ligne_b);
+        t_difference d = nouvelle_difference(section, std::string(g.nom), c, g.ligne_a, g.ligne_b);
         if (c == t_changement::modifie) {
             d.champ = "segments";
             d.avant = std::to_string(g.segments_a);
@@ -365,7 +250,7 @@ void comparer_routes(t_section section, const std::vector<ROUTE>& a, const std::
 // one colour, so the last name is kept at hand.
 class t_couleurs_geo {
   public:
-    explicit t_couleurs_geo(t_noms& noms) : noms_(noms) {}
+    explicit t_couleurs_geo(t_noms_numerotes& noms) : noms_(noms) {}
 
     std::uint32_t numero(const t_secteur& s, const GEO& g)
     {
@@ -381,7 +266,7 @@ class t_couleurs_geo {
     }
 
   private:
-    t_noms& noms_;
+    t_noms_numerotes& noms_;
     std::string dernier_;
     std::uint32_t dernier_numero_ = 0;
     bool connu_ = false;
@@ -398,7 +283,7 @@ std::vector<t_objet_apparie> lignes_geo(const t_secteur& s, t_couleurs_geo& coul
 
 void comparer_geo(const t_secteur& a, const t_secteur& b, double tolerance, std::vector<t_difference>& sortie)
 {
-    t_noms noms;
+    t_noms_numerotes noms;
     std::vector<t_objet_apparie> objets_a, objets_b;
     {
         t_couleurs_geo couleurs(noms);
@@ -410,7 +295,7 @@ void comparer_geo(const t_secteur& a, const t_secteur& b, double tolerance, std:
     }
     const t_presences p = presences(objets_a, objets_b, tolerance, t_sens::indifferent);
     const auto ajouter = [&](const t_objet_apparie& o, t_changement c, std::int32_t ligne_a, std::int32_t ligne_b) {
-        t_difference d = difference(t_section::geo, noms.nom(o.famille), c, ligne_a, ligne_b);
+        t_difference d = nouvelle_difference(t_section::geo, noms.nom(o.famille), c, ligne_a, ligne_b);
         (c == t_changement::ajoute ? d.trace_b : d.trace_a).traits.push_back({o.point1, o.point2});
         sortie.push_back(std::move(d));
     };
@@ -450,7 +335,7 @@ void comparer_info(const t_secteur& a, const t_secteur& b, std::vector<t_differe
                                          : t_changement::modifie;
         if (c == t_changement::modifie && va == vb)
             continue;
-        t_difference d = difference(t_section::info, std::to_string(k), c, la, lb);
+        t_difference d = nouvelle_difference(t_section::info, std::to_string(k), c, la, lb);
         d.champ = valeurs_info[k];
         d.avant = va;
         d.apres = vb;
@@ -475,9 +360,10 @@ void comparer_defines(const t_secteur& a, const t_secteur& b, std::vector<t_diff
             continue;
         const auto i = db.find(d.nom);
         if (i == db.end()) {
-            sortie.push_back(difference(t_section::define, d.nom, t_changement::supprime, d.ligne, 0));
+            sortie.push_back(nouvelle_difference(t_section::define, d.nom, t_changement::supprime, d.ligne, 0));
         } else if (rogner(d.valeur) != rogner(i->second->valeur)) {
-            t_difference m = difference(t_section::define, d.nom, t_changement::modifie, d.ligne, i->second->ligne);
+            t_difference m =
+                nouvelle_difference(t_section::define, d.nom, t_changement::modifie, d.ligne, i->second->ligne);
             m.champ = "valeur";
             m.avant = rogner(d.valeur);
             m.apres = rogner(i->second->valeur);
@@ -486,7 +372,7 @@ void comparer_defines(const t_secteur& a, const t_secteur& b, std::vector<t_diff
     }
     for (const t_define& d : b.liste_define)
         if (db.at(d.nom) == &d && !da.contains(d.nom))
-            sortie.push_back(difference(t_section::define, d.nom, t_changement::ajoute, 0, d.ligne));
+            sortie.push_back(nouvelle_difference(t_section::define, d.nom, t_changement::ajoute, 0, d.ligne));
 }
 
 // Those of elements of `a` in the order of its lines, then the others in
@@ -502,6 +388,18 @@ void ranger(std::vector<t_difference>& section)
 }
 
 } // namespace
+
+t_difference nouvelle_difference(t_section section, std::string nom, t_changement changement, std::int32_t ligne_a,
+                                 std::int32_t ligne_b)
+{
+    t_difference d;
+    d.section = section;
+    d.nom = std::move(nom);
+    d.changement = changement;
+    d.ligne_a = ligne_a;
+    d.ligne_b = ligne_b;
+    return d;
+}
 
 std::string_view texte_changement(t_changement c)
 {
@@ -522,34 +420,52 @@ std::vector<t_difference> comparer_secteurs(const t_secteur& a, const t_secteur&
         ranger(section);
         std::ranges::move(section, std::back_inserter(resultat));
     };
-    std::vector<t_difference> section;
-    comparer_info(a, b, section);
-    ajouter_section(std::exchange(section, {}));
-    comparer_defines(a, b, section);
-    ajouter_section(std::exchange(section, {}));
-
-    static constexpr t_genre_ponctuel balise_vor{t_section::vor, {"frequence", "commentaire"}, 2};
-    static constexpr t_genre_ponctuel balise_ndb{t_section::ndb, {"frequence", "commentaire"}, 2};
-    static constexpr t_genre_ponctuel fixe{t_section::fixes, {"commentaire"}, 1};
-    static constexpr t_genre_ponctuel aeroport{t_section::airport, {"frequence", "classe", "commentaire"}, 3};
-    static constexpr t_genre_ponctuel piste{t_section::runway, {"cap1", "cap2", "commentaire"}, 3};
-    comparer_ponctuels(balise_vor, ponctuels(a.liste_vor), ponctuels(b.liste_vor), tolerance_m, section);
-    ajouter_section(std::exchange(section, {}));
-    comparer_ponctuels(balise_ndb, ponctuels(a.liste_ndb), ponctuels(b.liste_ndb), tolerance_m, section);
-    ajouter_section(std::exchange(section, {}));
-    comparer_ponctuels(fixe, ponctuels(a.liste_fixes), ponctuels(b.liste_fixes), tolerance_m, section);
-    ajouter_section(std::exchange(section, {}));
-    comparer_ponctuels(aeroport, ponctuels(a.liste_airport), ponctuels(b.liste_airport), tolerance_m, section);
-    ajouter_section(std::exchange(section, {}));
-    comparer_ponctuels(piste, ponctuels(a.liste_runway), ponctuels(b.liste_runway), tolerance_m, section);
-    ajouter_section(std::exchange(section, {}));
-
-    for (const t_section s : sections_dans_l_ordre)
-        if (const auto* routes_a = table_routes(a, s)) {
-            comparer_routes(s, *routes_a, *table_routes(b, s), tolerance_m, section);
+    // The ground maps are read from the texts on a second thread while the
+    // tables are compared.
+    t_regions regions_a, regions_b;
+    en_parallele(
+        [&] {
+            std::vector<t_difference> section;
+            comparer_info(a, b, section);
             ajouter_section(std::exchange(section, {}));
-        }
-    comparer_geo(a, b, tolerance_m, section);
+            comparer_defines(a, b, section);
+            ajouter_section(std::exchange(section, {}));
+
+            static constexpr t_genre_ponctuel balise_vor{t_section::vor, {"frequence", "commentaire"}, 2};
+            static constexpr t_genre_ponctuel balise_ndb{t_section::ndb, {"frequence", "commentaire"}, 2};
+            static constexpr t_genre_ponctuel fixe{t_section::fixes, {"commentaire"}, 1};
+            static constexpr t_genre_ponctuel aeroport{t_section::airport, {"frequence", "classe", "commentaire"}, 3};
+            static constexpr t_genre_ponctuel piste{t_section::runway, {"cap1", "cap2", "commentaire"}, 3};
+            comparer_ponctuels(balise_vor, ponctuels(a.liste_vor), ponctuels(b.liste_vor), tolerance_m, section);
+            ajouter_section(std::exchange(section, {}));
+            comparer_ponctuels(balise_ndb, ponctuels(a.liste_ndb), ponctuels(b.liste_ndb), tolerance_m, section);
+            ajouter_section(std::exchange(section, {}));
+            comparer_ponctuels(fixe, ponctuels(a.liste_fixes), ponctuels(b.liste_fixes), tolerance_m, section);
+            ajouter_section(std::exchange(section, {}));
+            comparer_ponctuels(aeroport, ponctuels(a.liste_airport), ponctuels(b.liste_airport), tolerance_m, section);
+            ajouter_section(std::exchange(section, {}));
+            comparer_ponctuels(piste, ponctuels(a.liste_runway), ponctuels(b.liste_runway), tolerance_m, section);
+            ajouter_section(std::exchange(section, {}));
+
+            for (const t_section s : sections_dans_l_ordre)
+                if (const auto* routes_a = table_routes(a, s)) {
+                    comparer_routes(s, *routes_a, *table_routes(b, s), tolerance_m, section);
+                    ajouter_section(std::exchange(section, {}));
+                }
+            comparer_geo(a, b, tolerance_m, section);
+            ajouter_section(std::move(section));
+        },
+        [&] {
+            regions_a = lire_regions(a);
+            regions_b = lire_regions(b);
+        });
+
+    std::vector<t_difference> section;
+    const t_sol_compare sol_a{a, regions_a}, sol_b{b, regions_b};
+    comparer_regions(sol_a, sol_b, tolerance_m, section);
+    ajouter_section(std::exchange(section, {}));
+    static constexpr t_genre_ponctuel label{t_section::labels, {"couleur"}, 1};
+    comparer_ponctuels(label, ponctuels(sol_a), ponctuels(sol_b), tolerance_m, section);
     ajouter_section(std::move(section));
     return resultat;
 }

@@ -18,10 +18,11 @@ enum class t_changement { ajoute, supprime, deplace, renomme, modifie };
 std::string_view texte_changement(t_changement c);
 
 struct t_difference {
-    // VOR to GEO, or `info` for an [INFO] value, `define` for a "#define".
+    // VOR to LABELS, or `info` for an [INFO] value, `define` for a "#define".
     t_section section = t_section::aucune;
     // Windows-1252, blanks trimmed: a name; a runway's two designators
-    // joined by "/"; a [GEO] line's colour name; an [INFO] value's number
+    // joined by "/"; a [GEO] line's colour name; a region's "REGIONNAME",
+    // or its colour without one; a label's text; an [INFO] value's number
     // (0 to 8).
     std::string nom;
     t_changement changement = t_changement::modifie;
@@ -35,7 +36,8 @@ struct t_difference {
     // `renomme`: the name in the second sector.
     std::string nouveau_nom;
     // `modifie`: the field ("frequence", "classe", "commentaire", "cap1",
-    // "cap2", "valeur", or for [INFO] what the value holds) and its two
+    // "cap2", "valeur", "couleur", "sommets" for a region's number of
+    // corners, or for [INFO] what the value holds) and its two
     // values, blanks trimmed. A route whose segments changed has the field
     // "segments" and the two numbers of segments.
     std::string champ;
@@ -44,10 +46,15 @@ struct t_difference {
     // What to draw: from the first sector, what went away or where it stood
     // (`supprime`, `deplace`); from the second, what came or where it stands
     // now (`ajoute`, `deplace`, `renomme`, `modifie`). For a route, exactly
-    // its segments removed (`trace_a`) and added (`trace_b`).
+    // its segments removed (`trace_a`) and added (`trace_b`); for a region,
+    // its sides.
     t_trace trace_a;
     t_trace trace_b;
 };
+
+// A difference with no field, distance nor drawing yet.
+t_difference nouvelle_difference(t_section section, std::string nom, t_changement changement, std::int32_t ligne_a,
+                                 std::int32_t ligne_b);
 
 // The sections whose differences are routes that lost or gained segments.
 constexpr bool est_une_route(t_section section)
@@ -58,7 +65,7 @@ constexpr bool est_une_route(t_section section)
 constexpr double tolerance_par_defaut_m = 1.0;
 
 // The differences from `a` to `b`, section by section ([INFO], "#define",
-// then [VOR] to [GEO]); within a section, those of elements of `a` in
+// then [VOR] to [GEO], [REGIONS] and [LABELS]); within a section, those of elements of `a` in
 // the order of its lines, then those of elements only in `b` in the order
 // of its lines.
 //
@@ -76,6 +83,9 @@ constexpr double tolerance_par_defaut_m = 1.0;
 //   route that lost or gained segments.
 // - [GEO] lines are compared as a set of {ends in either direction, colour
 //   name}, the same way: one difference per line added or removed.
+// - [REGIONS] polygons as `comparer_regions` says (comparaison_regions.h).
+// - [LABELS] as the elements of [VOR] to [RUNWAY], named by their text and
+//   with their colour as written for a field ("couleur").
 // - [INFO] values by their number, "#define"s by their name (the last
 //   definition of a name is the one in force).
 //

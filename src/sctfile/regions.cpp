@@ -94,6 +94,7 @@ class t_lecture_regions {
             const std::string_view ligne = texte[i];
             if (commence_une_section(ligne)) {
                 finir_polygone();
+                nom_ = region_sans_nom;
                 section = section_sol(ligne);
                 continue;
             }
@@ -136,6 +137,9 @@ class t_lecture_regions {
         const std::vector<t_jeton>& j = libre_.jetons;
         if (egal_sans_casse(j[0].texte, "REGIONNAME")) {
             finir_polygone();
+            const char* debut = j.size() > 1 ? j[1].texte.data() : j[0].texte.data() + j[0].texte.size();
+            nom_ = static_cast<std::int32_t>(r_.noms.size());
+            r_.noms.emplace_back(debut, j.back().texte.data() + j.back().texte.size());
             return;
         }
         // A colour and a point; three tokens beginning with a coordinate are
@@ -166,6 +170,7 @@ class t_lecture_regions {
         en_cours_ = true;
         polygone_ = {};
         polygone_.ligne = i;
+        polygone_.nom = nom_;
         polygone_.premier_sommet = static_cast<std::uint32_t>(r_.sommets.size());
     }
 
@@ -220,6 +225,7 @@ class t_lecture_regions {
     t_noms_entiers noms_;
     t_ligne_libre libre_;
     t_regions r_;
+    std::int32_t nom_ = region_sans_nom; // of the polygons that follow
     // The polygon being read.
     bool en_cours_ = false;
     bool lisible_ = true;

@@ -41,6 +41,8 @@ std::string changement_en_texte(const t_difference& d)
         if (d.section == t_section::geo && !trace.traits.empty())
             r += ", de " + position_en_texte(trace.traits[0].point1) + " " + "à"_cp1252 + " " +
                  position_en_texte(trace.traits[0].point2);
+        if (d.section == t_section::regions)
+            r += ", " + std::to_string(trace.traits.size()) + " sommets";
         return r;
     }
     case t_changement::deplace: return "déplacé de "_cp1252 + en_texte(d.distance_m, 2) + " m";

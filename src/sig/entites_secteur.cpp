@@ -39,9 +39,8 @@ class t_construction {
         points(t_section::vor, s.liste_vor, [](const VOR&, t_entite&) {});
         points(t_section::ndb, s.liste_ndb, [](const VOR&, t_entite&) {});
         points(t_section::fixes, s.liste_fixes, [](const FIXE&, t_entite&) {});
-        points(t_section::airport, s.liste_airport, [](const Airport& a, t_entite& e) {
-            e.champs.emplace_back("classe", utf8(rogner(a.classe)));
-        });
+        points(t_section::airport, s.liste_airport,
+               [](const Airport& a, t_entite& e) { e.champs.emplace_back("classe", utf8(rogner(a.classe))); });
         pistes();
         for (const t_section section : sections_dans_l_ordre)
             if (const std::vector<ROUTE>* table = table_routes(s, section))
@@ -135,36 +134,6 @@ class t_construction {
         }
     }
 
-    // The name of each polygon: the last "REGIONNAME" line of its section
-    // above it.
-    std::vector<std::string> noms_des_regions() const
-    {
-        const t_texte& texte = x_.secteur.texte_secteur;
-        const std::vector<t_polygone_region>& polygones = x_.regions.polygones;
-        std::vector<std::string> noms;
-        noms.reserve(polygones.size());
-        bool dans_regions = false;
-        std::string courant;
-        t_ligne_libre libre;
-        for (std::size_t i = 0; i < texte.size() && noms.size() < polygones.size(); ++i) {
-            const std::string_view l = texte[i];
-            if (commence_une_section(l)) {
-                dans_regions = egal_sans_casse(rogner(l), "[REGIONS]");
-                courant.clear();
-            } else if (dans_regions) {
-                decouper_libre(l, libre);
-                const std::vector<t_jeton>& j = libre.jetons;
-                if (!j.empty() && egal_sans_casse(j[0].texte, "REGIONNAME")) {
-                    const char* debut = j.size() > 1 ? j[1].texte.data() : j[0].texte.data() + j[0].texte.size();
-                    courant.assign(debut, j.back().texte.data() + j.back().texte.size());
-                }
-            }
-            if (polygones[noms.size()].ligne == i)
-                noms.push_back(courant);
-        }
-        return noms;
-    }
-
     // The first token of line `i` of the text, or its token `n` with quoted texts.
     std::string jeton(std::size_t i, std::size_t n, bool guillemets)
     {
@@ -175,13 +144,12 @@ class t_construction {
     void regions()
     {
         const t_regions& r = x_.regions;
-        const std::vector<std::string> noms = noms_des_regions();
-        for (std::size_t k = 0; k < r.polygones.size(); ++k) {
-            const t_polygone_region& p = r.polygones[k];
+        for (const t_polygone_region& p : r.polygones) {
             t_entite& e = nouvelle(t_geometrie::polygone, "REGIONS", static_cast<std::int32_t>(p.ligne + 1));
             for (std::uint32_t i = 0; i < p.nombre_sommets; ++i)
                 e.sommets.push_back(sommet(r.sommets[p.premier_sommet + i]));
-            e.nom = k < noms.size() ? utf8(noms[k]) : std::string();
+            if (p.nom != region_sans_nom)
+                e.nom = utf8(r.noms[static_cast<std::size_t>(p.nom)]);
             e.couleur = utf8(jeton(p.ligne, 0, false));
             e.rgb = texte_rgb(p.couleur);
         }

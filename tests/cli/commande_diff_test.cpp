@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -137,6 +138,63 @@ TEST(Diff, WithoutTheAddedLinesOnlyOneSideIsNamed)
     EXPECT_FALSE(d[0].toObject().contains("ligne_b"));
 }
 
+// The fixture with a ground map after it, written into `dossier` as `nom`:
+// an apron named PARKING and the label TOUR, both grey, each line of `changes`
+// beginning with a key replaced.
+std::string avec_sol(const QTemporaryDir& dossier, const std::string& nom,
+                     const std::vector<std::pair<std::string, std::string>>& changes)
+{
+    std::ifstream f(secteur, std::ios::binary);
+    std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    for (std::string ligne :
+         {"[REGIONS]", "REGIONNAME PARKING", "8421504 N043.30.00.000 E005.20.00.000", "N043.30.00.000 E005.21.00.000",
+          "N043.31.00.000 E005.21.00.000", "[LABELS]", "\"TOUR\" N043.30.30.000 E005.20.30.000 8421504"}) {
+        for (const auto& [debut, nouvelle] : changes)
+            if (ligne.starts_with(debut))
+                ligne = nouvelle;
+        texte += ligne + "\r\n";
+    }
+    const std::string chemin = dossier.filePath(QString::fromStdString(nom)).toStdString();
+    std::ofstream(chemin, std::ios::binary) << texte;
+    return chemin;
+}
+
+// The apron's third corner one minute east, the label renamed.
+const std::vector<std::pair<std::string, std::string>> changes_sol = {
+    {"N043.31.00.000 E005.21", "N043.31.00.000 E005.22.00.000"},
+    {"\"TOUR\"", "\"VIGIE\" N043.30.30.000 E005.20.30.000 8421504"},
+};
+
+TEST(Diff, RegionsAndLabelsInTextAndJson)
+{
+    QTemporaryDir dossier;
+    const std::string a = avec_sol(dossier, "A.SCT", {});
+    const std::string b = avec_sol(dossier, "B.SCT", changes_sol);
+    const t_execution e = comparer({a, b});
+    EXPECT_EQ(e.statut, 1) << e.erreurs;
+    EXPECT_EQ(e.sortie, "[REGIONS] PARKING : déplacé de 1343.95 m (ligne 31 de A, ligne 31 de B)\n"
+                        "[LABELS] TOUR : renommé en VIGIE (ligne 35 de A, ligne 35 de B)\n");
+
+    const t_execution json = comparer({a, b, "--json"});
+    EXPECT_EQ(json.statut, 1) << json.erreurs;
+    QJsonParseError erreur;
+    const QJsonArray d = QJsonDocument::fromJson(QByteArray::fromStdString(json.sortie), &erreur).array();
+    ASSERT_EQ(erreur.error, QJsonParseError::NoError) << json.sortie;
+    ASSERT_EQ(d.size(), 2);
+    const QJsonObject region = d[0].toObject();
+    EXPECT_EQ(region["section"].toString(), "REGIONS");
+    EXPECT_EQ(region["nom"].toString(), "PARKING");
+    EXPECT_EQ(region["change"].toString(), "deplace");
+    EXPECT_EQ(region["ligne_a"].toInt(), 31);
+    EXPECT_NEAR(region["distance_m"].toDouble(), 1343.95, 0.01);
+    const QJsonObject label = d[1].toObject();
+    EXPECT_EQ(label["section"].toString(), "LABELS");
+    EXPECT_EQ(label["nom"].toString(), "TOUR");
+    EXPECT_EQ(label["change"].toString(), "renomme");
+    EXPECT_EQ(label["nouveau_nom"].toString(), "VIGIE");
+    EXPECT_EQ(label["ligne_b"].toInt(), 35);
+}
+
 TEST(Diff, TheToleranceDecidesWhatMoved)
 {
     QTemporaryDir dossier;
@@ -228,6 +286,35 @@ TEST(Diff, ThePictureIsFramedOnTheChanges)
     const QRect milieu(150 - 40, 100 - 40, 80, 80);
     const t_compte verts = compter(image, vert, milieu);
     const t_compte rouges = compter(image, rouge, milieu);
+    EXPECT_GT(verts.dedans, 30);
+    EXPECT_EQ(verts.dehors, 0);
+    EXPECT_GT(rouges.dedans, 30);
+    EXPECT_EQ(rouges.dehors, 0);
+}
+
+// The picture of a moved corner against the picture of no change, framed
+// alike: the sides that moved are marked, in both colours, and only there.
+TEST(Diff, ThePictureMarksAMovedRegion)
+{
+    QTemporaryDir dossier;
+    const std::string a = avec_sol(dossier, "A.SCT", {});
+    const std::string b = avec_sol(dossier, "B.SCT", {changes_sol[0]});
+    const auto image = [&](const std::string& autre, const char* nom) {
+        const std::string png = dossier.filePath(nom).toStdString();
+        comparer({a, autre, "--png", png, "--size", "300x200", "--centre", "43.51,5.35", "--range", "10"});
+        return QImage(QString::fromStdString(png));
+    };
+    const QImage sans = image(a, "sans.png"), avec = image(b, "avec.png");
+    ASSERT_EQ(sans.size(), QSize(300, 200));
+    ASSERT_EQ(avec.size(), QSize(300, 200));
+    EXPECT_NE(sans, avec);
+    const QRect tout(0, 0, 300, 200);
+    EXPECT_EQ(compter(sans, vert, tout).dedans, 0);
+    EXPECT_EQ(compter(sans, rouge, tout).dedans, 0);
+    // 20 pixels a minute of latitude: the corners lie within 30 pixels of
+    // the middle, 14.5 pixels a minute of longitude at 43.5 degrees.
+    const QRect autour(150 - 40, 100 - 40, 80, 80);
+    const t_compte verts = compter(avec, vert, autour), rouges = compter(avec, rouge, autour);
     EXPECT_GT(verts.dedans, 30);
     EXPECT_EQ(verts.dehors, 0);
     EXPECT_GT(rouges.dedans, 30);

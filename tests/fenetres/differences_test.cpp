@@ -22,6 +22,7 @@ class t_differences_test : public QObject {
     void la_fenetre_fermee_le_radar_ne_montre_plus_les_differences();
     void comparer_a_nouveau_suit_les_modifications();
     void un_fichier_illisible_laisse_le_secteur_sans_comparaison();
+    void une_region_et_un_label_changes_sont_listes();
 };
 
 namespace {
@@ -189,6 +190,38 @@ void t_differences_test::un_fichier_illisible_laisse_le_secteur_sans_comparaison
     QVERIFY(env.interactions.messages.back().contains(QStringLiteral("absent.sct")));
     QVERIFY(env.fenetres.form_secteur->form_differences == nullptr);
     QVERIFY(env.programme.partage.differences.empty());
+}
+
+// The ground map's fixture with the apron's third corner (line 34) one
+// minute north and the label TOUR (line 37) renamed.
+void t_differences_test::une_region_et_un_label_changes_sont_listes()
+{
+    t_environnement env;
+    env.charger(QStringLiteral("regions.sct"));
+    QFile source(fixture(QStringLiteral("regions.sct")));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray texte = source.readAll();
+    texte.replace("N044.55.00.000 E004.55.00.000", "N044.56.00.000 E004.55.00.000");
+    texte.replace("\"TOUR\"", "\"VIGIE\"");
+    const QString chemin = env.chemin(QStringLiteral("autre.sct"));
+    QFile sortie(chemin);
+    QVERIFY(sortie.open(QIODevice::WriteOnly) && sortie.write(texte) == texte.size());
+    sortie.close();
+    env.interactions.fichiers.push_back(chemin);
+    env.fenetres.form_secteur->comparer1->trigger();
+    TForm_differences& f = *env.fenetres.form_secteur->form_differences;
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+
+    QListView* liste = f.ListBox_differences;
+    QCOMPARE(liste->model()->rowCount(), 2);
+    const QString region = entree(liste, 0);
+    QVERIFY2(region.startsWith(QStringLiteral("[REGIONS] PARKING : déplacé de ")), qPrintable(region));
+    QVERIFY2(region.endsWith(QStringLiteral(" m (ligne 32 de A, ligne 32 de B)")), qPrintable(region));
+    QCOMPARE(entree(liste, 1), QStringLiteral("[LABELS] TOUR : renommé en VIGIE (ligne 37 de A, ligne 37 de B)"));
+    // Chosen, the region's entry shows its first line in the text.
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(0, 0)).center());
+    QCOMPARE(env.fenetres.form_secteur->ListBox3->currentIndex().row(), 31);
+    QCOMPARE(env.programme.partage.differences.size(), std::size_t{2});
 }
 
 QTEST_MAIN(t_differences_test)

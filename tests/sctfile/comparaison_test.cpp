@@ -5,6 +5,7 @@
 #include "sctfile/appariement.h"
 #include "sctfile/fusion.h"
 #include "sctfile/lecteur.h"
+#include "sctfile/regions.h"
 
 #include "placer.h"
 
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -400,6 +402,172 @@ TEST(Comparaison, AnInfoValueOrADefineMissingOnOneSide)
     EXPECT_EQ(d[7].champ, std::string("déclinaison magnétique"_cp1252));
     EXPECT_EQ(d[7].apres, "2");
     EXPECT_EQ(resumes(comparer_secteurs(secteur_lu(avec), secteur_lu(sans_info))).front(), "INFO 0 supprime");
+}
+
+// ---- [REGIONS] and [LABELS] ----
+
+// An unnamed grass triangle, a named apron square and two labels.
+std::vector<std::string> base_sol()
+{
+    return {
+        "#define GAZON 32768",
+        "#define PISTE 8421504",
+        "[REGIONS]",
+        "GAZON N045.40.00.000 E005.40.00.000",
+        "N045.40.00.000 E005.41.00.000",
+        "N045.41.00.000 E005.41.00.000",
+        "REGIONNAME PARKING",
+        "PISTE N045.30.00.000 E005.30.00.000",
+        "N045.30.00.000 E005.31.00.000",
+        "N045.31.00.000 E005.31.00.000",
+        "N045.31.00.000 E005.30.00.000",
+        "[LABELS]",
+        "\"TOUR\" N045.30.30.000 E005.30.30.000 GAZON",
+        "\"HANGAR 1\" N045.35.00.000 E005.35.00.000 PISTE",
+    };
+}
+
+struct t_cas_sol {
+    const char* nom;
+    std::function<void(std::vector<std::string>&)> changer;
+    std::vector<std::string> attendu;
+    double tolerance_m = tolerance_par_defaut_m;
+};
+
+TEST(ComparaisonSol, RegionsAndLabelsPairAndEachChangeGivesItsDifference)
+{
+    // The apron's third corner one second of arc (some 31 m) north.
+    const auto coin_deplace = [](auto& l) { remplacer(l, "N045.31.00.000 E005.31", "N045.31.01.000 E005.31.00.000"); };
+    const std::vector<t_cas_sol> cas = {
+        {"identiques", [](auto&) {}, {}},
+        {"lignes decalees", [](auto& l) { l.insert(l.begin(), "; un commentaire de plus"); }, {}},
+        {"sommet deplace au-dela de la tolerance", coin_deplace, {"REGIONS PARKING deplace"}},
+        {"sommet deplace en deca de la tolerance", coin_deplace, {}, 40.0},
+        {"couleur",
+         [](auto& l) { remplacer(l, "PISTE N045", "GAZON N045.30.00.000 E005.30.00.000"); },
+         {"REGIONS PARKING modifie couleur PISTE -> GAZON"}},
+        {"sommet ajoute",
+         [](auto& l) { inserer_apres(l, "N045.31.00.000 E005.30", "N045.30.30.000 E005.29.00.000"); },
+         {"REGIONS PARKING modifie sommets 4 -> 5"}},
+        {"region ajoutee",
+         [](auto& l) {
+             inserer_apres(l, "N045.31.00.000 E005.30", "REGIONNAME HANGAR");
+             inserer_apres(l, "REGIONNAME HANGAR", "PISTE N045.35.00.000 E005.35.00.000");
+             inserer_apres(l, "PISTE N045.35", "N045.35.00.000 E005.36.00.000");
+             inserer_apres(l, "N045.35.00.000 E005.36", "N045.36.00.000 E005.36.00.000");
+         },
+         {"REGIONS HANGAR ajoute"}},
+        {"region supprimee",
+         [](auto& l) {
+             supprimer(l, "GAZON N045");
+             supprimer(l, "N045.40.00.000 E005.41");
+             supprimer(l, "N045.41.00.000 E005.41");
+         },
+         {"REGIONS GAZON supprime"}},
+        {"region renommee",
+         [](auto& l) { remplacer(l, "REGIONNAME", "REGIONNAME AIRE"); },
+         {"REGIONS PARKING renomme -> AIRE"}},
+        // Without a name the triangle pairs by its colour and its corners.
+        {"region sans nom deplacee",
+         [](auto& l) {
+             remplacer(l, "GAZON N045", "GAZON N045.40.00.000 E005.40.01.000");
+             remplacer(l, "N045.40.00.000 E005.41", "N045.40.00.000 E005.41.01.000");
+             remplacer(l, "N045.41.00.000 E005.41", "N045.41.00.000 E005.41.01.000");
+         },
+         {"REGIONS GAZON deplace"}},
+        {"region sans nom d'une autre couleur",
+         [](auto& l) { remplacer(l, "GAZON N045", "PISTE N045.40.00.000 E005.40.00.000"); },
+         {"REGIONS GAZON modifie couleur GAZON -> PISTE"}},
+        {"label renomme",
+         [](auto& l) { remplacer(l, "\"TOUR\"", "\"VIGIE\" N045.30.30.000 E005.30.30.000 GAZON"); },
+         {"LABELS TOUR renomme -> VIGIE"}},
+        {"label deplace",
+         [](auto& l) { remplacer(l, "\"TOUR\"", "\"TOUR\" N045.30.40.000 E005.30.30.000 GAZON"); },
+         {"LABELS TOUR deplace"}},
+        {"label d'une autre couleur",
+         [](auto& l) { remplacer(l, "\"TOUR\"", "\"TOUR\" N045.30.30.000 E005.30.30.000 PISTE"); },
+         {"LABELS TOUR modifie couleur GAZON -> PISTE"}},
+        {"label ajoute",
+         [](auto& l) { l.push_back("\"PARKING\" N045.30.30.000 E005.30.40.000 PISTE"); },
+         {"LABELS PARKING ajoute"}},
+        {"label supprime", [](auto& l) { supprimer(l, "\"HANGAR 1\""); }, {"LABELS HANGAR 1 supprime"}},
+    };
+    const t_secteur a = secteur_lu(base_sol());
+    ASSERT_EQ(lire_regions(a).polygones.size(), 2u);
+    ASSERT_EQ(lire_regions(a).labels.size(), 2u);
+    for (const t_cas_sol& c : cas) {
+        std::vector<std::string> lignes = base_sol();
+        c.changer(lignes);
+        const t_secteur b = secteur_lu(lignes);
+        EXPECT_EQ(resumes(comparer_secteurs(a, b, c.tolerance_m)), c.attendu) << c.nom;
+    }
+}
+
+// A moved corner: the two sides that meet there, before and after, and how
+// far it went.
+TEST(ComparaisonSol, AMovedCornerDrawsItsTwoSides)
+{
+    std::vector<std::string> lignes_b = base_sol();
+    remplacer(lignes_b, "N045.31.00.000 E005.31", "N045.31.01.000 E005.31.00.000");
+    const std::vector<t_difference> d = comparer_secteurs(secteur_lu(base_sol()), secteur_lu(lignes_b));
+    ASSERT_EQ(d.size(), 1u);
+    const auto point = [](std::string_view lat, std::string_view lon) { return lire_coord(lat, lon).value(); };
+    const t_coord c2 = point("N045.30.00.000", "E005.31.00.000"), c4 = point("N045.31.00.000", "E005.30.00.000");
+    const t_coord avant = point("N045.31.00.000", "E005.31.00.000"), apres = point("N045.31.01.000", "E005.31.00.000");
+    EXPECT_EQ(d[0].trace_a.traits, (std::vector<t_extremites>{{c2, avant}, {avant, c4}}));
+    EXPECT_EQ(d[0].trace_b.traits, (std::vector<t_extremites>{{c2, apres}, {apres, c4}}));
+    EXPECT_NEAR(d[0].distance_m, distance_metres(avant, apres), 1e-9);
+    EXPECT_EQ(d[0].ligne_a, static_cast<std::int32_t>(ligne_de(base_sol(), "PISTE N045") + 1));
+    EXPECT_EQ(d[0].ligne_b, d[0].ligne_a);
+}
+
+// Two aprons of one name, listed the other way round in the second sector,
+// one of them moved: each pairs with its nearest namesake.
+TEST(ComparaisonSol, TwoRegionsOfOneNamePairWithTheNearest)
+{
+    const auto carre = [](std::string_view lat1, std::string_view lat2) {
+        return std::vector<std::string>{"PISTE " + std::string(lat1) + " E005.30.00.000",
+                                        std::string(lat1) + " E005.31.00.000", std::string(lat2) + " E005.31.00.000",
+                                        std::string(lat2) + " E005.30.00.000"};
+    };
+    const auto secteur = [&](const std::vector<std::vector<std::string>>& carres) {
+        std::vector<std::string> l = {"#define PISTE 8421504", "[REGIONS]", "REGIONNAME PARKING"};
+        for (const auto& c : carres)
+            l.insert(l.end(), c.begin(), c.end());
+        return l;
+    };
+    const std::vector<std::string> lignes_a =
+        secteur({carre("N045.30.00.000", "N045.31.00.000"), carre("N045.50.00.000", "N045.51.00.000")});
+    const std::vector<std::string> lignes_b =
+        secteur({carre("N045.50.00.000", "N045.51.00.000"), carre("N045.30.02.000", "N045.31.02.000")});
+    const std::vector<t_difference> d = comparer_secteurs(secteur_lu(lignes_a), secteur_lu(lignes_b));
+    ASSERT_EQ(resumes(d), std::vector<std::string>{"REGIONS PARKING deplace"});
+    EXPECT_EQ(d[0].ligne_a, 4);
+    EXPECT_EQ(d[0].ligne_b, 8);
+    EXPECT_LT(d[0].distance_m, 100); // two seconds of arc, not the twenty minutes between the aprons
+    EXPECT_EQ(d[0].trace_a.traits.size(), 4u);
+}
+
+// The region of 10,000 corners the second sector adds: one difference
+// that draws all its sides.
+TEST(ComparaisonSol, ALargeNewRegionIsOneDifference)
+{
+    std::vector<std::string> lignes_b = base_sol();
+    std::vector<std::string> region = {"REGIONNAME GRAND"};
+    for (int k = 0; k < 10000; ++k) {
+        // Up one meridian and down another, a hundredth of a second apart.
+        const int pas = k < 5000 ? k : 9999 - k;
+        const std::string lon = k < 5000 ? "E006.00.00.000" : "E006.01.00.000";
+        char texte[32];
+        std::snprintf(texte, sizeof texte, "N046.00.%02d.%03d", pas / 100, pas % 100 * 10);
+        region.push_back((k == 0 ? "PISTE " : "") + std::string(texte) + " " + lon);
+    }
+    const auto fin = lignes_b.begin() + static_cast<std::ptrdiff_t>(ligne_de(lignes_b, "[LABELS]"));
+    lignes_b.insert(fin, region.begin(), region.end());
+    const std::vector<t_difference> d = comparer_secteurs(secteur_lu(base_sol()), secteur_lu(lignes_b));
+    ASSERT_EQ(resumes(d), std::vector<std::string>{"REGIONS GRAND ajoute"});
+    EXPECT_EQ(d[0].trace_b.traits.size(), 10000u);
+    EXPECT_TRUE(d[0].trace_a.empty());
 }
 
 TEST(Distance, OnTheSphereOfTheEarth)
