@@ -95,6 +95,10 @@ void TForm_secteur::construire_menus()
     verifiersecteur1->setObjectName(QStringLiteral("verifiersecteur1"));
     comparer1 = fichier1->addAction(QStringLiteral("comparer avec..."), this, &TForm_secteur::comparer_avec);
     comparer1->setObjectName(QStringLiteral("comparer1"));
+    dernierrapport1 =
+        fichier1->addAction(QStringLiteral("dernier rapport"), this, &TForm_secteur::montrer_dernier_rapport);
+    dernierrapport1->setObjectName(QStringLiteral("dernierrapport1"));
+    dernierrapport1->setEnabled(false);
     construire_menu_export();
     construire_menu_sig();
     exit1 = fichier1->addAction(QStringLiteral("exit"), this, &TForm_secteur::quitter);

@@ -38,6 +38,7 @@ class t_interactions;
 class t_modele_texte;
 class t_suivi_choix;
 struct t_programme;
+struct t_rapport_import;
 
 // The dialogs the editor window opens.
 struct t_dialogues_editeur {
@@ -203,6 +204,8 @@ class TForm_secteur final : public QMainWindow {
     QAction* verifiersecteur1;
     TForm_verification* form_verification = nullptr;
     QAction* comparer1;
+    // "dernier rapport": the last report shown, shown again.
+    QAction* dernierrapport1;
     QAction* exporterlibre1;
     QAction* importercartesig1;
     QAction* exportercartesig1;
@@ -325,6 +328,11 @@ class TForm_secteur final : public QMainWindow {
     void comparer();
     void fin_comparaison();
     void montrer_lignes_erreur();
+    // A report shown, and kept for "dernier rapport".
+    void montrer_rapport(const QString& titre, const QString& texte);
+    void montrer_dernier_rapport();
+    // The report of the import of the file at `chemin`.
+    void rapporter_import(const std::string& chemin, const t_rapport_import& rapport);
     // The sector's caption, with a "*" while it is modified.
     void montrer_titre();
     // The read's report, once the progress window is gone.
@@ -371,6 +379,9 @@ class TForm_secteur final : public QMainWindow {
     t_pixel point_clic_;
     std::string nom_pointe_;
     std::vector<t_segment> segments_saisis_;
+    // The last report shown.
+    QString titre_rapport_;
+    QString texte_rapport_;
     // The file "comparer avec..." read, as read, and its name.
     std::unique_ptr<t_secteur> autre_secteur_;
     QString autre_fichier_;
