@@ -71,6 +71,7 @@ TForm_secteur::TForm_secteur(t_programme& programme, t_dialogues_editeur dialogu
     construire_controles();
     construire_edition();
     construire_recherche();
+    construire_recherche_noms();
     ajouter_bulles();
     brancher_commandes();
     suivre_document();

@@ -32,12 +32,14 @@ class TForm_coord;
 class TForm_differences;
 class TForm_message;
 class TForm_message2;
+class TForm_recherche;
 class TForm_verification;
 class t_document;
 class t_interactions;
 class t_modele_texte;
 class t_suivi_choix;
 struct t_programme;
+struct t_nom_trouve;
 struct t_rapport_import;
 
 // The dialogs the editor window opens.
@@ -199,8 +201,10 @@ class TForm_secteur final : public QMainWindow {
     QAction* enregistrersous1;
     QAction* exit1;
     QMenu* recents1;
-    // Ctrl+F: the element list keeps the entries that contain its text.
+    // Ctrl+Maj+F: the element list keeps the entries that contain its text.
     QLineEdit* Edit_recherche;
+    // Ctrl+F: the names of every section.
+    TForm_recherche* form_recherche = nullptr;
     QAction* verifiersecteur1;
     TForm_verification* form_verification = nullptr;
     QAction* comparer1;
@@ -243,6 +247,11 @@ class TForm_secteur final : public QMainWindow {
     // `chemin` (a core path) first among the recent files.
     void noter_recent(const std::string& chemin);
     void construire_recherche();
+    void construire_recherche_noms();
+    void ouvrir_recherche_noms();
+    // A name the search found, selected as a click on its entry in the
+    // element list selects it.
+    void choisir_nom_trouve(const t_nom_trouve& nom);
     void ouvrir_recherche();
     void fermer_recherche();
     // Escape pressed in the search box: the box closed; true when so.
