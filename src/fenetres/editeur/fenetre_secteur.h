@@ -74,7 +74,8 @@ class TForm_secteur final : public QMainWindow {
     // the name the click picked (empty for a GEO line).
     std::string montrer_touche(const t_touche& touche);
 
-    // What the radar's left clicks hand over: the pixel clicked, the element
+    // What the radar's left clicks hand over: the pixel clicked (the place
+    // under it taken at once, for the position boxes), the element
     // hit in select mode (nothing when none was), the named point picked in
     // an edit mode, the segments captured for an addition.
     void noter_point_clic(t_pixel point);
@@ -232,6 +233,8 @@ class TForm_secteur final : public QMainWindow {
     // In add mode in a route or GEO section, the radar's clicks capture the
     // lines; false ends the capture.
     void saisie_lignes_demandee(bool saisie);
+    // What a click in a position box would take now; empty when nothing.
+    void position_prise_annoncee(const QString& annonce);
 
   protected:
     bool eventFilter(QObject* objet, QEvent* event) override;
@@ -324,6 +327,7 @@ class TForm_secteur final : public QMainWindow {
     // user says whether they follow. False when the user cancels.
     bool modifier_en_renommant(const t_modification& m);
     void pointer_position(int position);
+    void annoncer_position_prise();
     void cliquer_info(std::size_t k);
     void pointer_controle(std::size_t k);
 
@@ -384,8 +388,8 @@ class TForm_secteur final : public QMainWindow {
     t_suivi_choix* suivi_erreurs_ = nullptr;
     // An undo shows the element it changed without moving the view.
     bool garder_vue_ = false;
-    // What the radar's last left click handed over.
-    t_pixel point_clic_;
+    // The place under the radar's last left click, until a box takes it.
+    std::optional<t_coord> position_prise_;
     std::string nom_pointe_;
     std::vector<t_segment> segments_saisis_;
     // The last report shown.
