@@ -340,6 +340,10 @@ class TForm_secteur final : public QMainWindow {
     // "différences" and drawn on the radar.
     void comparer();
     void fin_comparaison();
+    // The changes' colours, far from the sector's, for the radar and the
+    // window's legend.
+    void colorer_differences();
+    void placer_sur_les_listes(QWidget& fenetre) const;
     void montrer_lignes_erreur();
     // A report shown, and kept for "dernier rapport".
     void montrer_rapport(const QString& titre, const QString& texte);

@@ -309,7 +309,8 @@ void TForm1::dessiner_radar()
     canevas_qt canevas(tampon_radar);
     ::dessiner_radar(canevas, contexte);
     // What another file changes, over the sector, while the editor compares.
-    peindre_differences(canevas, programme_.vue, programme_.partage.differences);
+    peindre_differences(canevas, programme_.vue, programme_.partage.differences,
+                        programme_.partage.couleurs_differences);
     canevas.terminer();
     afficher_tampon();
 }
