@@ -234,6 +234,11 @@ void TForm_secteur::construire_listes()
     ListBox4 = liste(c, "ListBox4", 431, 358, 120, 200);
     Label_erreurlignes = etiquette(c, "Label_erreurlignes", QStringLiteral("erreur lignes"), 431, 566, 100);
     ListBox5 = liste(c, "ListBox5", 431, 584, 120, 200);
+    // The list is narrow: a line's reason wraps under its number.
+    ListBox5->setUniformItemSizes(false);
+    ListBox5->setWordWrap(true);
+    ListBox5->setResizeMode(QListView::Adjust);
+    ListBox5->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     suivre_listes();
 }
 

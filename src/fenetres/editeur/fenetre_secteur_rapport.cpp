@@ -39,7 +39,6 @@ void TForm_secteur::montrer_lignes_erreur()
         const QString texte = vers_qt(texte_ligne_signalee(l));
         auto* entree = new QListWidgetItem(texte, ListBox5);
         entree->setData(Qt::UserRole, l.ligne_texte);
-        // The list is narrow: the whole reason shows under the pointer.
         if (!l.raison.empty())
             entree->setToolTip(texte);
     }
