@@ -43,6 +43,7 @@ void brancher(t_fenetres& f)
     QObject::connect(radar, &TForm1::ligne_touchee, editeur, &TForm_secteur::montrer_ligne_touchee);
     QObject::connect(radar, &TForm1::nom_pointe, editeur, &TForm_secteur::noter_nom_pointe);
     QObject::connect(radar, &TForm1::segments_saisis, editeur, &TForm_secteur::noter_segments_saisis);
+    QObject::connect(editeur, &TForm_secteur::position_prise_annoncee, radar, &TForm1::montrer_position_prise);
     radar->ranger_a_droite_de(*editeur);
 }
 

@@ -145,7 +145,10 @@ std::optional<std::string> dessiner_differences(t_session& b, const std::vector<
     {
         canevas_qt c(image);
         dessiner_session(b, c);
-        peindre_differences(c, vue, differences);
+        const t_parametres& p = b.parametres;
+        const t_couleurs_differences couleurs = couleurs_eloignees(couleurs_du_dessin(p, b.secteur));
+        peindre_differences(c, vue, differences, couleurs);
+        peindre_legende_differences(c, couleurs, p.couleurs[0].couleur, p.police_ecran, p.taille_ecran);
     }
     return enregistrer_png(image, *options.png);
 }
@@ -189,11 +192,11 @@ const t_commande commande_diff{
     .nom = "diff",
     .usage = "diff A.SCT B.SCT [--json] [--tolerance METRES] [--png IMAGE.png [--size LxH] [--centre LAT,LON] "
              "[--range NM]] [--libre | --colonnes] [--params FICHIER]",
-    .description =
-        "liste ce qui a changé de A à B, une ligne par différence (ajouté, supprimé, déplacé au-delà "
-        "de la tolérance, 1 m par défaut, renommé, modifié), ou en JSON avec --json ; --png dessine "
-        "l'image radar de B, les ajouts et déplacements en vert clair, les suppressions en rouge, cadrée sur "
-        "les différences ; code de sortie 1 quand il y en a",
+    .description = "liste ce qui a changé de A à B, une ligne par différence (ajouté, supprimé, déplacé au-delà "
+                   "de la tolérance, 1 m par défaut, renommé, modifié), ou en JSON avec --json ; --png dessine "
+                   "l'image radar de B, les ajouts et déplacements dans une couleur, les suppressions dans une autre, "
+                   "les deux loin de toutes celles du secteur et données par une légende, cadrée sur "
+                   "les différences ; code de sortie 1 quand il y en a",
     .options = {"--tolerance", "--png", "--size", "--centre", "--range"},
     .fichiers_minimum = 2,
     .fichiers_maximum = 2,

@@ -149,6 +149,7 @@ t_resultat_chargement t_document::charger(const std::string& chemin, t_texte lig
     noter_fichier(chemin);
     suffixe_import_.clear();
     source_libre_.reset();
+    source_import_ = {};
     montrer_chargement(r, r.lecture.titres, true);
     return r;
 }
@@ -164,6 +165,7 @@ t_resultat_chargement t_document::ouvrir_libre(const std::string& chemin, t_prog
     }
     std::string octets = f.octets;
     t_import import = importer_secteur(std::move(f.octets));
+    t_source_import source_import{std::move(import.rapport.lignes), import.lignes_source};
     t_source_libre source{std::move(octets), import.texte, std::move(import.lignes_source)};
     t_resultat_chargement r =
         charger_lignes(secteur_, chemin, std::move(import.texte), progression, taches_de_lecture());
@@ -171,17 +173,20 @@ t_resultat_chargement t_document::ouvrir_libre(const std::string& chemin, t_prog
         return r;
     noter_fichier(chemin);
     source_libre_ = std::move(source);
+    source_import_ = std::move(source_import);
     suffixe_import_ = " (format libre)";
     montrer_chargement(r, {r.lecture.titres.secteur + suffixe_import_, r.lecture.titres.radar}, true);
     return r;
 }
 
-t_resultat_chargement t_document::importer(const std::string& chemin, t_texte lignes, t_progression& progression)
+t_resultat_chargement t_document::importer(const std::string& chemin, t_texte lignes, t_progression& progression,
+                                           t_source_import source)
 {
     source_libre_.reset();
     t_resultat_chargement r = charger_lignes(secteur_, chemin, std::move(lignes), progression, taches_de_lecture());
     if (!r.reussi)
         return r;
+    source_import_ = std::move(source);
     fichier_lu_.reset();
     nom_propose_ = nom_veltaro(chemin);
     suffixe_import_ = suffixe_importe(chemin);
@@ -286,10 +291,11 @@ std::optional<std::string> t_document::exporter(const std::string& chemin) const
 void t_document::ajouter_carte(const t_texte& carte)
 {
     const t_ajout_carte ajout = preparer_ajout_carte(secteur_.texte_secteur, carte);
-    executer({t_portee{ajout.premiere(), t_portee::tout, true, std::nullopt, true}, "ajout carte SIG", true, true}, [&] {
-        appliquer_ajout_carte(secteur_.texte_secteur, ajout);
-        return !ajout.insertions.empty();
-    });
+    executer({t_portee{ajout.premiere(), t_portee::tout, true, std::nullopt, true}, "ajout carte SIG", true, true},
+             [&] {
+                 appliquer_ajout_carte(secteur_.texte_secteur, ajout);
+                 return !ajout.insertions.empty();
+             });
 }
 
 std::optional<std::string> t_document::exporter_carte(const std::string& chemin, std::string_view pilote,

@@ -6,6 +6,7 @@
 #include "editor/ajout.h"
 #include "editor/etat_editeur.h"
 #include "editor/historique.h"
+#include "editor/lignes_signalees.h"
 #include "editor/modification.h"
 #include "editor/nature_geo.h"
 #include "editor/renommage.h"
@@ -78,6 +79,11 @@ class t_document final : public QObject {
     const std::string& nom_propose() const { return nom_propose_; }
     // The sector differs from the one last loaded or saved.
     bool modifie() const { return historique_.modifie(); }
+    // What "erreur lignes" lists, numbered as the user's file.
+    std::vector<t_ligne_signalee> lignes_signalees() const
+    {
+        return ::lignes_signalees(secteur_.lignes_erreur, source_import_);
+    }
 
     // "charger secteur": the file's text read into the sector. A file that
     // cannot be read changes nothing but the name proposed.
@@ -87,7 +93,10 @@ class t_document final : public QObject {
     // "importer secteur": the lines converted from a free-form file at
     // `chemin`, loaded as a load does, captioned with the source, modified
     // until saved, and a name beside the source proposed for the save.
-    t_resultat_chargement importer(const std::string& chemin, t_texte lignes, t_progression& progression);
+    // `source`: the lines the import did not understand, and where each
+    // line of the text comes from, for "erreur lignes".
+    t_resultat_chargement importer(const std::string& chemin, t_texte lignes, t_progression& progression,
+                                   t_source_import source = {});
     // "charger secteur" of a free-form file whose import the user accepted:
     // read through the import in memory and edited in place, its bytes kept
     // for the save; captioned as a load is, followed by " (format libre)",
@@ -228,5 +237,7 @@ class t_document final : public QObject {
     std::string suffixe_import_;
     // The free-form file the sector was opened from, as it was opened.
     std::optional<t_source_libre> source_libre_;
+    // The import the sector was read from; empty for a sector loaded as it stands.
+    t_source_import source_import_;
     bool modifie_ = false;
 };

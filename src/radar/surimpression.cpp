@@ -39,10 +39,11 @@ void peindre_surimpression(canevas& c, const t_vue& vue, const t_trace& trace, s
     }
 }
 
-void peindre_differences(canevas& c, const t_vue& vue, const std::vector<t_difference>& differences)
+void peindre_differences(canevas& c, const t_vue& vue, const std::vector<t_difference>& differences,
+                         const t_couleurs_differences& couleurs)
 {
     for (const t_difference& d : differences) {
-        peindre_surimpression(c, vue, d.trace_a, couleur_suppressions);
-        peindre_surimpression(c, vue, d.trace_b, couleur_ajouts);
+        peindre_surimpression(c, vue, d.trace_a, couleurs.suppressions);
+        peindre_surimpression(c, vue, d.trace_b, couleurs.ajouts);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "model/trace.h"
 #include "radar/canevas.h"
+#include "radar/couleurs_differences.h"
 #include "radar/vue.h"
 #include "sctfile/comparaison.h"
 
@@ -15,13 +16,8 @@
 // projected.
 void peindre_surimpression(canevas& c, const t_vue& vue, const t_trace& trace, std::int32_t couleur);
 
-// What was added or moved, in the second sector; what was removed, from the
-// first (0x00BBGGRR). Neither is a colour of the built-in table, where the
-// SIDs are pure green.
-constexpr std::int32_t couleur_ajouts = 0x0000FF80;       // chartreuse
-constexpr std::int32_t couleur_suppressions = 0x000000FF; // red
-
 // Each difference over the picture: what went away or where it stood in
-// `couleur_suppressions`, what came or where it stands now in
-// `couleur_ajouts`.
-void peindre_differences(canevas& c, const t_vue& vue, const std::vector<t_difference>& differences);
+// `couleurs.suppressions`, what came or where it stands now in
+// `couleurs.ajouts`.
+void peindre_differences(canevas& c, const t_vue& vue, const std::vector<t_difference>& differences,
+                         const t_couleurs_differences& couleurs);

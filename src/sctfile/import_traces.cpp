@@ -257,15 +257,27 @@ std::optional<t_decoupe> t_import_traces::lire_colonnes(std::string_view ligne, 
 
 // A free-form line may happen to put its tokens where Veltaro's columns
 // are: read so, a name that Veltaro's rules do not find tells it was not
-// written in them.
-std::optional<t_decoupe> t_import_traces::resolue(std::optional<t_decoupe> d) const
+// written in them, unless the line cannot be read another way.
+std::optional<t_decoupe> t_import_traces::resolue(std::optional<t_decoupe> d, std::string_view& inconnu) const
 {
+    inconnu = {};
     if (!d)
         return d;
     for (const t_point_lu* p : {&d->p1, &d->p2})
-        if (p->genre == t_point_lu::nom_veltaro && !index_veltaro_.chercher(p->nom_ou_jeton))
+        if (p->genre == t_point_lu::nom_veltaro && !index_veltaro_.chercher(p->nom_ou_jeton)) {
+            inconnu = p->nom_ou_jeton;
             return std::nullopt;
+        }
     return d;
+}
+
+void t_import_traces::signaler_illisible(std::size_t i, std::string_view inconnu, std::string_view forme)
+{
+    if (inconnu.empty())
+        x_.signaler(i, "ligne non comprise : attendu " + std::string(forme));
+    else
+        x_.signaler(i, "point inconnu " + cite_source(inconnu));
+    x_.sortir_en_commentaire(i);
 }
 
 void t_import_traces::ecrire_route(std::size_t i)
@@ -275,7 +287,9 @@ void t_import_traces::ecrire_route(std::size_t i)
     const t_colonnes_route& colonnes_ligne = colonnes_de_route(s);
     const std::size_t largeur = colonnes_ligne.nom.largeur();
     t_bilan_section& b = x_.bilan(i);
-    std::optional<t_decoupe> d = resolue(lire_colonnes(ligne, colonnes_ligne.point1, colonnes_ligne.point2, false));
+    std::string_view inconnu;
+    std::optional<t_decoupe> d =
+        resolue(lire_colonnes(ligne, colonnes_ligne.point1, colonnes_ligne.point2, false), inconnu);
     std::string& nom = nom_;
     if (d) {
         nom = rogner(colonnes_ligne.nom.dans(ligne));
@@ -283,8 +297,7 @@ void t_import_traces::ecrire_route(std::size_t i)
         texte_des_jetons(nom, ligne, x_.libre.jetons, 0, d->fin_nom);
         nom = rogner(nom);
     } else {
-        x_.signaler(i, "ligne non comprise : attendu [NOM] POINT1 POINT2 [COULEUR]");
-        x_.sortir_en_commentaire(i);
+        signaler_illisible(i, inconnu, "[NOM] POINT1 POINT2 [COULEUR]");
         return;
     }
     if (!x_.verifier_nom(i, nom)) {
@@ -352,7 +365,8 @@ void t_import_traces::ecrire_geo(std::size_t i)
 {
     const std::string_view ligne = x_.source[i];
     t_bilan_section& b = x_.bilan(i);
-    std::optional<t_decoupe> d = resolue(lire_colonnes(ligne, colonnes_geo.point1, colonnes_geo.point2, true));
+    std::string_view inconnu;
+    std::optional<t_decoupe> d = resolue(lire_colonnes(ligne, colonnes_geo.point1, colonnes_geo.point2, true), inconnu);
     std::string description;
     std::string_view couleur;
     if (d) {
@@ -362,8 +376,7 @@ void t_import_traces::ecrire_geo(std::size_t i)
         if (d->couleur)
             couleur = x_.libre.jetons[*d->couleur].texte;
     } else {
-        x_.signaler(i, "ligne non comprise : attendu [DESCRIPTION] POINT1 POINT2 COULEUR");
-        x_.sortir_en_commentaire(i);
+        signaler_illisible(i, inconnu, "[DESCRIPTION] POINT1 POINT2 COULEUR");
         return;
     }
     GEO g;

@@ -47,7 +47,11 @@ class t_import_traces {
                        std::string& l);
     void places(const t_point_lu& p, std::vector<const t_point_connu*>& sortie, t_point_connu& seul) const;
     bool preparer_champs(std::size_t i, const t_decoupe& d, t_coord& point1, t_coord& point2);
-    std::optional<t_decoupe> resolue(std::optional<t_decoupe> d) const;
+    // `inconnu` := the name of Veltaro's columns that its rules do not find.
+    std::optional<t_decoupe> resolue(std::optional<t_decoupe> d, std::string_view& inconnu) const;
+    // The line cannot be read: a point field of Veltaro's columns named
+    // `inconnu`, which nothing holds, or else no point where one is awaited.
+    void signaler_illisible(std::size_t i, std::string_view inconnu, std::string_view forme);
     std::optional<t_decoupe> lire_colonnes(std::string_view ligne, const t_champ& p1, const t_champ& p2, bool geo);
 
     t_contexte_import& x_;

@@ -1,6 +1,11 @@
 // "diff" run in-process on the fixture of tests/fixtures/cli and on copies
 // of it changed line by line.
 #include "cli/cli.h"
+#include "model/fichier.h"
+#include "model/progression.h"
+#include "radar/couleurs_differences.h"
+#include "radar/image.h"
+#include "sctfile/lecteur.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -234,28 +239,42 @@ TEST(Diff, BadUsageAndUnreadableFilesGiveStatus2)
     EXPECT_FALSE(QFile::exists(dossier.filePath("d.png")));
 }
 
-// The pixels of one colour: how many lie inside the box and how many outside.
+// The pixels of one colour: how many lie inside the box, how many in the
+// legend's corner and how many elsewhere.
 struct t_compte {
     int dedans = 0;
+    int legende = 0;
     int dehors = 0;
 };
 
 t_compte compter(const QImage& image, QRgb couleur, QRect boite)
 {
+    // The bottom-left corner, where the legend is written.
+    const QRect coin(0, image.height() - 60, 260, 60);
     t_compte c;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) == couleur)
-                (boite.contains(x, y) ? c.dedans : c.dehors)++;
+                (boite.contains(x, y) ? c.dedans : coin.contains(x, y) ? c.legende : c.dehors)++;
     return c;
 }
 
-constexpr QRgb vert = 0xFF80FF00; // chartreuse
-constexpr QRgb rouge = 0xFFFF0000;
+// The colours B's changes are drawn in, with the built-in settings: the two
+// farthest from the colours of its picture.
+std::pair<QRgb, QRgb> couleurs_de(const std::string& chemin)
+{
+    t_secteur s;
+    s.texte_secteur = lire_fichier(chemin).lignes;
+    t_progression_muette progression;
+    lire_secteur(s, progression);
+    const t_couleurs_differences c = couleurs_eloignees(couleurs_du_dessin(t_parametres{}, s));
+    return {pixel_de_couleur(c.ajouts), pixel_de_couleur(c.suppressions)};
+}
 
 // Centred on the NDB's new place, 10 NM high in 200 pixels: 20 pixels a
-// minute of latitude. Its new place is marked in green in the middle, its
-// old one in red 20 pixels below, and nothing else is.
+// minute of latitude. Its new place is marked in the added colour in the
+// middle, its old one in the removed colour 20 pixels below, and nothing
+// else is but the legend in the bottom-left corner.
 TEST(Diff, ThePictureMarksTheChangesWhereTheyAre)
 {
     QTemporaryDir dossier;
@@ -266,12 +285,16 @@ TEST(Diff, ThePictureMarksTheChangesWhereTheyAre)
     ASSERT_EQ(e.statut, 1) << e.erreurs;
     const QImage image(QString::fromStdString(png));
     ASSERT_EQ(image.size(), QSize(300, 200));
-    const t_compte verts = compter(image, vert, QRect(150 - 9, 100 - 9, 19, 19));
-    const t_compte rouges = compter(image, rouge, QRect(150 - 9, 120 - 9, 19, 19));
+    const auto [ajouts, suppressions] = couleurs_de(b);
+    const t_compte verts = compter(image, ajouts, QRect(150 - 9, 100 - 9, 19, 19));
+    const t_compte rouges = compter(image, suppressions, QRect(150 - 9, 120 - 9, 19, 19));
     EXPECT_GT(verts.dedans, 30);
     EXPECT_EQ(verts.dehors, 0);
     EXPECT_GT(rouges.dedans, 30);
     EXPECT_EQ(rouges.dehors, 0);
+    // The legend: a line and a text in each colour.
+    EXPECT_GT(verts.legende, 40);
+    EXPECT_GT(rouges.legende, 40);
 }
 
 // Without --centre and --range the picture is framed on the changes: the
@@ -284,8 +307,9 @@ TEST(Diff, ThePictureIsFramedOnTheChanges)
     ASSERT_EQ(comparer({secteur, b, "--png", png, "--size", "300x200"}).statut, 1);
     const QImage image(QString::fromStdString(png));
     const QRect milieu(150 - 40, 100 - 40, 80, 80);
-    const t_compte verts = compter(image, vert, milieu);
-    const t_compte rouges = compter(image, rouge, milieu);
+    const auto [ajouts, suppressions] = couleurs_de(b);
+    const t_compte verts = compter(image, ajouts, milieu);
+    const t_compte rouges = compter(image, suppressions, milieu);
     EXPECT_GT(verts.dedans, 30);
     EXPECT_EQ(verts.dehors, 0);
     EXPECT_GT(rouges.dedans, 30);

@@ -72,7 +72,7 @@ class t_bureau_test : public QObject {
     void les_differences_s_ouvrent_a_cote();
     void les_raccourcis_des_commandes_data();
     void les_raccourcis_des_commandes();
-    void ctrl_f_filtre_la_liste_des_elements();
+    void ctrl_maj_f_filtre_la_liste_des_elements();
     void les_boutons_et_les_boites_disent_ce_qu_ils_font();
     void les_secteurs_recents_se_rouvrent();
     void le_fichier_de_la_ligne_de_commande_s_ouvre_data();
@@ -178,7 +178,7 @@ void t_bureau_test::les_raccourcis_des_commandes()
     QVERIFY(env.programme.document.secteur().secteur_charge);
 }
 
-void t_bureau_test::ctrl_f_filtre_la_liste_des_elements()
+void t_bureau_test::ctrl_maj_f_filtre_la_liste_des_elements()
 {
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
@@ -189,7 +189,7 @@ void t_bureau_test::ctrl_f_filtre_la_liste_des_elements()
 
     auto* raccourci = e.findChild<QShortcut*>(QStringLiteral("raccourci_recherche"));
     QVERIFY(raccourci);
-    QCOMPARE(raccourci->key(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    QCOMPARE(raccourci->key(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     emit raccourci->activated();
     QVERIFY(e.Edit_recherche->isVisible());
     QTest::keyClicks(e.Edit_recherche, QStringLiteral("b"));

@@ -1,4 +1,5 @@
 #include "environnement.h"
+#include "fenetres/communes/couleur_qt.h"
 #include "fenetres/editeur/fenetre_differences.h"
 #include "fenetres/editeur/fenetre_secteur.h"
 #include "fenetres/radar/fenetre_radar.h"
@@ -23,6 +24,7 @@ class t_differences_test : public QObject {
     void comparer_a_nouveau_suit_les_modifications();
     void un_fichier_illisible_laisse_le_secteur_sans_comparaison();
     void une_region_et_un_label_changes_sont_listes();
+    void la_fenetre_couvre_les_listes_et_donne_la_legende();
 };
 
 namespace {
@@ -74,13 +76,14 @@ TForm_differences& comparer(t_environnement& env, bool libre = false)
 }
 
 // The pixels of the radar picture in the colour the removals are drawn in.
-int pixels_rouges(const TForm1& radar)
+int pixels_rouges(const t_environnement& env)
 {
+    const QRgb rouge = pixel_de_couleur(env.programme.partage.couleurs_differences.suppressions);
     int n = 0;
-    const QImage& image = radar.tampon_radar;
+    const QImage& image = env.fenetres.form1->tampon_radar;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            n += image.pixelColor(x, y) == QColor(255, 0, 0) ? 1 : 0;
+            n += image.pixel(x, y) == rouge ? 1 : 0;
     return n;
 }
 
@@ -147,17 +150,15 @@ void t_differences_test::la_fenetre_fermee_le_radar_ne_montre_plus_les_differenc
     t_environnement env;
     TForm1& radar = *env.fenetres.form1;
     env.charger(QStringLiteral("editeur.sct"));
-    radar.dessiner_radar();
-    const int sans_comparaison = pixels_rouges(radar);
-
     TForm_differences& f = comparer(env);
     QCOMPARE(env.programme.partage.differences.size(), std::size_t{2});
-    const int pendant = pixels_rouges(radar);
-    QVERIFY2(pendant > sans_comparaison, qPrintable(QStringLiteral("%1 %2").arg(pendant).arg(sans_comparaison)));
-
+    const int pendant = pixels_rouges(env);
     QVERIFY(f.close());
+    radar.dessiner_radar();
+    const int sans_comparaison = pixels_rouges(env);
+    QVERIFY2(pendant > sans_comparaison, qPrintable(QStringLiteral("%1 %2").arg(pendant).arg(sans_comparaison)));
     QVERIFY(env.programme.partage.differences.empty());
-    QCOMPARE(pixels_rouges(radar), sans_comparaison);
+    QCOMPARE(sans_comparaison, 0);
 }
 
 void t_differences_test::comparer_a_nouveau_suit_les_modifications()
@@ -222,6 +223,32 @@ void t_differences_test::une_region_et_un_label_changes_sont_listes()
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(0, 0)).center());
     QCOMPARE(env.fenetres.form_secteur->ListBox3->currentIndex().row(), 31);
     QCOMPARE(env.programme.partage.differences.size(), std::size_t{2});
+}
+
+// The window opens over the editor's lower lists, not over the radar, and
+// names the two colours the radar draws the changes in, which no colour of
+// the sector's picture is.
+void t_differences_test::la_fenetre_couvre_les_listes_et_donne_la_legende()
+{
+    t_environnement env;
+    TForm_differences& f = comparer(env);
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const TForm_secteur& e = *env.fenetres.form_secteur;
+    const QRect listes(e.ListBox3->mapToGlobal(QPoint()), e.ListBox3->size());
+    QVERIFY2(f.frameGeometry().intersects(listes),
+             qPrintable(QStringLiteral("%1 %2").arg(f.frameGeometry().top()).arg(listes.top())));
+    QVERIFY(f.frameGeometry().top() >= listes.top());
+    QVERIFY(f.frameGeometry().left() < e.frameGeometry().right());
+
+    const t_couleurs_differences& c = env.programme.partage.couleurs_differences;
+    const std::vector<std::int32_t> table =
+        couleurs_du_dessin(env.programme.parametres, env.programme.document.secteur());
+    for (const std::int32_t couleur : {c.ajouts, c.suppressions})
+        QVERIFY(std::find(table.begin(), table.end(), couleur) == table.end());
+    QVERIFY(f.Label_ajouts->text().contains(couleur_qt(c.ajouts).name()));
+    QVERIFY(f.Label_ajouts->text().contains(QStringLiteral("ajouté ou déplacé (B)")));
+    QVERIFY(f.Label_suppressions->text().contains(couleur_qt(c.suppressions).name()));
+    QVERIFY(f.Label_suppressions->text().contains(QStringLiteral("supprimé ou ancienne place (A)")));
 }
 
 QTEST_MAIN(t_differences_test)

@@ -73,6 +73,7 @@ class t_edition_test : public QObject {
     void le_nom_pointe_sur_le_radar_remplit_les_deux_boites();
     void les_boites_info_ecrivent_leur_ligne();
     void la_position_du_controle_vient_du_dernier_clic_radar();
+    void la_position_prise_l_est_une_fois_au_lieu_du_clic();
 };
 
 void t_edition_test::modifier_valider_enregistrer_et_relire()
@@ -364,6 +365,50 @@ void t_edition_test::la_position_du_controle_vient_du_dernier_clic_radar()
     QCOMPARE(ligne(e, 6), vers_qt(attendu.lat));
     QCOMPARE(ligne(e, 7), vers_qt(attendu.lon));
     QCOMPARE(e.Edit_longctrl->text(), vers_qt(attendu.lon));
+}
+
+// A radar click in edit mode is taken by the first position box clicked,
+// as the place under the cursor when the radar was clicked, and by no box
+// after it: a latitude typed by hand stays. The radar's status bar says
+// what a box will take until one takes it.
+void t_edition_test::la_position_prise_l_est_une_fois_au_lieu_du_clic()
+{
+    t_environnement env;
+    TForm_secteur& e = editeur_charge(env);
+    TForm1& radar = *env.fenetres.form1;
+    choisir_element(env, 1, QStringLiteral("TOU "));
+    QTest::mouseClick(e.SpeedButton1, Qt::LeftButton);
+    radar.dessiner_radar();
+    QVERIFY(radar.panneau2->text().isEmpty());
+    cliquer_radar(radar, QPoint(40, 30));
+    const t_texte_coord attendu = ecrire_coord(projeter_inverse(env.programme.vue, t_pixel{40, 30}));
+    const QString annonce = QStringLiteral("position prise : ") + vers_qt(attendu.lat + " " + attendu.lon) +
+                            QStringLiteral(" ; cliquez dans une case de position pour la reporter");
+    QCOMPARE(radar.panneau2->text(), annonce);
+
+    // The view moved and the mouse too: the place clicked stays the one taken.
+    env.programme.vue.centre_vue.lat += 0.5f;
+    radar.dessiner_radar();
+    QTest::mouseMove(radar.zone_radar(), QPoint(200, 150));
+    QCOMPARE(radar.panneau2->text(), annonce);
+
+    QTest::mouseClick(e.Edit_long1, Qt::LeftButton);
+    QCOMPARE(e.Edit_lat1->text(), vers_qt(attendu.lat));
+    QCOMPARE(e.Edit_long1->text(), vers_qt(attendu.lon));
+    QVERIFY(radar.panneau2->text().isEmpty());
+
+    // Typed by hand, then another box clicked: nothing is taken again.
+    e.Edit_lat1->setText(QStringLiteral("N045.11.00.000"));
+    QTest::mouseClick(e.Edit_long1, Qt::LeftButton);
+    QTest::mouseClick(e.Edit_lat1, Qt::LeftButton);
+    QCOMPARE(e.Edit_lat1->text(), QStringLiteral("N045.11.00.000"));
+    QCOMPARE(e.Edit_long1->text(), vers_qt(attendu.lon));
+
+    // The mode ended, the radar's click is no longer offered to the boxes.
+    cliquer_radar(radar, QPoint(60, 50));
+    QVERIFY(!radar.panneau2->text().isEmpty());
+    QTest::mouseClick(e.SpeedButton1, Qt::LeftButton);
+    QVERIFY(radar.panneau2->text().isEmpty());
 }
 
 QTEST_MAIN(t_edition_test)

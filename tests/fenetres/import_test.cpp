@@ -5,7 +5,9 @@
 #include "reglages/texte_qt.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QListView>
+#include <QListWidget>
 #include <QSaveFile>
 #include <QtTest>
 
@@ -57,6 +59,7 @@ class t_import_test : public QObject {
     void importer_secteur_charge_le_texte_importe();
     void charger_un_fichier_libre_propose_l_import();
     void charger_un_fichier_en_colonnes_ne_demande_rien();
+    void le_rapport_reste_dans_erreur_lignes_et_dernier_rapport();
     void un_fichier_libre_s_enregistre_dans_sa_forme();
     void un_fichier_libre_change_sur_le_disque_n_est_ecrase_que_sur_oui_data();
     void un_fichier_libre_change_sur_le_disque_n_est_ecrase_que_sur_oui();
@@ -135,6 +138,52 @@ void t_import_test::charger_un_fichier_en_colonnes_ne_demande_rien()
     env.charger(QStringLiteral("editeur.sct"));
     QVERIFY(env.interactions.questions.isEmpty());
     QVERIFY(!env.programme.document.secteur().liste_vor.empty());
+}
+
+// The import's report, once closed, stays: "erreur lignes" lists its lines
+// under the source's numbers, a click shows the line of the text it became,
+// and "dernier rapport" shows it again.
+void t_import_test::le_rapport_reste_dans_erreur_lignes_et_dernier_rapport()
+{
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    QVERIFY(!e.dernierrapport1->isEnabled());
+    env.interactions.fichiers.push_back(source_libre);
+    e.importersecteur1->trigger();
+    const QStringList attendues = {
+        QStringLiteral("25 : coordonnée hors limites « N999.00.00.000 »"),
+        QStringLiteral("42 : point inconnu « UNKNOWN »"),
+        QStringLiteral("49 : guillemet non fermé : l'étiquette est gardée telle quelle"),
+    };
+    QCOMPARE(entrees(e.ListBox5), attendues);
+    // The source's line 42 is the text's line 44, kept as a comment.
+    cliquer_rang(e.ListBox5, 1);
+    QCOMPARE(e.ListBox3->currentIndex().row(), 43);
+    QCOMPARE(e.Label_lignesecteur->text(), QStringLiteral("ligne 44"));
+    QCOMPARE(e.ListBox3->currentIndex().data().toString(),
+             QStringLiteral(";UNKNOWN UNKNOWN N043.00.00.000 E005.00.00.000 COAST"));
+
+    QVERIFY(e.dernierrapport1->isEnabled());
+    e.dernierrapport1->trigger();
+    QCOMPARE(env.interactions.rapports,
+             (QStringList{QStringLiteral("rapport d'import"), QStringLiteral("rapport d'import")}));
+    QCOMPARE(env.interactions.messages.size(), 2);
+    QCOMPARE(env.interactions.messages[1], env.interactions.messages[0]);
+
+    // Opened for editing in its form, the same lines are listed.
+    env.interactions.fichiers.push_back(source_libre);
+    env.interactions.reponses.push_back(t_reponse::non); // not saved
+    env.interactions.reponses.push_back(t_reponse::oui); // imported
+    e.chargersecteur1->trigger();
+    QCOMPARE(entrees(e.ListBox5), attendues);
+
+    // A file read as it stands lists its own lines; the report stays at hand.
+    env.charger(QStringLiteral("editeur.sct"));
+    QCOMPARE(entrees(e.ListBox5), QStringList{QStringLiteral("16")});
+    e.dernierrapport1->trigger();
+    QCOMPARE(env.interactions.rapports.size(), 4);
+    QCOMPARE(env.interactions.rapports.back(), QStringLiteral("erreurs de lecture"));
+    QVERIFY(env.interactions.imprevus.isEmpty());
 }
 
 QTEST_MAIN(t_import_test)

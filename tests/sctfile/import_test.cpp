@@ -236,6 +236,37 @@ TEST(Import, entrees_defectueuses_signalees_et_la_suite_importee)
     }
 }
 
+// A route or [GEO] line whose point field names nothing the sector holds
+// says which name, in Veltaro's columns as in the free form; a line with no
+// point at all where one is awaited stays "ligne non comprise".
+TEST(Import, point_qui_ne_nomme_rien_dit_son_nom)
+{
+    // Free-form lines around, so that the file is read through the import.
+    const std::string debut = "[FIXES]\nBRAVO\tN045.10.00.000\tE004.10.00.000\n";
+    const std::string route_en_colonnes = std::string("J7").append(24, ' ') + champ_nom("TIGER") + ' ' + "BRAVO";
+    const std::string geo_en_colonnes = champ_nom("BRAVO") + ' ' + champ_nom("TIGER") + ' ' + "COAST";
+    struct t_cas {
+        std::string nom;
+        std::string section;
+        std::string ligne;
+        std::string raison;
+    };
+    const t_cas cas[] = {
+        {"route en colonnes", "[LOW AIRWAY]", route_en_colonnes, "point inconnu « TIGER »"_cp1252},
+        {"route libre", "[LOW AIRWAY]", "J1 TIGER TIGER BRAVO BRAVO", "point inconnu « TIGER »"_cp1252},
+        {"geo en colonnes", "[GEO]", geo_en_colonnes, "point inconnu « TIGER »"_cp1252},
+        {"route sans second point", "[LOW AIRWAY]", "J6 TIGER TIGER",
+         "ligne non comprise : attendu [NOM] POINT1 POINT2 [COULEUR]"},
+    };
+    for (const t_cas& c : cas) {
+        const t_import r = importer_secteur(debut + c.section + "\n" + c.ligne + "\n");
+        ASSERT_EQ(r.rapport.lignes.size(), 1u) << c.nom;
+        EXPECT_EQ(r.rapport.lignes[0].numero, 4) << c.nom;
+        EXPECT_EQ(r.rapport.lignes[0].raison, c.raison) << c.nom;
+        EXPECT_EQ(lignes(r.texte)[3], ";" + c.ligne) << c.nom;
+    }
+}
+
 TEST(Import, fichier_sans_section_donne_un_secteur_vide_et_le_dit)
 {
     const t_import r = importer_secteur("juste du texte\nsans en-tête\n"_cp1252, true);

@@ -37,3 +37,16 @@ void placer_a_cote(QWidget& fenetre, const QWidget& voisine)
     const int y = std::clamp(haut, disponible.top(), disponible.bottom() + 1 - taille.height());
     fenetre.move(x, y);
 }
+
+void placer_dans_l_ecran(QWidget& fenetre, const QRect& cadre)
+{
+    const QRect disponible = fenetre.screen()->availableGeometry();
+    // The part on the screen; all of it moved onto the screen when none is.
+    QRect dedans = cadre.intersected(disponible);
+    if (dedans.isEmpty()) {
+        dedans = QRect(cadre.topLeft(), cadre.size().boundedTo(disponible.size()));
+        dedans.moveLeft(std::clamp(dedans.left(), disponible.left(), disponible.right() + 1 - dedans.width()));
+        dedans.moveTop(std::clamp(dedans.top(), disponible.top(), disponible.bottom() + 1 - dedans.height()));
+    }
+    placer_cadre(fenetre, dedans);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/document.h"
+#include "radar/couleurs_differences.h"
 #include "radar/vue.h"
 #include "reglages/fichier_ini.h"
 #include "reglages/parametres.h"
@@ -21,6 +22,8 @@ struct t_etat_partage {
     // What another file changes in the sector, drawn over it while the
     // window "différences" is open.
     std::vector<t_difference> differences;
+    // Their colours, far from the sector's own.
+    t_couleurs_differences couleurs_differences;
 };
 
 // What the program shares between its windows for the whole run: the

@@ -31,6 +31,7 @@ TForm_differences::TForm_differences(QWidget* parent) : QWidget(parent, Qt::Wind
 
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(ListBox_differences);
+    disposition->addWidget(construire_legende());
     disposition->addWidget(Button_comparer);
 }
 

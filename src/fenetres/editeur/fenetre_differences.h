@@ -1,5 +1,6 @@
 #pragma once
 
+#include "radar/couleurs_differences.h"
 #include "sctfile/comparaison.h"
 
 #include <QWidget>
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+class QLabel;
 class QListView;
 class QPushButton;
 class QStringListModel;
@@ -24,8 +26,13 @@ class TForm_differences final : public QWidget {
     // the other file.
     void montrer(const std::vector<t_difference>& differences, const QString& autre_fichier);
 
+    // The colours the radar draws the changes in, each with what it marks.
+    void montrer_legende(const t_couleurs_differences& couleurs);
+
     QListView* ListBox_differences;
     QPushButton* Button_comparer;
+    QLabel* Label_ajouts;
+    QLabel* Label_suppressions;
 
   signals:
     // The 1-based line of the chosen difference's element in the sector.
@@ -40,6 +47,7 @@ class TForm_differences final : public QWidget {
 
   private:
     void choisir(int rang);
+    QWidget* construire_legende();
 
     QStringListModel* modele_;
     std::vector<std::int32_t> lignes_;

@@ -71,6 +71,7 @@ TForm_secteur::TForm_secteur(t_programme& programme, t_dialogues_editeur dialogu
     construire_controles();
     construire_edition();
     construire_recherche();
+    construire_recherche_noms();
     ajouter_bulles();
     brancher_commandes();
     suivre_document();
@@ -95,6 +96,10 @@ void TForm_secteur::construire_menus()
     verifiersecteur1->setObjectName(QStringLiteral("verifiersecteur1"));
     comparer1 = fichier1->addAction(QStringLiteral("comparer avec..."), this, &TForm_secteur::comparer_avec);
     comparer1->setObjectName(QStringLiteral("comparer1"));
+    dernierrapport1 =
+        fichier1->addAction(QStringLiteral("dernier rapport"), this, &TForm_secteur::montrer_dernier_rapport);
+    dernierrapport1->setObjectName(QStringLiteral("dernierrapport1"));
+    dernierrapport1->setEnabled(false);
     construire_menu_export();
     construire_menu_sig();
     exit1 = fichier1->addAction(QStringLiteral("exit"), this, &TForm_secteur::quitter);
@@ -229,6 +234,11 @@ void TForm_secteur::construire_listes()
     ListBox4 = liste(c, "ListBox4", 431, 358, 120, 200);
     Label_erreurlignes = etiquette(c, "Label_erreurlignes", QStringLiteral("erreur lignes"), 431, 566, 100);
     ListBox5 = liste(c, "ListBox5", 431, 584, 120, 200);
+    // The list is narrow: a line's reason wraps under its number.
+    ListBox5->setUniformItemSizes(false);
+    ListBox5->setWordWrap(true);
+    ListBox5->setResizeMode(QListView::Adjust);
+    ListBox5->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     suivre_listes();
 }
 

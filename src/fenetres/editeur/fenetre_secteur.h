@@ -32,12 +32,15 @@ class TForm_coord;
 class TForm_differences;
 class TForm_message;
 class TForm_message2;
+class TForm_recherche;
 class TForm_verification;
 class t_document;
 class t_interactions;
 class t_modele_texte;
 class t_suivi_choix;
 struct t_programme;
+struct t_nom_trouve;
+struct t_rapport_import;
 
 // The dialogs the editor window opens.
 struct t_dialogues_editeur {
@@ -71,7 +74,8 @@ class TForm_secteur final : public QMainWindow {
     // the name the click picked (empty for a GEO line).
     std::string montrer_touche(const t_touche& touche);
 
-    // What the radar's left clicks hand over: the pixel clicked, the element
+    // What the radar's left clicks hand over: the pixel clicked (the place
+    // under it taken at once, for the position boxes), the element
     // hit in select mode (nothing when none was), the named point picked in
     // an edit mode, the segments captured for an addition.
     void noter_point_clic(t_pixel point);
@@ -198,11 +202,15 @@ class TForm_secteur final : public QMainWindow {
     QAction* enregistrersous1;
     QAction* exit1;
     QMenu* recents1;
-    // Ctrl+F: the element list keeps the entries that contain its text.
+    // Ctrl+Maj+F: the element list keeps the entries that contain its text.
     QLineEdit* Edit_recherche;
+    // Ctrl+F: the names of every section.
+    TForm_recherche* form_recherche = nullptr;
     QAction* verifiersecteur1;
     TForm_verification* form_verification = nullptr;
     QAction* comparer1;
+    // "dernier rapport": the last report shown, shown again.
+    QAction* dernierrapport1;
     QAction* exporterlibre1;
     QAction* importercartesig1;
     QAction* exportercartesig1;
@@ -225,6 +233,8 @@ class TForm_secteur final : public QMainWindow {
     // In add mode in a route or GEO section, the radar's clicks capture the
     // lines; false ends the capture.
     void saisie_lignes_demandee(bool saisie);
+    // What a click in a position box would take now; empty when nothing.
+    void position_prise_annoncee(const QString& annonce);
 
   protected:
     bool eventFilter(QObject* objet, QEvent* event) override;
@@ -240,6 +250,11 @@ class TForm_secteur final : public QMainWindow {
     // `chemin` (a core path) first among the recent files.
     void noter_recent(const std::string& chemin);
     void construire_recherche();
+    void construire_recherche_noms();
+    void ouvrir_recherche_noms();
+    // A name the search found, selected as a click on its entry in the
+    // element list selects it.
+    void choisir_nom_trouve(const t_nom_trouve& nom);
     void ouvrir_recherche();
     void fermer_recherche();
     // Escape pressed in the search box: the box closed; true when so.
@@ -312,6 +327,7 @@ class TForm_secteur final : public QMainWindow {
     // user says whether they follow. False when the user cancels.
     bool modifier_en_renommant(const t_modification& m);
     void pointer_position(int position);
+    void annoncer_position_prise();
     void cliquer_info(std::size_t k);
     void pointer_controle(std::size_t k);
 
@@ -324,7 +340,16 @@ class TForm_secteur final : public QMainWindow {
     // "différences" and drawn on the radar.
     void comparer();
     void fin_comparaison();
+    // The changes' colours, far from the sector's, for the radar and the
+    // window's legend.
+    void colorer_differences();
+    void placer_sur_les_listes(QWidget& fenetre) const;
     void montrer_lignes_erreur();
+    // A report shown, and kept for "dernier rapport".
+    void montrer_rapport(const QString& titre, const QString& texte);
+    void montrer_dernier_rapport();
+    // The report of the import of the file at `chemin`.
+    void rapporter_import(const std::string& chemin, const t_rapport_import& rapport);
     // The sector's caption, with a "*" while it is modified.
     void montrer_titre();
     // The read's report, once the progress window is gone.
@@ -367,10 +392,13 @@ class TForm_secteur final : public QMainWindow {
     t_suivi_choix* suivi_erreurs_ = nullptr;
     // An undo shows the element it changed without moving the view.
     bool garder_vue_ = false;
-    // What the radar's last left click handed over.
-    t_pixel point_clic_;
+    // The place under the radar's last left click, until a box takes it.
+    std::optional<t_coord> position_prise_;
     std::string nom_pointe_;
     std::vector<t_segment> segments_saisis_;
+    // The last report shown.
+    QString titre_rapport_;
+    QString texte_rapport_;
     // The file "comparer avec..." read, as read, and its name.
     std::unique_ptr<t_secteur> autre_secteur_;
     QString autre_fichier_;

@@ -63,7 +63,7 @@ void TForm_secteur::construire_recherche()
         QStringLiteral("Ne garde dans la liste que les éléments dont le nom contient ce texte (Échap ferme)"));
     Edit_recherche->hide();
     connect(Edit_recherche, &QLineEdit::textChanged, this, &TForm_secteur::filtrer_elements);
-    auto* chercher = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    auto* chercher = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), this);
     chercher->setObjectName(QStringLiteral("raccourci_recherche"));
     connect(chercher, &QShortcut::activated, this, &TForm_secteur::ouvrir_recherche);
     // Escape in the box closes it: see `eventFilter`.

@@ -5,6 +5,9 @@
 #include "fenetres/communes/programme.h"
 #include "fenetres/editeur/fenetre_differences.h"
 
+#include <QListView>
+#include <QListWidget>
+
 void TForm_secteur::comparer()
 {
     const bool premiere_fois = !form_differences;
@@ -18,10 +21,11 @@ void TForm_secteur::comparer()
     std::vector<t_difference>& differences = programme_.partage.differences;
     differences = comparer_secteurs(document_.secteur(), *autre_secteur_);
     form_differences->montrer(differences, autre_fichier_);
+    colorer_differences();
     form_differences->show();
     // Once shown, when its frame is known; later the user's place is kept.
     if (premiere_fois)
-        placer_a_cote(*form_differences, *this);
+        placer_sur_les_listes(*form_differences);
     form_differences->raise();
     redessiner_radar();
 }
@@ -30,4 +34,18 @@ void TForm_secteur::fin_comparaison()
 {
     programme_.partage.differences.clear();
     redessiner_radar();
+}
+
+void TForm_secteur::colorer_differences()
+{
+    t_couleurs_differences& couleurs = programme_.partage.couleurs_differences;
+    couleurs = couleurs_eloignees(couleurs_du_dessin(programme_.parametres, document_.secteur()));
+    form_differences->montrer_legende(couleurs);
+}
+
+void TForm_secteur::placer_sur_les_listes(QWidget& fenetre) const
+{
+    // Over the text list and the two side lists, not over the radar.
+    const QRect listes = ListBox3->geometry().united(ListBox4->geometry()).united(ListBox5->geometry());
+    placer_dans_l_ecran(fenetre, QRect(centralWidget()->mapToGlobal(listes.topLeft()), listes.size()));
 }

@@ -52,22 +52,13 @@ void TForm_secteur::montrer_titre()
     setWindowTitle(document_.modifie() ? QLatin1Char('*') + titre : titre);
 }
 
-void TForm_secteur::montrer_lignes_erreur()
-{
-    ListBox5->clear();
-    QStringList lignes;
-    for (const std::int32_t n : document_.secteur().lignes_erreur)
-        lignes.push_back(QString::number(n));
-    ListBox5->addItems(lignes);
-}
-
 void TForm_secteur::montrer_erreurs_lecture()
 {
     // The report shows once the progress window of a load or a merge is gone.
     dialogues_.message.fermer();
     const t_secteur& s = document_.secteur();
     if (s.erreur_lecture)
-        interactions_.rapporter(this, QStringLiteral("erreurs de lecture"), rapport_lecture(s.message_erreurs));
+        montrer_rapport(QStringLiteral("erreurs de lecture"), rapport_lecture(s.message_erreurs));
 }
 
 void TForm_secteur::montrer_sections(std::size_t gardees)

@@ -3,8 +3,8 @@
 #include "editor/ajout.h"
 #include "editor/document.h"
 #include "editor/modification.h"
-#include "editor/pointage_editeur.h"
 #include "editor/portees.h"
+#include "editor/prise_position.h"
 #include "editor/renommage.h"
 #include "editor/suppression.h"
 #include "fenetres/communes/fenetre_message2.h"
@@ -143,6 +143,7 @@ void TForm_secteur::fin_mode(QToolButton* bouton, bool& mode)
 void TForm_secteur::noter_pointage()
 {
     programme_.partage.pointage = etat.mode_modification || etat.mode_ajout;
+    annoncer_position_prise();
 }
 
 void TForm_secteur::valider()
@@ -253,13 +254,19 @@ void TForm_secteur::valider_suppression()
 
 void TForm_secteur::pointer_position(int position)
 {
-    const t_coord c = projeter_inverse(programme_.vue, point_clic_);
-    const auto textes =
-        position_pointee(etat.section_courante, etat.mode_modification, etat.mode_ajout, position, nom_pointe_, c);
+    const auto textes = prendre_position(position_prise_, etat.section_courante, etat.mode_modification,
+                                         etat.mode_ajout, position, nom_pointe_);
     if (!textes)
         return;
     (position == 1 ? Edit_lat1 : Edit_lat2)->setText(vers_qt(textes->lat));
     (position == 1 ? Edit_long1 : Edit_long2)->setText(vers_qt(textes->lon));
+    annoncer_position_prise();
+}
+
+void TForm_secteur::annoncer_position_prise()
+{
+    emit position_prise_annoncee(vers_qt(annonce_position_prise(position_prise_, etat.section_courante,
+                                                                etat.mode_modification, etat.mode_ajout, nom_pointe_)));
 }
 
 void TForm_secteur::cliquer_info(std::size_t k)
@@ -273,6 +280,8 @@ void TForm_secteur::pointer_controle(std::size_t k)
     if (!document_.secteur().secteur_charge)
         return;
     cliquer_info(k);
+    if (!position_prise_)
+        return;
     const QString question = QStringLiteral("voulez vous modifier la position du contrôle?");
     bool oui = false;
     if (k == 3) {
@@ -282,18 +291,22 @@ void TForm_secteur::pointer_controle(std::size_t k)
     } else {
         oui = interactions_.confirmer(this, question);
     }
-    if (oui)
-        document_.placer_controleur(ecrire_coord(projeter_inverse(programme_.vue, point_clic_)));
+    if (!oui)
+        return;
+    document_.placer_controleur(ecrire_coord(*position_prise_));
+    position_prise_.reset();
+    annoncer_position_prise();
 }
 
 void TForm_secteur::noter_point_clic(t_pixel point)
 {
-    point_clic_ = point;
+    position_prise_ = projeter_inverse(programme_.vue, point);
 }
 
 void TForm_secteur::choisir_touche(const std::optional<t_touche>& touche)
 {
     nom_pointe_ = touche ? montrer_touche(*touche) : std::string();
+    annoncer_position_prise();
 }
 
 void TForm_secteur::montrer_ligne_touchee(std::size_t ligne)
@@ -304,6 +317,7 @@ void TForm_secteur::montrer_ligne_touchee(std::size_t ligne)
 void TForm_secteur::noter_nom_pointe(const std::string& nom)
 {
     nom_pointe_ = nom;
+    annoncer_position_prise();
 }
 
 void TForm_secteur::noter_segments_saisis(const std::vector<t_segment>& segments)

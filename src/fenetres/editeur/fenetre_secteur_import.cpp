@@ -55,12 +55,9 @@ void TForm_secteur::importer(const std::string& chemin)
         return;
     }
     t_import import = ::importer_secteur(std::move(f.octets));
-    document_.importer(chemin, std::move(import.texte), progression);
+    document_.importer(chemin, std::move(import.texte), progression, {import.rapport.lignes, import.lignes_source});
     progression.fermer();
     const t_rapport_import& rapport = import.rapport;
     if (!rapport.tout_compris() || rapport.caracteres_remplaces > 0)
-        interactions_.rapporter(
-            this, QStringLiteral("rapport d'import"),
-            QStringLiteral("Import de ") + QString::fromStdString(chemin) + QStringLiteral(" :\n") +
-                vers_qt(texte_rapport_import(rapport)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        rapporter_import(chemin, rapport);
 }

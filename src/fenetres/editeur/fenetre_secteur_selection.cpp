@@ -340,13 +340,9 @@ void TForm_secteur::sauter_section()
 
 void TForm_secteur::sauter_erreur()
 {
-    const QListWidgetItem* choisie = ListBox5->currentItem();
-    if (!choisie)
-        return;
-    const auto n = lire_entier(depuis_qt(choisie->text()));
-    if (!n)
-        return;
-    montrer_ligne_texte(*n);
+    // An entry names the user's line; it holds the line of the text.
+    if (const QListWidgetItem* choisie = ListBox5->currentItem())
+        montrer_ligne_texte(choisie->data(Qt::UserRole).toInt());
 }
 
 std::string TForm_secteur::montrer_touche(const t_touche& touche)

@@ -57,10 +57,7 @@ void TForm_secteur::importer_carte_sig()
     else
         document_.importer(chemin, std::move(carte.import.texte), progression);
     progression.fermer();
-    interactions_.rapporter(
-        this, QStringLiteral("rapport d'import"),
-        QStringLiteral("Import de ") + QString::fromStdString(chemin) + QStringLiteral(" :\n") +
-            vers_qt(texte_rapport_import(carte.import.rapport)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    rapporter_import(chemin, carte.import.rapport);
 }
 
 void TForm_secteur::exporter_carte_sig()

@@ -92,8 +92,11 @@ TForm1::TForm1(t_programme& programme, t_dialogues_radar dialogues, t_interactio
     panneau1 = new QLabel(StatusBar1);
     panneau1->setObjectName(QStringLiteral("panneau1"));
     panneau1->setMinimumWidth(50);
+    panneau2 = new QLabel(StatusBar1);
+    panneau2->setObjectName(QStringLiteral("panneau2"));
     StatusBar1->addWidget(panneau0);
     StatusBar1->addWidget(panneau1, 1);
+    StatusBar1->addWidget(panneau2);
     construire_menus();
     tampon_radar = QImage(zone_->size(), QImage::Format_RGB32);
     tampon_radar.fill(Qt::black);
@@ -306,7 +309,8 @@ void TForm1::dessiner_radar()
     canevas_qt canevas(tampon_radar);
     ::dessiner_radar(canevas, contexte);
     // What another file changes, over the sector, while the editor compares.
-    peindre_differences(canevas, programme_.vue, programme_.partage.differences);
+    peindre_differences(canevas, programme_.vue, programme_.partage.differences,
+                        programme_.partage.couleurs_differences);
     canevas.terminer();
     afficher_tampon();
 }

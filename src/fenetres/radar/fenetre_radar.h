@@ -61,6 +61,10 @@ class TForm1 final : public QMainWindow {
     QStatusBar* StatusBar1;
     QLabel* panneau0; // `echelle`
     QLabel* panneau1; // cursor position
+    // What a click in a position box of the editor takes; the mouse moves
+    // leave it.
+    QLabel* panneau2;
+    void montrer_position_prise(const QString& annonce);
 
     // "visibilité": the range dialog and the names' switch.
     QMenu* visibilite1;

@@ -6,6 +6,8 @@
 #include "radar/pointage_regions.h"
 #include "radar/saisie.h"
 
+#include <QLabel>
+
 void TForm1::cliquer(t_pixel clic)
 {
     const t_clic_radar c(programme_.vue, clic, tampon_radar.width(), tampon_radar.height());
@@ -39,4 +41,10 @@ std::optional<std::size_t> TForm1::ligne_de_carte_sol(const t_clic_radar& c)
     if (p.regions_visibles)
         return region_touchee(regions, c);
     return std::nullopt;
+}
+
+void TForm1::montrer_position_prise(const QString& annonce)
+{
+    panneau2->setText(annonce);
+    panneau2->setVisible(!annonce.isEmpty());
 }
