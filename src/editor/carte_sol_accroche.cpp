@@ -35,9 +35,8 @@ class t_plus_proche {
 } // namespace
 
 std::optional<t_coord> sommet_d_accroche(const t_secteur& s, const t_regions& regions,
-                                         const std::function<t_point_ecran(t_coord)>& projeter,
-                                         t_point_ecran curseur, long double tolerance,
-                                         const t_accroche_exclue& exclue)
+                                         const std::function<t_point_ecran(t_coord)>& projeter, t_point_ecran curseur,
+                                         long double tolerance, const t_accroche_exclue& exclue)
 {
     t_plus_proche p(projeter, curseur, tolerance);
     for (const t_polygone_region& r : regions.polygones) {

@@ -23,6 +23,5 @@ struct t_accroche_exclue {
 // `projeter` places the positions on the screen (the first met of two at
 // the same distance); nothing when none lies that close.
 std::optional<t_coord> sommet_d_accroche(const t_secteur& s, const t_regions& regions,
-                                         const std::function<t_point_ecran(t_coord)>& projeter,
-                                         t_point_ecran curseur, long double tolerance,
-                                         const t_accroche_exclue& exclue = {});
+                                         const std::function<t_point_ecran(t_coord)>& projeter, t_point_ecran curseur,
+                                         long double tolerance, const t_accroche_exclue& exclue = {});

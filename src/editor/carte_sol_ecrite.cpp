@@ -11,7 +11,7 @@ namespace {
 
 t_point_ecrit point_des_jetons(std::size_t ligne, const t_jeton& a, const t_jeton& b, t_coord position)
 {
-    return {ligne, a.colonne - 1, a.colonne - 1 + a.texte.size(), b.colonne - 1, b.colonne - 1 + b.texte.size(),
+    return {ligne,   a.colonne - 1, a.colonne - 1 + a.texte.size(), b.colonne - 1, b.colonne - 1 + b.texte.size(),
             position};
 }
 

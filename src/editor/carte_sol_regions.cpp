@@ -94,8 +94,8 @@ std::string debut_nom_de_region(const t_texte& texte, std::size_t avant)
 
 // The lines of a new element after the last line of its last section, or
 // under its header added at the end of the text.
-t_retouche_sol ajouter_en_fin_de_section(const t_texte& texte, std::string_view entete,
-                                          std::vector<std::string> lignes, std::string nom)
+t_retouche_sol ajouter_en_fin_de_section(const t_texte& texte, std::string_view entete, std::vector<std::string> lignes,
+                                         std::string nom)
 {
     const auto fin = fin_de_section_sol(texte, entete);
     if (fin) {
