@@ -106,6 +106,15 @@ std::optional<t_point_ecrit> label_ecrit(const t_texte& texte, const t_regions& 
     return point_des_jetons(ligne, libre.jetons[1], libre.jetons[2], l->position);
 }
 
+std::optional<std::string> premiere_couleur_des_regions(const t_texte& texte, const t_regions& regions)
+{
+    if (regions.polygones.empty())
+        return std::nullopt;
+    t_ligne_libre libre;
+    decouper_libre(texte[regions.polygones.front().ligne], libre);
+    return std::string(libre.jetons.front().texte);
+}
+
 std::string point_reecrit(std::string_view ligne, const t_point_ecrit& p, t_coord c)
 {
     const t_texte_coord t = ecrire_coord(c);

@@ -37,6 +37,10 @@ std::optional<t_region_ecrite> region_ecrite(const t_texte& texte, const t_regio
 // The readable label of line `ligne` (0-based): its position.
 std::optional<t_point_ecrit> label_ecrit(const t_texte& texte, const t_regions& regions, std::size_t ligne);
 
+// The colour a new region takes first: the colour name written on the
+// first readable polygon's line; nothing without one.
+std::optional<std::string> premiere_couleur_des_regions(const t_texte& texte, const t_regions& regions);
+
 // `ligne` with the point `p` written at `c`, as Veltaro writes coordinates,
 // the blanks between and around the two tokens kept.
 std::string point_reecrit(std::string_view ligne, const t_point_ecrit& p, t_coord c);

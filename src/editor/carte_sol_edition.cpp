@@ -26,6 +26,10 @@ class t_preparation {
     {
         return deplacer_label(texte_, regions_, e.label, e.position);
     }
+    t_retouche_sol operator()(const t_modification_label& e) const
+    {
+        return modifier_label(s_, regions_, e.label, e.texte, e.couleur);
+    }
     t_retouche_sol operator()(const t_deplacement_region& e) const
     {
         return deplacer_region(texte_, regions_, e.region, e.dlat, e.dlon);

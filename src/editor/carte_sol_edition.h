@@ -32,6 +32,12 @@ struct t_deplacement_label {
     std::size_t label = 0;
     t_coord position;
 };
+// Its text and colour, as the label dialog gives them.
+struct t_modification_label {
+    std::size_t label = 0;
+    std::string texte;
+    std::string couleur;
+};
 // The whole polygon moved by `dlat` and `dlon` degrees.
 struct t_deplacement_region {
     std::size_t region = 0;
@@ -56,9 +62,9 @@ struct t_nouvelle_ligne_geo {
     std::string nature; // the colour name of the GEO nature
 };
 
-using t_edition_sol =
-    std::variant<t_deplacement_sommet, t_deplacement_label, t_deplacement_region, t_insertion_sommet,
-                 t_suppression_sommet, t_suppression_objet, t_nouvelle_region, t_nouveau_label, t_nouvelle_ligne_geo>;
+using t_edition_sol = std::variant<t_deplacement_sommet, t_deplacement_label, t_modification_label,
+                                   t_deplacement_region, t_insertion_sommet, t_suppression_sommet, t_suppression_objet,
+                                   t_nouvelle_region, t_nouveau_label, t_nouvelle_ligne_geo>;
 
 // The lines the change rewrites, or its refusal. `regions`: the ground maps
 // of `s` as they stand.

@@ -120,9 +120,14 @@ bool couleur_connue(const t_secteur& s, std::string_view couleur)
     return !couleurs.resoudre(couleur).nom.empty();
 }
 
-t_retouche_sol refus_couleur(std::string_view couleur)
+// Why a label of this text and colour cannot be written.
+std::optional<t_retouche_sol> refus_label(const t_secteur& s, std::string_view texte, std::string_view couleur)
 {
-    return refus_sol("couleur inconnue : " + std::string(couleur));
+    if (texte.find('"') != std::string_view::npos)
+        return refus_sol("le texte d'une étiquette ne peut contenir de guillemet"_cp1252);
+    if (!couleur_connue(s, couleur))
+        return refus_sol("couleur inconnue : " + std::string(couleur));
+    return std::nullopt;
 }
 
 } // namespace
@@ -211,7 +216,7 @@ t_retouche_sol ajouter_region(const t_secteur& s, const t_regions& regions, cons
     if (n.sommets.size() < 3)
         return refus_sol("une région a au moins trois sommets"_cp1252);
     if (!couleur_connue(s, n.couleur))
-        return refus_couleur(n.couleur);
+        return refus_sol("couleur inconnue : " + n.couleur);
     const t_texte& texte = s.texte_secteur;
     std::vector<std::string> lignes;
     if (!n.nom.empty())
@@ -240,12 +245,31 @@ t_retouche_sol supprimer_label(const t_texte& texte, const t_regions& regions, s
     return b.retouche("suppression étiquette"_cp1252);
 }
 
+t_retouche_sol modifier_label(const t_secteur& s, const t_regions& regions, std::size_t label, std::string_view texte,
+                              std::string_view couleur)
+{
+    if (!label_ecrit(s.texte_secteur, regions, label))
+        return refus_sol(std::string(label_illisible));
+    if (auto refus = refus_label(s, texte, couleur))
+        return std::move(*refus);
+    const std::string_view l = s.texte_secteur[label];
+    t_ligne_libre libre;
+    decouper_libre(l, libre, true);
+    const t_jeton& t = libre.jetons[0];
+    const t_jeton& c = libre.jetons[3];
+    const std::size_t fin_texte = t.colonne - 1 + t.texte.size();
+    std::string ligne = std::string(l.substr(0, t.colonne - 1)) + '"' + std::string(texte) + '"' +
+                        std::string(morceau(l, fin_texte, c.colonne - 1)) + std::string(couleur) +
+                        std::string(l.substr(c.colonne - 1 + c.texte.size()));
+    t_brouillon_sol b(s.texte_secteur);
+    b.remplacer(label, std::move(ligne));
+    return b.retouche("modification étiquette"_cp1252);
+}
+
 t_retouche_sol ajouter_label(const t_secteur& s, const t_regions& regions, const t_nouveau_label& n)
 {
-    if (n.texte.find('"') != std::string::npos)
-        return refus_sol("le texte d'une étiquette ne peut contenir de guillemet"_cp1252);
-    if (!couleur_connue(s, n.couleur))
-        return refus_couleur(n.couleur);
+    if (auto refus = refus_label(s, n.texte, n.couleur))
+        return std::move(*refus);
     const t_texte& texte = s.texte_secteur;
     // The last label gives what stands before and between the tokens.
     std::vector<std::string> blancs{"", " ", " ", " "};

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A corner moved to `c`; a corner written as a point name is then written
@@ -47,6 +48,11 @@ t_retouche_sol ajouter_region(const t_secteur& s, const t_regions& regions, cons
 
 t_retouche_sol deplacer_label(const t_texte& texte, const t_regions& regions, std::size_t label, t_coord c);
 t_retouche_sol supprimer_label(const t_texte& texte, const t_regions& regions, std::size_t label);
+
+// Its text and colour changed, the rest of its line as it stood. Refused
+// as an addition is.
+t_retouche_sol modifier_label(const t_secteur& s, const t_regions& regions, std::size_t label, std::string_view texte,
+                              std::string_view couleur);
 
 struct t_nouveau_label {
     std::string texte; // Windows-1252, without its double quotes

@@ -2,8 +2,9 @@
 // [GEO] lines as chains of records, the corners a drag snaps to, and the
 // maps the radar draws following each change and its undo.
 #include "carte_sol_essai.h"
-#include "editor/carte_sol_accroche.h"
+#include "editor/carte_sol_ecrite.h"
 #include "editor/carte_sol_geo.h"
+#include "editor/carte_sol_proximite.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,43 @@ TEST(CarteSol, ADraggedCornerSnapsToTheNearestCornerOfAnotherElement)
     EXPECT_EQ(sommet_d_accroche(s, regions, loin, {124, -921}, 6), (t_coord{46.0f, 6.25f}));
 }
 
+TEST(CarteSol, TheCornerOrTheEdgeUnderTheCursor)
+{
+    const std::vector<t_coord> carre = {{45.0f, 5.0f}, {45.0f, 5.5f}, {45.5f, 5.5f}, {45.5f, 5.0f}};
+    // One pixel a second of arc, the picture turned a quarter: x grows
+    // northwards, y eastwards.
+    const auto projeter = [](t_coord c) { return t_point_ecran{c.lat * 3600.0L, c.lon * 3600.0L}; };
+    const auto ecran = [&](float lat, float lon, long double dx, long double dy) {
+        const t_point_ecran p = projeter({lat, lon});
+        return t_point_ecran{p.x + dx, p.y + dy};
+    };
+    EXPECT_EQ(sommet_touche(carre, projeter, ecran(45.5f, 5.5f, 2, -2), 6), 2u);
+    EXPECT_EQ(sommet_touche(carre, projeter, ecran(45.5f, 5.5f, 5, -5), 6), std::nullopt);
+
+    const struct {
+        const char* nom;
+        t_point_ecran curseur;
+        bool fermee;
+        std::optional<std::size_t> arete;
+        t_coord position;
+    } cas[] = {
+        {"milieu d'une arete", ecran(45.0f, 5.25f, -3, 0), true, 0, {45.0f, 5.25f}},
+        {"arete qui ferme le polygone", ecran(45.25f, 5.0f, 0, 4), true, 3, {45.25f, 5.0f}},
+        {"une ligne n'a pas cette arete", ecran(45.25f, 5.0f, 0, 4), false, std::nullopt, {}},
+        {"au-dela d'un bout, le bout", ecran(45.0f, 5.0f, -3, -3), false, 0, {45.0f, 5.0f}},
+        {"loin de toute arete", ecran(45.25f, 5.25f, 0, 0), true, std::nullopt, {}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const auto a = arete_touchee(carre, c.fermee, projeter, c.curseur, 6);
+        ASSERT_EQ(a.has_value(), c.arete.has_value());
+        if (!a)
+            continue;
+        EXPECT_EQ(a->arete, *c.arete);
+        EXPECT_EQ(a->position, c.position);
+    }
+}
+
 TEST(CarteSol, TheMapsDrawnFollowAChangeAndItsUndo)
 {
     t_banc_sol b;
@@ -92,6 +130,12 @@ TEST(CarteSol, TheMapsDrawnFollowAChangeAndItsUndo)
     EXPECT_EQ(d.secteur().liste_geo.at(1).point1, (t_coord{45.25f, 5.125f}));
     ASSERT_TRUE(d.annuler());
     EXPECT_EQ(d.secteur().liste_geo.at(1).point1, (t_coord{45.25f, 5.0f}));
+
+    // The first region the reader could read gives a new region its colour.
+    EXPECT_EQ(premiere_couleur_des_regions(d.secteur().texte_secteur, d.regions().regions(d.secteur())), "APRON");
+    ASSERT_EQ(d.editer_sol(t_suppression_objet{{t_genre_sol::region, 23}}), std::nullopt);
+    EXPECT_EQ(premiere_couleur_des_regions(d.secteur().texte_secteur, d.regions().regions(d.secteur())), "TAXI");
+    ASSERT_TRUE(d.annuler());
 
     ASSERT_EQ(d.editer_sol(t_nouveau_label{"Hangar", "APRON", {45.5f, 5.5f}}), std::nullopt);
     const t_regions& apres = d.regions().regions(d.secteur());
