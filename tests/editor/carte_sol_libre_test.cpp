@@ -4,6 +4,7 @@
 // that line alone changed.
 #include "carte_sol_essai.h"
 #include "model/fichier.h"
+#include "secteur_edition.h"
 
 #include <gtest/gtest.h>
 
@@ -131,5 +132,41 @@ TEST(CarteSol, AFreeFormFileEditedInPlaceIsSavedWithTheEditedLineAlone)
     ASSERT_TRUE(d.annuler());
     EXPECT_FALSE(d.enregistrer_libre(chemin));
     EXPECT_EQ(lire_octets_fichier(chemin).octets, avant);
+    std::filesystem::remove_all(dossier);
+}
+
+// The corner two [GEO] records of a free-form file share, moved: those two
+// lines are written anew, every other line comes back as it stood.
+TEST(CarteSol, AFreeFormGeoLineEditedInPlaceChangesItsTwoRecordsAlone)
+{
+    const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "veltaro-carte-sol-geo-libre";
+    std::filesystem::create_directories(dossier);
+    const std::string chemin = (dossier / "libre.sct").string();
+    std::string source;
+    for (const std::string& l :
+         avec_info({"#define Taxi_Line 65535", "[GEO]", "N45.00.00.0\tE5.00.00.0\tN45.15.00.0\tE5.00.00.0\tTaxi_Line",
+                    "N45.15.00.0\tE5.00.00.0\tN45.30.00.0\tE5.00.00.0\tTaxi_Line",
+                    "N45.30.00.0\tE5.00.00.0\tN45.30.00.0\tE5.15.00.0\tTaxi_Line"}))
+        source += l + "\n";
+    ASSERT_FALSE(enregistrer_octets(source, chemin));
+    t_vue vue;
+    t_document d(vue);
+    t_progression_muette progression;
+    ASSERT_TRUE(d.ouvrir_libre(chemin, progression).reussi);
+    const t_secteur& s = d.secteur();
+    ASSERT_EQ(s.liste_geo.size(), 3u);
+    const auto ligne = static_cast<std::size_t>(s.liste_geo[0].ligne - 1);
+    ASSERT_EQ(d.editer_sol(t_deplacement_sommet{{t_genre_sol::ligne_geo, ligne}, 1, {45.25f, 5.125f}}), std::nullopt);
+    EXPECT_EQ(s.liste_geo[0].point2, (t_coord{45.25f, 5.125f}));
+    EXPECT_EQ(s.liste_geo[1].point1, (t_coord{45.25f, 5.125f}));
+    EXPECT_FALSE(d.enregistrer_libre(chemin));
+    const t_texte enregistre = t_texte::depuis_octets(lire_octets_fichier(chemin).octets);
+    const t_texte original = t_texte::depuis_octets(source);
+    EXPECT_EQ(lignes_differentes(original, enregistre), (std::set<std::size_t>{12, 13}));
+    EXPECT_NE(enregistre[12].find("N045.15.00.000 E005.07.30.000"), std::string_view::npos) << enregistre[12];
+    EXPECT_EQ(enregistre[13].find("N045.15.00.000 E005.07.30.000"), 0u) << enregistre[13];
+    ASSERT_TRUE(d.annuler());
+    EXPECT_FALSE(d.enregistrer_libre(chemin));
+    EXPECT_EQ(lire_octets_fichier(chemin).octets, source);
     std::filesystem::remove_all(dossier);
 }
