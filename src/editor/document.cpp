@@ -344,6 +344,18 @@ void t_document::supprimer(const t_suppression& r, int code)
     });
 }
 
+std::optional<std::string> t_document::editer_sol(const t_edition_sol& e)
+{
+    const t_retouche_sol r = preparer_edition_sol(secteur_, regions_.regions(secteur_), e);
+    if (r.refus)
+        return r.refus;
+    executer({t_portee{r.premiere, r.nombre, true, std::nullopt, true}, r.nom, true, true}, [&] {
+        appliquer_retouche_sol(secteur_.texte_secteur, r);
+        return true;
+    });
+    return std::nullopt;
+}
+
 void t_document::ecrire_info(std::size_t k, std::string texte)
 {
     executer({portee_info(secteur_, k), "modification INFO", false, false, true}, [&] {

@@ -4,6 +4,7 @@
 // that runs every command that changes them.
 
 #include "editor/ajout.h"
+#include "editor/carte_sol_edition.h"
 #include "editor/etat_editeur.h"
 #include "editor/historique.h"
 #include "editor/lignes_signalees.h"
@@ -141,6 +142,9 @@ class t_document final : public QObject {
     void modifier_et_renommer(const t_etat_editeur& etat, const t_modification& m, const t_renommage& r);
     void ajouter(const t_ajout& a, int code);
     void supprimer(const t_suppression& r, int code);
+    // A change of the ground map: one step, the text read again. Its
+    // refusal's French message otherwise, and nothing changed.
+    std::optional<std::string> editer_sol(const t_edition_sol& e);
     // The text of [INFO] value `k` (0 to 8) typed: written into its line;
     // the keys typed one after the other in the same value undo as one.
     void ecrire_info(std::size_t k, std::string texte);
