@@ -110,7 +110,7 @@ void rendre(benchmark::State& etat, t_vue t_banc_sol::*vue)
                            .vue = b.*vue,
                            .parametres = b.parametres,
                            .etat = radar,
-                           .tout_afficher = true,
+                           .montre = tout_montrer(),
                            .carte = nullptr,
                            .decalage_carte = {},
                            .diagnostic = nullptr,

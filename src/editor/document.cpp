@@ -11,6 +11,7 @@
 #include "model/version.h"
 #include "reglages/texte_qt.h"
 #include "sctfile/import_secteur.h"
+#include "sctfile/couleurs_geo.h"
 #include "sctfile/lecteur.h"
 #include "sig/ecriture_carte.h"
 #include "sig/entites_secteur.h"
@@ -105,6 +106,7 @@ void t_document::relire()
     t_progression_muette progression;
     const t_resultat_lecture lecture = lire_secteur(secteur_, progression, coeurs_disponibles(), taches_de_lecture());
     regler_vue_apres_relecture(vue_, lecture);
+    oublier_lignes_montrees();
     titres_ = lecture.titres;
     emit texte_recharge();
     emit erreurs_changees();
@@ -193,6 +195,7 @@ t_resultat_chargement t_document::importer(const std::string& chemin, t_texte li
 void t_document::montrer_chargement(const t_resultat_chargement& r, t_titres titres, bool enregistre)
 {
     regler_vue_apres_lecture(vue_, r.lecture);
+    oublier_lignes_montrees();
     titres_ = std::move(titres);
     sections_ = secteur_.sections_trouvees;
     std::copy_n(secteur_.info.begin(), textes_info_.size(), textes_info_.begin());
@@ -300,21 +303,21 @@ std::optional<std::string> t_document::exporter_carte(const std::string& chemin,
     return ecrire_carte(entites_du_secteur(source), chemin, pilote);
 }
 
-void t_document::modifier(const t_etat_editeur& etat, const t_modification& m)
+void t_document::modifier(const t_selection& etat, const t_modification& m)
 {
-    executer({portee_modification(etat, m), nom_pas("modification", etat.section_courante), m.relire, m.relire}, [&] {
+    executer({portee_modification(etat, m), nom_pas("modification", code_de(etat.section_courante)), m.relire, m.relire}, [&] {
         appliquer_modification(secteur_, etat, m);
         emit lignes_changees(m.index_ligne, 1);
         return true;
     });
 }
 
-void t_document::modifier_et_renommer(const t_etat_editeur& etat, const t_modification& m, const t_renommage& r)
+void t_document::modifier_et_renommer(const t_selection& etat, const t_modification& m, const t_renommage& r)
 {
     // The lines naming the point may lie anywhere after it or before it.
     const std::size_t premiere = std::min(m.index_ligne, r.lignes.empty() ? m.index_ligne : r.lignes.front());
     executer({t_portee{premiere, t_portee::tout, true, std::nullopt, true},
-              nom_pas("modification", etat.section_courante), true, true},
+              nom_pas("modification", code_de(etat.section_courante)), true, true},
              [&] {
                  secteur_.texte_secteur.remplacer(m.index_ligne, m.ligne);
                  renommer_lignes(secteur_, r);
@@ -381,11 +384,32 @@ std::optional<std::size_t> t_document::changer_nature(std::string_view ancienne,
     return changees;
 }
 
+void t_document::colorer_detail(std::size_t k, std::string valeur)
+{
+    if (k >= secteur_.liste_detail.size())
+        return;
+    secteur_.liste_detail[k].valeur = std::move(valeur);
+}
+
+void t_document::appliquer_details()
+{
+    rafraichir_couleurs_geo(secteur_);
+    emit couleurs_changees();
+}
+
 void t_document::regler_distance_visu(std::int32_t distance)
 {
     secteur_.controleur.distance_visu = distance;
     titres_.radar = titre_radar(secteur_);
     emit titres_changes();
+}
+
+void t_document::oublier_lignes_montrees()
+{
+    // The tables were read anew: the places the selection kept of its lines
+    // may name others now. The window chooses them again.
+    selection_.segment_choisi = false;
+    selection_.lignes_geo_affichees.clear();
 }
 
 bool t_document::annuler()

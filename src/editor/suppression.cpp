@@ -1,6 +1,6 @@
 #include "editor/suppression.h"
 
-#include "editor/etat_editeur.h"
+#include "editor/selection_courante.h"
 #include "editor/lignes_edition.h"
 #include "model/chaines.h"
 #include "sctfile/format_sct.h"

@@ -48,6 +48,9 @@ enum class t_section : std::uint8_t {
     artcc_low,
     artcc_high,
     geo,
+    // The ground maps: filled polygons and their texts.
+    regions,
+    labels,
 };
 
 // "VOR", "LOW AIRWAY", ... ; empty for `aucune`.
@@ -72,9 +75,7 @@ struct VOR {
     std::string nom;
     std::string frequence;
     t_coord position;
-    bool survol = false;
     std::int32_t ligne = 0;
-    bool selectionne = false;
     std::string commentaire;
     friend bool operator==(const VOR&, const VOR&) = default;
 };
@@ -85,7 +86,6 @@ struct Airport {
     t_coord position;
     std::string classe;
     std::int32_t ligne = 0;
-    bool selectionne = false;
     std::string commentaire;
     friend bool operator==(const Airport&, const Airport&) = default;
 };
@@ -93,9 +93,10 @@ struct Airport {
 struct FIXE {
     std::string nom;
     t_coord position;
+    // Its position converted when the line was read or last written: a
+    // fix whose text failed is never drawn.
     bool visible = false;
     std::int32_t ligne = 0;
-    bool selectionne = false;
     std::string commentaire;
     friend bool operator==(const FIXE&, const FIXE&) = default;
 };
@@ -108,7 +109,6 @@ struct RUNWAY {
     t_coord extremite1;
     t_coord extremite2;
     std::int32_t ligne = 0;
-    bool selectionne = false;
     std::string commentaire;
     friend bool operator==(const RUNWAY&, const RUNWAY&) = default;
 };
@@ -117,7 +117,6 @@ struct t_segment {
     t_coord point1;
     t_coord point2;
     std::int32_t ligne = 0;
-    bool selectionne = false;
     friend bool operator==(const t_segment&, const t_segment&) = default;
 };
 
@@ -126,9 +125,7 @@ struct t_segment {
 struct ROUTE {
     std::string nom;
     std::vector<t_segment> points;
-    bool visible = false;
     std::int32_t ligne = 0;
-    bool selectionne = false;
     friend bool operator==(const ROUTE&, const ROUTE&) = default;
 };
 
@@ -140,8 +137,6 @@ struct GEO {
     std::int32_t ligne = 0;
     std::int32_t couleur = 0; // 0x00BBGGRR
     std::int32_t index_detail = -1;
-    bool selectionne = false;
-    bool visible = false;
     std::string nom_couleur;
     friend bool operator==(const GEO&, const GEO&) = default;
 };

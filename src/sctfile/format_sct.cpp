@@ -22,6 +22,8 @@ std::string_view entete_section(t_section s)
     case t_section::artcc_low: return "[ARTCC LOW]";
     case t_section::artcc_high: return "[ARTCC HIGH]";
     case t_section::geo: return "[GEO]";
+    case t_section::regions: return "[REGIONS]";
+    case t_section::labels: return "[LABELS]";
     }
     return "";
 }

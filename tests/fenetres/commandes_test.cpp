@@ -286,13 +286,13 @@ void t_commandes_test::afficher_tout_bascule()
     QTest::mouseClick(e.SpeedButton4, Qt::LeftButton);
     QVERIFY(e.SpeedButton4->isChecked());
     QCOMPARE(e.SpeedButton4->text(), QStringLiteral("afficher la sélection"));
-    QVERIFY(env.programme.partage.tout_afficher);
+    QVERIFY(env.programme.vue.tout_afficher);
     QVERIFY(!e.SpeedButton1->isChecked());
     QVERIFY(e.etat.mode_modification);
     QVERIFY(e.Button_valid->isVisible());
     QTest::mouseClick(e.SpeedButton4, Qt::LeftButton);
     QCOMPARE(e.SpeedButton4->text(), QStringLiteral("afficher tout"));
-    QVERIFY(!env.programme.partage.tout_afficher);
+    QVERIFY(!env.programme.vue.tout_afficher);
 }
 
 QTEST_MAIN(t_commandes_test)

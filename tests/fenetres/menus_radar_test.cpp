@@ -475,7 +475,6 @@ void t_menus_radar_test::affichage_couleurs_listes_et_enregistrer()
         std::find_if(s.liste_geo.begin(), s.liste_geo.end(), [](const GEO& g) { return g.index_detail == -1; });
     const std::int32_t couleur_cote = cote->couleur;
     p.couleurs[6].visible = true;
-    s.liste_sid[1].visible = false;
     env.interactions.couleurs = {QColor(0, 0, 255), QColor(), QColor(255, 128, 0)};
     QStringList sid;
     bool fond_verrouille = false;
@@ -502,12 +501,12 @@ void t_menus_radar_test::affichage_couleurs_listes_et_enregistrer()
     QCOMPARE(sid[0].trimmed() + QLatin1Char('/') + sid[1].trimmed(), QStringLiteral("ZULU1/ALPHA1"));
     QVERIFY(fond_verrouille);
     QVERIFY(vor_cochable);
-    QVERIFY(s.liste_sid[1].visible);
+    QCOMPARE(env.programme.vue.sid_montrees, std::vector<std::int32_t>{1});
     QVERIFY(!p.couleurs[1].visible);
     QCOMPARE(p.couleurs[2].couleur, 0xFF0000);
     // Unticking SID empties the dialog's list, not the SID switches.
     QCOMPARE(sid_apres_decoche, 0);
-    QVERIFY(s.liste_sid[1].visible);
+    QCOMPARE(env.programme.vue.sid_montrees, std::vector<std::int32_t>{1});
     // The chooser opens on the colour last confirmed in it.
     QCOMPARE(env.interactions.couleurs_initiales,
              (QList<QColor>{QColor(0, 0, 0), QColor(0, 0, 255), QColor(0, 0, 255)}));

@@ -147,10 +147,10 @@ void t_radar_test::le_survol_montre_les_balises_proches()
 
     // 9 pixels away: near enough for an NDB (10), not for a VOR (8).
     envoyer_souris(radar.zone_radar(), QEvent::MouseMove, {centre.x + 9, centre.y}, Qt::NoButton, Qt::NoButton);
-    QVERIFY(s.liste_ndb[0].survol);
-    QVERIFY(!s.liste_vor[0].survol);
+    QCOMPARE(radar.etat.ndb_survoles, std::vector<std::size_t>{0});
+    QVERIFY(radar.etat.vor_survoles.empty());
     envoyer_souris(radar.zone_radar(), QEvent::MouseMove, {centre.x + 7, centre.y - 7}, Qt::NoButton, Qt::NoButton);
-    QVERIFY(s.liste_vor[0].survol);
+    QCOMPARE(radar.etat.vor_survoles, std::vector<std::size_t>{0});
 }
 
 void t_radar_test::chaque_touche_redessine()

@@ -106,7 +106,7 @@ void t_vues_a_jour_test::afficher_tout_redessine_a_l_instant()
     const QImage avant = radar.tampon_radar.copy();
 
     QTest::mouseClick(e.SpeedButton4, Qt::LeftButton);
-    QVERIFY(env.programme.partage.tout_afficher);
+    QVERIFY(env.programme.vue.tout_afficher);
     QVERIFY(radar.tampon_radar != avant);
     QVERIFY(radar_a_jour(radar));
 

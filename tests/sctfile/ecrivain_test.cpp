@@ -57,7 +57,7 @@ t_secteur petit_secteur()
     artcc.nom = "FIR";
     artcc.points = {{{45.5f, 5.5f}, {45.5f, 5.75f}}};
     s.liste_artcc_low.push_back(artcc);
-    s.liste_star.push_back(ROUTE{"VIDE", {}, false, 0, false}); // a route without segments writes no line
+    s.liste_star.push_back(ROUTE{"VIDE", {}, 0}); // a route without segments writes no line
     GEO g;
     g.point1 = {45.5f, 5.5f};
     g.point2 = {45.5f, 5.75f};

@@ -100,7 +100,7 @@ void TForm_secteur::mode_ajouter(bool enfonce)
     etat.mode_ajout = true;
     noter_pointage();
     Button_valid->show();
-    const int code = etat.section_courante;
+    const int code = code_de(etat.section_courante);
     if (code != code_geo)
         for (QLineEdit* e : {Edit_id1, Edit_id2, Edit_id3})
             e->clear();
@@ -215,7 +215,7 @@ void TForm_secteur::valider_ajout()
     const t_ajout a = preparer_ajout(document_.secteur(), etat, champs_edition(), segments_saisis_);
     montrer_messages(a.messages);
     if (!a.refuse) {
-        document_.ajouter(a, etat.section_courante);
+        document_.ajouter(a, code_de(etat.section_courante));
         // The new element is shown, the view kept where the user works.
         garder_vue_ = true;
         afficher_ligne(static_cast<int>(a.point_insertion));
@@ -229,7 +229,7 @@ void TForm_secteur::valider_suppression()
 {
     const t_texte& texte = document_.secteur().texte_secteur;
     const QModelIndex choisie = ListBox3->currentIndex();
-    const int code = etat.section_courante;
+    const int code = code_de(etat.section_courante);
     if (choisie.isValid()) {
         const auto ligne = static_cast<std::size_t>(choisie.row());
         bool route_entiere = false;
@@ -255,7 +255,7 @@ void TForm_secteur::pointer_position(int position)
 {
     const t_coord c = projeter_inverse(programme_.vue, point_clic_);
     const auto textes =
-        position_pointee(etat.section_courante, etat.mode_modification, etat.mode_ajout, position, nom_pointe_, c);
+        position_pointee(code_de(etat.section_courante), etat.mode_modification, etat.mode_ajout, position, nom_pointe_, c);
     if (!textes)
         return;
     (position == 1 ? Edit_lat1 : Edit_lat2)->setText(vers_qt(textes->lat));

@@ -146,7 +146,8 @@ void TForm1::suivre_document()
     const t_document* d = &programme_.document;
     connect(d, &t_document::titres_changes, this,
             [this] { setWindowTitle(vers_qt(programme_.document.titres().radar)); });
-    for (const auto signal : {&t_document::secteur_relu, &t_document::selection_changee})
+    for (const auto signal :
+         {&t_document::secteur_relu, &t_document::selection_changee, &t_document::couleurs_changees})
         connect(d, signal, this, &TForm1::dessiner_radar);
     connect(d, &t_document::pas_applique, this, &TForm1::dessiner_radar);
     // A line rewritten in place may move, rename or colour what is drawn.
@@ -264,14 +265,16 @@ void TForm1::molette(QWheelEvent* event)
 void TForm1::survoler(t_pixel curseur)
 {
     const t_projecteur projecteur(programme_.vue);
-    const auto survole = [&](VOR& balise, long double rayon) {
-        const t_point_ecran e = projecteur.arrondi(balise.position);
-        balise.survol = std::abs(e.x - curseur.x) < rayon && std::abs(e.y - curseur.y) < rayon;
+    const auto survoles = [&](const std::vector<VOR>& balises, long double rayon, std::vector<std::size_t>& sous) {
+        sous.clear();
+        for (std::size_t i = 0; i < balises.size(); ++i) {
+            const t_point_ecran e = projecteur.arrondi(balises[i].position);
+            if (std::abs(e.x - curseur.x) < rayon && std::abs(e.y - curseur.y) < rayon)
+                sous.push_back(i);
+        }
     };
-    for (VOR& ndb : secteur_.liste_ndb)
-        survole(ndb, 10);
-    for (VOR& vor : secteur_.liste_vor)
-        survole(vor, 8);
+    survoles(secteur_.liste_ndb, 10, etat.ndb_survoles);
+    survoles(secteur_.liste_vor, 8, etat.vor_survoles);
 }
 
 void TForm1::mesurer(t_pixel curseur)
@@ -295,7 +298,7 @@ void TForm1::dessiner_radar()
                                     .vue = programme_.vue,
                                     .parametres = programme_.parametres,
                                     .etat = etat,
-                                    .tout_afficher = programme_.partage.tout_afficher,
+                                    .montre = montre(programme_.document.selection(), programme_.vue),
                                     .carte = &carte.carte,
                                     .decalage_carte = carte.decalage_carte,
                                     .diagnostic = &diagnostic,

@@ -137,7 +137,7 @@ class TForm1 final : public QMainWindow {
     void mesurer(t_pixel curseur);
 
     t_programme& programme_;
-    t_secteur& secteur_;
+    const t_secteur& secteur_;
     t_dialogues_radar dialogues_;
     t_interactions& interactions_;
     const QWidget* voisine_ = nullptr;

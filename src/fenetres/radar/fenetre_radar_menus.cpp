@@ -10,7 +10,6 @@
 #include "fenetres/radar/fenetre_rot.h"
 #include "radar/zoom.h"
 #include "reglages/texte_qt.h"
-#include "sctfile/couleurs_geo.h"
 #include "sctfile/lecteur.h"
 
 #include <QAction>
@@ -65,10 +64,8 @@ void TForm1::affichage()
     // Every change is already in force; "annuler" only skips the refresh.
     if (interactions_.executer(dialogue) != resultat_ok)
         return;
-    if (secteur_.secteur_charge) {
-        rafraichir_couleurs_geo(secteur_);
-        dessiner_radar();
-    }
+    if (secteur_.secteur_charge)
+        programme_.document.appliquer_details();
     afficher_tampon();
 }
 
