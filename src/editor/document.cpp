@@ -61,6 +61,16 @@ t_document::t_document(t_vue& vue, t_annulation annulation, t_index index, QObje
 {
 }
 
+t_document::t_occupation::t_occupation(bool& occupe) : occupe_(occupe), avant_(occupe)
+{
+    occupe_ = true;
+}
+
+t_document::t_occupation::~t_occupation()
+{
+    occupe_ = avant_;
+}
+
 t_taches_lecture t_document::taches_de_lecture()
 {
     if (!index_pendant_la_lecture_)
@@ -146,6 +156,7 @@ t_resultat_chargement t_document::charger(const std::string& chemin, t_progressi
 
 t_resultat_chargement t_document::charger(const std::string& chemin, t_texte lignes, t_progression& progression)
 {
+    const t_occupation occupation = occuper();
     nom_propose_.clear();
     t_resultat_chargement r = charger_lignes(secteur_, chemin, std::move(lignes), progression, taches_de_lecture());
     noter_fichier(chemin);
@@ -157,6 +168,7 @@ t_resultat_chargement t_document::charger(const std::string& chemin, t_texte lig
 
 t_resultat_chargement t_document::ouvrir_libre(const std::string& chemin, t_progression& progression)
 {
+    const t_occupation occupation = occuper();
     nom_propose_.clear();
     t_octets_fichier f = lire_octets_fichier(chemin, t_utf16::accepte);
     if (!f.erreur.empty()) {
@@ -180,6 +192,7 @@ t_resultat_chargement t_document::ouvrir_libre(const std::string& chemin, t_prog
 
 t_resultat_chargement t_document::importer(const std::string& chemin, t_texte lignes, t_progression& progression)
 {
+    const t_occupation occupation = occuper();
     source_libre_.reset();
     t_resultat_chargement r = charger_lignes(secteur_, chemin, std::move(lignes), progression, taches_de_lecture());
     if (!r.reussi)
@@ -214,6 +227,7 @@ void t_document::montrer_chargement(const t_resultat_chargement& r, t_titres tit
 
 t_resultat_fusion t_document::fusionner(const std::string& chemin, t_progression& progression)
 {
+    const t_occupation occupation = occuper();
     t_resultat_fusion r;
     // A merge rewrites every line: the step keeps the whole sector before it.
     executer({t_portee{0, t_portee::tout, true, std::nullopt}, "fusion", false, true, false}, [&] {
@@ -373,6 +387,7 @@ void t_document::placer_controleur(const t_texte_coord& position)
 std::optional<std::size_t> t_document::changer_nature(std::string_view ancienne, const t_choix_nature& choix,
                                                       t_progression& progression)
 {
+    const t_occupation occupation = occuper();
     std::optional<std::size_t> changees;
     // The lines of one nature may lie all over the text.
     executer({t_portee{0, t_portee::tout, true, std::nullopt}, "nature GEO"}, [&] {

@@ -81,6 +81,24 @@ class t_document final : public QObject {
     const std::string& nom_propose() const { return nom_propose_; }
     // The sector differs from the one last loaded or saved.
     bool modifie() const { return historique_.modifie(); }
+    // A load, an import, a merge or a nature change runs: its progress
+    // window turns the event loop, and the tables are not whole yet. Its
+    // end is told by the signals as any change.
+    bool occupe() const { return occupe_; }
+    // The document busy while the object lives: a window's command that
+    // shows its progress window before the document's work starts.
+    class t_occupation {
+      public:
+        explicit t_occupation(bool& occupe);
+        ~t_occupation();
+        t_occupation(const t_occupation&) = delete;
+        t_occupation& operator=(const t_occupation&) = delete;
+
+      private:
+        bool& occupe_;
+        bool avant_;
+    };
+    [[nodiscard]] t_occupation occuper() { return t_occupation(occupe_); }
 
     // "charger secteur": the file's text read into the sector. A file that
     // cannot be read changes nothing but the name proposed.
@@ -242,4 +260,5 @@ class t_document final : public QObject {
     // The free-form file the sector was opened from, as it was opened.
     std::optional<t_source_libre> source_libre_;
     bool modifie_ = false;
+    bool occupe_ = false;
 };

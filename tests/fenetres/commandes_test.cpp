@@ -157,7 +157,8 @@ void t_commandes_test::la_nature_des_geo_change_avec_sa_couleur()
         }
     QCOMPARE(e.Edit_id1->text(), QStringLiteral("ROUTE"));
 
-    // The picture shows the new colour at once.
+    // The picture shows the new colour at the next turn of the event loop.
+    QCoreApplication::processEvents();
     QCOMPARE(pixels_de(radar.tampon_radar, vert), 0);
     QVERIFY(pixels_de(radar.tampon_radar, route) > 0);
 

@@ -151,11 +151,13 @@ void t_differences_test::la_fenetre_fermee_le_radar_ne_montre_plus_les_differenc
 
     TForm_differences& f = comparer(env);
     QCOMPARE(env.programme.partage.differences.size(), std::size_t{2});
+    QCoreApplication::processEvents();
     const int pendant = pixels_rouges(radar);
     QVERIFY2(pendant > sans_comparaison, qPrintable(QStringLiteral("%1 %2").arg(pendant).arg(sans_comparaison)));
 
     QVERIFY(f.close());
     QVERIFY(env.programme.partage.differences.empty());
+    QCoreApplication::processEvents();
     QCOMPARE(pixels_rouges(radar), sans_comparaison);
 }
 

@@ -91,6 +91,7 @@ void t_radar_test::le_bouton_droit_deplace_la_carte_sous_le_curseur()
     QCOMPARE(zone->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(vue.centre_vue.lat > 45.0f && vue.centre_vue.lon < 5.0f);
     // The grabbed point stays under the cursor in the new picture.
+    QCoreApplication::processEvents();
     const t_pixel sous_le_curseur = projeter(vue, saisi);
     QVERIFY(std::abs(sous_le_curseur.x - 160) <= 1 && std::abs(sous_le_curseur.y - 130) <= 1);
 
@@ -159,6 +160,7 @@ void t_radar_test::chaque_touche_redessine()
     TForm1& radar = *env.fenetres.form1;
     radar.tampon_radar.fill(Qt::magenta);
     QTest::keyClick(radar.zone_radar(), Qt::Key_A);
+    QCoreApplication::processEvents();
     QVERIFY(radar.tampon_radar.pixelColor(0, 0) != QColor(Qt::magenta));
 }
 

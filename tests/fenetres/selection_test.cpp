@@ -36,9 +36,11 @@ QPoint pixel_sur_le_radar(t_environnement& env, t_coord centre, t_coord position
     return {p.x, p.y};
 }
 
+// The click, then the frame it asks for.
 void cliquer_radar(t_environnement& env, QPoint p)
 {
     QTest::mouseClick(env.fenetres.form1->zone_radar(), Qt::LeftButton, {}, p);
+    QCoreApplication::processEvents();
 }
 
 } // namespace

@@ -148,10 +148,10 @@ void TForm1::suivre_document()
             [this] { setWindowTitle(vers_qt(programme_.document.titres().radar)); });
     for (const auto signal :
          {&t_document::secteur_relu, &t_document::selection_changee, &t_document::couleurs_changees})
-        connect(d, signal, this, &TForm1::dessiner_radar);
-    connect(d, &t_document::pas_applique, this, &TForm1::dessiner_radar);
+        connect(d, signal, this, &TForm1::demander_image);
+    connect(d, &t_document::pas_applique, this, &TForm1::demander_image);
     // A line rewritten in place may move, rename or colour what is drawn.
-    connect(d, &t_document::lignes_changees, this, &TForm1::dessiner_radar);
+    connect(d, &t_document::lignes_changees, this, &TForm1::demander_image);
 }
 
 void TForm1::ranger_a_droite_de(const QWidget& fenetre)
@@ -167,7 +167,7 @@ void TForm1::saisir_lignes(bool saisie)
         etat.segments_saisis.clear();
         emit segments_saisis(etat.segments_saisis);
     }
-    dessiner_radar();
+    demander_image();
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -191,14 +191,32 @@ void TForm1::zone_redimensionnee()
 
 void TForm1::afficher_tampon()
 {
-    zone_->repaint();
+    zone_->update();
+}
+
+void TForm1::demander_image()
+{
+    if (image_demandee_)
+        return;
+    image_demandee_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // A read turns the event loop under its progress window; its
+            // end asks for the frame again.
+            if (programme_.document.occupe())
+                image_demandee_ = false;
+            else if (image_demandee_)
+                dessiner_radar();
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
     touche_carte(event->key());
-    dessiner_radar();
+    demander_image();
 }
 
 void TForm1::bouton_enfonce(QMouseEvent* event)
@@ -215,7 +233,7 @@ void TForm1::bouton_enfonce(QMouseEvent* event)
     emit clic_gauche(p);
     cliquer(p);
     etat.mesure_active = event->modifiers().testFlag(Qt::ShiftModifier);
-    dessiner_radar();
+    demander_image();
 }
 
 void TForm1::souris_deplacee(QMouseEvent* event)
@@ -225,7 +243,7 @@ void TForm1::souris_deplacee(QMouseEvent* event)
     if (event->buttons().testFlag(Qt::RightButton)) {
         zone_->setCursor(Qt::PointingHandCursor);
         vue.centre_vue = centre_panoramique(vue, point_ancre, p, tampon_radar.width(), tampon_radar.height());
-        dessiner_radar();
+        demander_image();
         afficher_tampon();
         return;
     }
@@ -255,7 +273,7 @@ void TForm1::molette(QWheelEvent* event)
     else
         zoomer_arriere(vue, distance_visu, zone_->height());
     if (secteur_.secteur_charge)
-        dessiner_radar();
+        demander_image();
     afficher_tampon();
     panneau0->setText(QString::asprintf("%5.6f", static_cast<double>(vue.echelle)));
     // Not marked as handled: the wheel also reaches the windows behind.
@@ -284,11 +302,12 @@ void TForm1::mesurer(t_pixel curseur)
     const t_coord depart = projeter_inverse(vue, etat.point_clic);
     etat.texte_distance = texte_distance(distance_orthodromique(depart, projeter_inverse(vue, curseur)));
     etat.texte_cap = texte_cap(cap_ecran(vue, depart, curseur));
-    dessiner_radar();
+    demander_image();
 }
 
 void TForm1::dessiner_radar()
 {
+    image_demandee_ = false;
     t_diagnostic_params diagnostic(programme_.fichier_params);
     const t_parametres& p = programme_.parametres;
     std::optional<mesure_texte_qt> mesure;
@@ -312,4 +331,5 @@ void TForm1::dessiner_radar()
     peindre_differences(canevas, programme_.vue, programme_.partage.differences);
     canevas.terminer();
     afficher_tampon();
+    emit image_dessinee();
 }
