@@ -61,14 +61,16 @@ t_document::t_document(t_vue& vue, t_annulation annulation, t_index index, QObje
 {
 }
 
-t_document::t_occupation::t_occupation(bool& occupe) : occupe_(occupe), avant_(occupe)
+t_document::t_occupation::t_occupation(t_document& document) : document_(document), avant_(document.occupe_)
 {
-    occupe_ = true;
+    document_.occupe_ = true;
 }
 
 t_document::t_occupation::~t_occupation()
 {
-    occupe_ = avant_;
+    document_.occupe_ = avant_;
+    if (!avant_)
+        emit document_.occupation_terminee();
 }
 
 t_taches_lecture t_document::taches_de_lecture()

@@ -89,16 +89,16 @@ class t_document final : public QObject {
     // shows its progress window before the document's work starts.
     class t_occupation {
       public:
-        explicit t_occupation(bool& occupe);
+        explicit t_occupation(t_document& document);
         ~t_occupation();
         t_occupation(const t_occupation&) = delete;
         t_occupation& operator=(const t_occupation&) = delete;
 
       private:
-        bool& occupe_;
+        t_document& document_;
         bool avant_;
     };
-    [[nodiscard]] t_occupation occuper() { return t_occupation(occupe_); }
+    [[nodiscard]] t_occupation occuper() { return t_occupation(*this); }
 
     // "charger secteur": the file's text read into the sector. A file that
     // cannot be read changes nothing but the name proposed.
@@ -202,6 +202,8 @@ class t_document final : public QObject {
     // A step was undone or redone; the first line it changed, if any.
     void pas_applique(std::optional<std::size_t> premiere_ligne);
     void selection_changee();
+    // The document is no longer busy.
+    void occupation_terminee();
     // The colours of [GEO] lines changed, the text did not.
     void couleurs_changees();
 

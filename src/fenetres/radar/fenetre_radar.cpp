@@ -150,6 +150,10 @@ void TForm1::suivre_document()
          {&t_document::secteur_relu, &t_document::selection_changee, &t_document::couleurs_changees})
         connect(d, signal, this, &TForm1::demander_image);
     connect(d, &t_document::pas_applique, this, &TForm1::demander_image);
+    connect(d, &t_document::occupation_terminee, this, [this] {
+        if (image_demandee_)
+            dessiner_au_prochain_tour();
+    });
     // A line rewritten in place may move, rename or colour what is drawn.
     connect(d, &t_document::lignes_changees, this, &TForm1::demander_image);
 }
@@ -199,14 +203,17 @@ void TForm1::demander_image()
     if (image_demandee_)
         return;
     image_demandee_ = true;
+    dessiner_au_prochain_tour();
+}
+
+void TForm1::dessiner_au_prochain_tour()
+{
+    // A read turns the event loop under its progress window: the frame
+    // waits for its end.
     QMetaObject::invokeMethod(
         this,
         [this] {
-            // A read turns the event loop under its progress window; its
-            // end asks for the frame again.
-            if (programme_.document.occupe())
-                image_demandee_ = false;
-            else if (image_demandee_)
+            if (image_demandee_ && !programme_.document.occupe())
                 dessiner_radar();
         },
         Qt::QueuedConnection);

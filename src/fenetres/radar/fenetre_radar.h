@@ -139,6 +139,8 @@ class TForm1 final : public QMainWindow {
     // The label, or else the region, shown under a click: its 0-based line.
     std::optional<std::size_t> ligne_de_carte_sol(const t_clic_radar& c);
     void survoler(t_pixel curseur);
+    // The frame asked for drawn at the next turn of the event loop.
+    void dessiner_au_prochain_tour();
     void mesurer(t_pixel curseur);
 
     t_programme& programme_;
