@@ -10,9 +10,9 @@
 #include "generer_carte_sol.h"
 #include "generer_secteur.h"
 
+#include "dessin_qt/canevas_qt.h"
 #include "model/progression.h"
 #include "radar/cadrage.h"
-#include "dessin_qt/canevas_qt.h"
 #include "radar/dessin_radar.h"
 #include "sctfile/regions.h"
 

@@ -3,8 +3,8 @@
 // VALIDER in add mode: ready-made lines inserted next to the chosen element;
 // the reader then runs over the whole text.
 
-#include "editor/selection_courante.h"
 #include "editor/lignes_edition.h"
+#include "editor/selection_courante.h"
 #include "model/secteur.h"
 
 #include <cstddef>

@@ -10,8 +10,8 @@
 #include "model/marque_utf8.h"
 #include "model/version.h"
 #include "reglages/texte_qt.h"
-#include "sctfile/import_secteur.h"
 #include "sctfile/couleurs_geo.h"
+#include "sctfile/import_secteur.h"
 #include "sctfile/lecteur.h"
 #include "sig/ecriture_carte.h"
 #include "sig/entites_secteur.h"
@@ -305,10 +305,11 @@ std::optional<std::string> t_document::exporter(const std::string& chemin) const
 void t_document::ajouter_carte(const t_texte& carte)
 {
     const t_ajout_carte ajout = preparer_ajout_carte(secteur_.texte_secteur, carte);
-    executer({t_portee{ajout.premiere(), t_portee::tout, true, std::nullopt, true}, "ajout carte SIG", true, true}, [&] {
-        appliquer_ajout_carte(secteur_.texte_secteur, ajout);
-        return !ajout.insertions.empty();
-    });
+    executer({t_portee{ajout.premiere(), t_portee::tout, true, std::nullopt, true}, "ajout carte SIG", true, true},
+             [&] {
+                 appliquer_ajout_carte(secteur_.texte_secteur, ajout);
+                 return !ajout.insertions.empty();
+             });
 }
 
 std::optional<std::string> t_document::exporter_carte(const std::string& chemin, std::string_view pilote,
@@ -321,11 +322,13 @@ std::optional<std::string> t_document::exporter_carte(const std::string& chemin,
 
 void t_document::modifier(const t_selection& etat, const t_modification& m)
 {
-    executer({portee_modification(etat, m), nom_pas("modification", code_de(etat.section_courante)), m.relire, m.relire}, [&] {
-        appliquer_modification(secteur_, etat, m);
-        emit lignes_changees(m.index_ligne, 1);
-        return true;
-    });
+    executer(
+        {portee_modification(etat, m), nom_pas("modification", code_de(etat.section_courante)), m.relire, m.relire},
+        [&] {
+            appliquer_modification(secteur_, etat, m);
+            emit lignes_changees(m.index_ligne, 1);
+            return true;
+        });
 }
 
 void t_document::modifier_et_renommer(const t_selection& etat, const t_modification& m, const t_renommage& r)
@@ -426,7 +429,7 @@ void t_document::oublier_lignes_montrees()
     // The tables were read anew: the places the selection kept of its lines
     // may name others now. The window chooses them again.
     selection_.segment_choisi = false;
-    selection_.lignes_geo_affichees.clear();
+    selection_.lignes_geo_affichees.vider();
 }
 
 bool t_document::annuler()

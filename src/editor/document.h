@@ -4,11 +4,11 @@
 // that runs every command that changes them.
 
 #include "editor/ajout.h"
-#include "editor/selection_courante.h"
 #include "editor/historique.h"
 #include "editor/modification.h"
 #include "editor/nature_geo.h"
 #include "editor/renommage.h"
+#include "editor/selection_courante.h"
 #include "editor/suppression.h"
 #include "model/coord.h"
 #include "model/fichier.h"

@@ -60,7 +60,7 @@ void quitter_section(t_selection& sel)
     // The highlight and the lines shown go with the section.
     sel.element_choisi = false;
     sel.segment_choisi = false;
-    sel.lignes_geo_affichees.clear();
+    sel.lignes_geo_affichees.vider();
 }
 
 void entrer_section(const t_secteur& s, t_parametres& parametres, t_selection& sel, int code)

@@ -3,8 +3,8 @@
 // VALIDER in modify mode: the selected element's one line of the text is
 // rewritten from the edit area, and its record patched in place.
 
-#include "editor/selection_courante.h"
 #include "editor/lignes_edition.h"
+#include "editor/selection_courante.h"
 #include "model/secteur.h"
 
 #include <cstddef>

@@ -4,9 +4,9 @@
 // runs, and the names the "édition" menu gives the steps.
 
 #include "editor/ajout.h"
-#include "editor/selection_courante.h"
 #include "editor/historique.h"
 #include "editor/modification.h"
+#include "editor/selection_courante.h"
 #include "editor/suppression.h"
 
 #include <string>

@@ -4,8 +4,8 @@
 // lines that name it, found as the reader resolves their point fields, and
 // those lines naming the new name instead.
 
-#include "editor/selection_courante.h"
 #include "editor/modification.h"
+#include "editor/selection_courante.h"
 #include "model/secteur.h"
 
 #include <cstddef>

@@ -198,7 +198,7 @@ std::vector<std::string> textes_segments(const ROUTE& route)
 
 t_nature_montree montrer_nature(const t_secteur& s, t_selection& sel, const std::string& nature)
 {
-    sel.lignes_geo_affichees.clear();
+    sel.lignes_geo_affichees.vider();
     sel.nature_courante = nature;
     sel.segment_choisi = false;
     t_nature_montree montree;
@@ -207,7 +207,7 @@ t_nature_montree montrer_nature(const t_secteur& s, t_selection& sel, const std:
         if (g.nom_couleur != nature)
             continue;
         montree.segments.push_back(texte_segment(g.point1, g.point2));
-        sel.lignes_geo_affichees.push_back(static_cast<std::int32_t>(k));
+        sel.lignes_geo_affichees.ajouter(static_cast<std::int32_t>(k), s.liste_geo.size());
         montree.couleur = g.couleur;
         montree.index_detail = g.index_detail;
     }
@@ -216,9 +216,10 @@ t_nature_montree montrer_nature(const t_secteur& s, t_selection& sel, const std:
 
 std::optional<std::int32_t> ligne_geo_affichee(const t_secteur& s, const t_selection& sel, int rang)
 {
-    if (rang < 0 || static_cast<std::size_t>(rang) >= sel.lignes_geo_affichees.size())
+    const std::vector<std::int32_t>& lignes = sel.lignes_geo_affichees.lignes();
+    if (rang < 0 || static_cast<std::size_t>(rang) >= lignes.size())
         return std::nullopt;
-    const std::int32_t k = sel.lignes_geo_affichees[static_cast<std::size_t>(rang)];
+    const std::int32_t k = lignes[static_cast<std::size_t>(rang)];
     if (!element(s.liste_geo, k))
         return std::nullopt;
     return k;

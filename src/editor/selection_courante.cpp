@@ -32,7 +32,8 @@ bool est_section_route(t_section section)
 t_montre montre(const t_selection& sel, const t_vue& vue)
 {
     t_montre m{.section = sel.section_courante,
-               .lignes_geo = sel.lignes_geo_affichees,
+               .lignes_geo = sel.lignes_geo_affichees.lignes(),
+               .marques_geo = sel.lignes_geo_affichees.marques(),
                .sid_montrees = vue.sid_montrees,
                .star_montrees = vue.star_montrees,
                .fixes_cachees = vue.fixes_cachees,

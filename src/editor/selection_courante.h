@@ -53,9 +53,8 @@ struct t_selection {
     // chosen since the route or the nature was.
     bool segment_choisi = false;
     std::vector<std::string> liste_affichage;
-    // The lines of the [GEO] nature shown, their places in `liste_geo`,
-    // ascending.
-    std::vector<std::int32_t> lignes_geo_affichees;
+    // The lines of the [GEO] nature shown.
+    t_lignes_geo lignes_geo_affichees;
     bool mode_modification = false;
     bool mode_ajout = false;
     bool mode_suppression = false;

@@ -58,9 +58,9 @@ std::string_view texte_section(t_section s);
 
 // The thirteen element sections in the order they are read and written.
 inline constexpr t_section sections_dans_l_ordre[] = {
-    t_section::vor,        t_section::ndb,         t_section::fixes, t_section::airport,   t_section::runway,
-    t_section::sid,        t_section::star,        t_section::low_airway, t_section::high_airway,
-    t_section::artcc,      t_section::artcc_low,   t_section::artcc_high, t_section::geo,
+    t_section::vor,       t_section::ndb,        t_section::fixes,      t_section::airport,     t_section::runway,
+    t_section::sid,       t_section::star,       t_section::low_airway, t_section::high_airway, t_section::artcc,
+    t_section::artcc_low, t_section::artcc_high, t_section::geo,
 };
 
 struct t_lignesecteur {

@@ -13,7 +13,6 @@
 #include "radar/vue.h"
 #include "reglages/parametres.h"
 
-
 // Everything one frame of the radar picture is drawn from.
 struct t_contexte_radar {
     const t_secteur& secteur;

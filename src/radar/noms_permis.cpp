@@ -94,11 +94,12 @@ t_noms_permis choisir_noms(const t_cadre& cadre, t_mesure_texte& mesure)
                 essayer(table.elements[i], permis, i);
     };
     const auto affiche = [&](t_section section) { return cadre.affiche(entree_couleur(section)); };
-    const auto tables =
-        std::tuple{t_table_nommee<Airport>{s.liste_airport, &t_noms_permis::aeroports, t_section::airport, affiche(t_section::airport)},
-                   t_table_nommee<VOR>{s.liste_vor, &t_noms_permis::vor, t_section::vor, affiche(t_section::vor)},
-                   t_table_nommee<VOR>{s.liste_ndb, &t_noms_permis::ndb, t_section::ndb, affiche(t_section::ndb)},
-                   t_table_nommee<FIXE>{s.liste_fixes, &t_noms_permis::fixes, t_section::fixes, affiche(t_section::fixes)}};
+    const auto tables = std::tuple{
+        t_table_nommee<Airport>{s.liste_airport, &t_noms_permis::aeroports, t_section::airport,
+                                affiche(t_section::airport)},
+        t_table_nommee<VOR>{s.liste_vor, &t_noms_permis::vor, t_section::vor, affiche(t_section::vor)},
+        t_table_nommee<VOR>{s.liste_ndb, &t_noms_permis::ndb, t_section::ndb, affiche(t_section::ndb)},
+        t_table_nommee<FIXE>{s.liste_fixes, &t_noms_permis::fixes, t_section::fixes, affiche(t_section::fixes)}};
     // The selected element's name first, then airports, VORs, NDBs, fixes.
     for (const bool selectionnes_seuls : {true, false})
         std::apply([&](const auto&... t) { (parcourir(t, selectionnes_seuls), ...); }, tables);

@@ -169,14 +169,13 @@ void projeter_route(const t_cadre& cadre, t_section section, const std::vector<R
                     int entree, t_lignes& lignes)
 {
     const t_montre& montre = cadre.contexte.montre;
-    const std::int64_t surligne = montre.section == section && montre.element == static_cast<std::int64_t>(r)
-                                      ? montre.segment
-                                      : -1;
+    const std::int64_t surligne =
+        montre.section == section && montre.element == static_cast<std::int64_t>(r) ? montre.segment : -1;
     const std::vector<t_segment>& points = routes[r].points;
     for (std::size_t k = 0; k < points.size(); ++k)
         if (!cadre.bords.hors_de_la_vue(points[k].point1, points[k].point2))
-            lignes.ajouter(cadre.couleur_element(static_cast<std::int64_t>(k) == surligne, entree),
-                           points[k].point1, points[k].point2);
+            lignes.ajouter(cadre.couleur_element(static_cast<std::int64_t>(k) == surligne, entree), points[k].point1,
+                           points[k].point2);
 }
 
 // The routes shown without "Afficher tout": those the display settings tick
@@ -213,8 +212,8 @@ void peindre_geo(const t_cadre& cadre)
     bool culler = true;
     if (!contexte.montre.tout_afficher) {
         const std::span<const std::int32_t> montrees = contexte.montre.lignes_geo;
-        en_vue = std::span<const std::uint32_t>(reinterpret_cast<const std::uint32_t*>(montrees.data()),
-                                                montrees.size());
+        en_vue =
+            std::span<const std::uint32_t>(reinterpret_cast<const std::uint32_t*>(montrees.data()), montrees.size());
     } else if (t_index_geo* index = contexte.index_geo) {
         en_vue = index->lignes_en_vue(contexte.secteur, cadre.bords);
         culler = !en_vue;
@@ -226,7 +225,8 @@ void peindre_geo(const t_cadre& cadre)
             return projeter_geo(
                 cadre, [=](std::size_t k) -> std::size_t { return indices[k]; }, culler, debut, fin, traits);
         }
-        return projeter_geo(cadre, [](std::size_t k) { return k; }, true, debut, fin, traits);
+        return projeter_geo(
+            cadre, [](std::size_t k) { return k; }, true, debut, fin, traits);
     };
     // The lists of this thread, the one whose frames keep them.
     std::vector<t_trait_colore>& liste_premiers = lignes_libres(0);

@@ -96,7 +96,7 @@ std::optional<t_touche> ligne_geo_touchee(const t_secteur& s, const t_clic_radar
         en_vue = index->lignes_en_vue(s, c.bords);
     if (en_vue && en_vue->size() < montrees.size()) {
         for (const std::uint32_t k : *en_vue)
-            if (std::ranges::binary_search(montrees, static_cast<std::int32_t>(k)))
+            if (montre.ligne_geo_montree(k))
                 tester(static_cast<std::int32_t>(k));
     } else {
         std::ranges::for_each(montrees, tester);

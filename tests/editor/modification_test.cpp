@@ -323,8 +323,7 @@ struct t_cas_refus {
 };
 
 const t_cas_refus cas_refus[] = {
-    {"rien_choisi_depuis_que_la_section_est_listee", 1,
-     [](t_secteur&, t_selection& e) { e.element_choisi = false; }},
+    {"rien_choisi_depuis_que_la_section_est_listee", 1, [](t_secteur&, t_selection& e) { e.element_choisi = false; }},
     {"element_hors_de_la_table", 2, [](t_secteur&, t_selection& e) { e.element_courant = 5; }},
     {"index_negatif", code_runway, [](t_secteur&, t_selection& e) { e.element_courant = -1; }},
     {"define_non_choisi", code_define, [](t_secteur&, t_selection& e) { e.element_choisi = false; }},

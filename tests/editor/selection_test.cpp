@@ -200,12 +200,14 @@ TEST(Montre, WhatTheRadarDrawsOfTheSelection)
         sel.segment_courant = 4;
         sel.element_choisi = c.element_choisi;
         sel.segment_choisi = c.segment_choisi;
-        sel.lignes_geo_affichees = {4, 9};
+        sel.lignes_geo_affichees = t_lignes_geo({4, 9}, 10);
         const t_montre m = montre(sel, t_vue{});
         EXPECT_EQ(m.section, c.section);
         EXPECT_EQ(m.element, c.element);
         EXPECT_EQ(m.segment, c.segment);
-        EXPECT_TRUE(std::ranges::equal(m.lignes_geo, sel.lignes_geo_affichees));
+        EXPECT_TRUE(std::ranges::equal(m.lignes_geo, sel.lignes_geo_affichees.lignes()));
+        for (const std::size_t k : {0u, 4u, 5u, 9u, 10u})
+            EXPECT_EQ(m.ligne_geo_montree(k), k == 4 || k == 9) << k;
         EXPECT_FALSE(m.tout_afficher);
     }
 
@@ -256,7 +258,7 @@ TEST(MontrerNature, ShowsTheLinesOfExactlyThatNature)
     t_selection etat;
     t_nature_montree m = montrer_nature(s, etat, "COTE");
     EXPECT_EQ(etat.nature_courante, "COTE");
-    EXPECT_EQ(etat.lignes_geo_affichees, (std::vector<std::int32_t>{0, 3}));
+    EXPECT_EQ(etat.lignes_geo_affichees.lignes(), (std::vector<std::int32_t>{0, 3}));
     EXPECT_EQ(m.segments.size(), 2u);
     // The colour and origin of the last line shown.
     EXPECT_EQ(m.couleur, 5);
@@ -266,7 +268,9 @@ TEST(MontrerNature, ShowsTheLinesOfExactlyThatNature)
     etat.segment_courant = 3;
     etat.segment_choisi = true;
     m = montrer_nature(s, etat, "RIV");
-    EXPECT_EQ(etat.lignes_geo_affichees, (std::vector<std::int32_t>{2}));
+    EXPECT_EQ(etat.lignes_geo_affichees.lignes(), (std::vector<std::int32_t>{2}));
+    // The marks of the nature shown before are gone with it.
+    EXPECT_EQ(std::ranges::count(etat.lignes_geo_affichees.marques(), 1), 1);
     EXPECT_FALSE(etat.segment_choisi);
     EXPECT_EQ(m.index_detail, 4);
 
@@ -274,7 +278,7 @@ TEST(MontrerNature, ShowsTheLinesOfExactlyThatNature)
     m = montrer_nature(s, etat, "ABSENTE");
     EXPECT_TRUE(m.segments.empty());
     EXPECT_EQ(m.couleur, std::nullopt);
-    EXPECT_TRUE(etat.lignes_geo_affichees.empty());
+    EXPECT_TRUE(etat.lignes_geo_affichees.lignes().empty());
 }
 
 TEST(LigneGeoAffichee, OnlyEntriesNamingALineOfTheTable)
@@ -282,7 +286,7 @@ TEST(LigneGeoAffichee, OnlyEntriesNamingALineOfTheTable)
     t_secteur s;
     s.liste_geo.resize(3);
     t_selection etat;
-    etat.lignes_geo_affichees = {2, 7, -1};
+    etat.lignes_geo_affichees = t_lignes_geo({2, 7, -1}, 3);
     EXPECT_EQ(ligne_geo_affichee(s, etat, 0), 2);
     for (const int rang : {1, 2, 3, -1})
         EXPECT_EQ(ligne_geo_affichee(s, etat, rang), std::nullopt) << rang;

@@ -1,18 +1,18 @@
 #include "environnement.h"
-#include "limite_ecriture.h"
 #include "fenetres/communes/fenetre_message.h"
 #include "fenetres/editeur/fenetre_secteur.h"
 #include "fenetres/radar/fenetre_radar.h"
+#include "limite_ecriture.h"
 #include "model/cp1252.h"
 #include "reglages/texte_qt.h"
 
 #include <QAction>
-#include <QSaveFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QToolButton>
 #include <QtTest>
 
@@ -295,7 +295,8 @@ void t_editeur_test::un_enregistrement_rate_ne_change_rien_data()
     QTest::addColumn<QString>("raison");
     QTest::newRow("dossier absent") << "pas/de/dossier.SCT" << false << "dossier introuvable";
     // The sector fits the write buffer: the failure would show only when it is flushed.
-    QTest::newRow("disque plein") << "copie.SCT" << true << QString::fromUtf8("fichier trop grand pour la limite du système");
+    QTest::newRow("disque plein") << "copie.SCT" << true
+                                  << QString::fromUtf8("fichier trop grand pour la limite du système");
 }
 
 void t_editeur_test::un_enregistrement_rate_ne_change_rien()

@@ -218,7 +218,7 @@ void t_selection_test::la_nature_geo_puis_une_de_ses_lignes()
     cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("COTE")));
     QCOMPARE(e.etat.nature_courante, std::string("COTE"));
     QCOMPARE(e.ListBox2->count(), 2);
-    QCOMPARE(e.etat.lignes_geo_affichees, (std::vector<std::int32_t>{0, 1}));
+    QCOMPARE(e.etat.lignes_geo_affichees.lignes(), (std::vector<std::int32_t>{0, 1}));
     QVERIFY(std::ranges::equal(env.montre().lignes_geo, std::vector<std::int32_t>{0, 1}));
     QCOMPARE(e.Edit_id2->text(), QStringLiteral("DEFINE"));
     QCOMPARE(e.Edit_id3->text(), QStringLiteral("clLime"));

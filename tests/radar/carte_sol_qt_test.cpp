@@ -71,16 +71,16 @@ class CarteSolQt : public testing::Test {
 
     void dessiner(canevas& c)
     {
-        dessiner_radar(c,
-                       {.secteur = secteur,
-                        .vue = vue,
-                        .parametres = parametres,
-                        .etat = etat,
-                        .montre = {.lignes_geo = ligne_montree,
-                                   .sid_montrees = {},
-                                   .star_montrees = {},
-                                   .fixes_cachees = {}},
-                        .decalage_carte = {}});
+        dessiner_radar(c, {.secteur = secteur,
+                           .vue = vue,
+                           .parametres = parametres,
+                           .etat = etat,
+                           .montre = {.lignes_geo = ligne_montree,
+                                      .marques_geo = {},
+                                      .sid_montrees = {},
+                                      .star_montrees = {},
+                                      .fixes_cachees = {}},
+                           .decalage_carte = {}});
     }
 
     t_secteur secteur;

@@ -270,14 +270,15 @@ TEST_F(DessinRadar, NamesWithoutOverlapLeaveOutThoseThatMeetAWrittenOne)
     };
     for (const t_cas& c : cas) {
         parametres.noms_sans_chevauchement = c.sans_chevauchement;
-        secteur.liste_fixes[1].selectionne = c.fixb_choisi;
+        montre.section = c.fixb_choisi ? t_section::fixes : t_section::aucune;
+        montre.element = 1;
         const auto dessins = dessiner();
         EXPECT_EQ(textes_ecrits(dessins), c.textes) << c.quoi;
         // The symbols stay.
         EXPECT_EQ(de_genre(dessins, t_genre::trait).size(), symboles) << c.quoi;
     }
     // A fix hidden by its own switch keeps no room for its name.
-    secteur.liste_fixes[1].selectionne = false;
+    montre.section = t_section::aucune;
     secteur.liste_airport.clear();
     secteur.liste_fixes[0].visible = false;
     EXPECT_EQ(textes_ecrits(dessiner()), (std::vector<std::string>{"FIXB", "LOIN"}));

@@ -160,6 +160,7 @@ TEST(IndexRoutes, LeRenduEstLeMemeAvecEtSansIndex)
                     .element = 200,
                     .segment = 3,
                     .lignes_geo = {},
+                    .marques_geo = {},
                     .sid_montrees = montrees,
                     .star_montrees = montrees,
                     .fixes_cachees = {}};

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // A 600 x 600 picture, 60 pixels a degree both ways, with its top-left
@@ -80,16 +82,20 @@ struct t_montrees {
     t_section section = t_section::aucune;
     std::int32_t route = -1;
 
+    // The spans of each call stand until the next one.
     t_montre montre() const
     {
+        lignes_geo_ = t_lignes_geo(geo, geo.empty() ? 0 : static_cast<std::size_t>(std::ranges::max(geo)) + 1);
         return {.section = section,
                 .element = route,
                 .segment = -1,
-                .lignes_geo = geo,
+                .lignes_geo = lignes_geo_.lignes(),
+                .marques_geo = lignes_geo_.marques(),
                 .sid_montrees = sid,
                 .star_montrees = star,
                 .fixes_cachees = {}};
     }
+    mutable t_lignes_geo lignes_geo_{};
 };
 
 struct t_cas_segment {
@@ -203,11 +209,9 @@ TEST(ElementTouche, OnlyTheRoutesAndGeoLinesShown)
     montrees.section = t_section::low_airway;
     montrees.route = 0;
     montrees.sid = {1};
-    EXPECT_EQ(element_touche(s, v.clic(200, 200), montrees.montre(), nullptr),
-              (t_touche{t_section::low_airway, 0, 0}));
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), montrees.montre(), nullptr), (t_touche{t_section::low_airway, 0, 0}));
     montrees.sid = {0};
-    EXPECT_EQ(element_touche(s, v.clic(200, 200), montrees.montre(), nullptr),
-              (t_touche{t_section::low_airway, 0, 0}));
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), montrees.montre(), nullptr), (t_touche{t_section::low_airway, 0, 0}));
     montrees.route = -1;
     EXPECT_EQ(element_touche(s, v.clic(200, 200), montrees.montre(), nullptr), (t_touche{t_section::sid, 0, 0}));
 }

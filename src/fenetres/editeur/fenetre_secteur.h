@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editor/selection_courante.h"
 #include "editor/lignes_edition.h"
 #include "editor/modification.h"
 #include "editor/selection.h"
+#include "editor/selection_courante.h"
 #include "model/secteur.h"
 #include "radar/pointage.h"
 #include "radar/projection.h"

@@ -254,8 +254,8 @@ void TForm_secteur::valider_suppression()
 void TForm_secteur::pointer_position(int position)
 {
     const t_coord c = projeter_inverse(programme_.vue, point_clic_);
-    const auto textes =
-        position_pointee(code_de(etat.section_courante), etat.mode_modification, etat.mode_ajout, position, nom_pointe_, c);
+    const auto textes = position_pointee(code_de(etat.section_courante), etat.mode_modification, etat.mode_ajout,
+                                         position, nom_pointe_, c);
     if (!textes)
         return;
     (position == 1 ? Edit_lat1 : Edit_lat2)->setText(vers_qt(textes->lat));

@@ -228,9 +228,9 @@ void TForm_secteur::choisir_ligne_geo(std::int32_t ligne)
     Label_ligne2->setText(vers_qt(etiquette_ligne(g.ligne)));
     montrer_ligne_texte(g.ligne);
     montrer_positions(g.ligne, g.point1, g.point2);
-    const auto rang = std::ranges::find(etat.lignes_geo_affichees, ligne);
-    suivi_segments_->choisir(
-        rang == etat.lignes_geo_affichees.end() ? -1 : static_cast<int>(rang - etat.lignes_geo_affichees.begin()));
+    const std::vector<std::int32_t>& montrees = etat.lignes_geo_affichees.lignes();
+    const auto rang = std::ranges::lower_bound(montrees, ligne);
+    suivi_segments_->choisir(rang == montrees.end() || *rang != ligne ? -1 : static_cast<int>(rang - montrees.begin()));
 }
 
 void TForm_secteur::choisir_segment()
