@@ -89,7 +89,7 @@ void BM_annuler_modification(benchmark::State& etat, bool par_document)
 {
     t_document_mesure m;
     t_document& d = m.document;
-    const t_etat_editeur choix = choisir(1, d.secteur().liste_vor.size() / 2);
+    const t_selection choix = choisir(1, d.secteur().liste_vor.size() / 2);
     const t_modification modification = preparer_modification(
         d.secteur(), choix, {.id1 = "ABC", .id2 = "113.500", .lat1 = "N045.30.00.000", .long1 = "E005.30.00.000"});
     if (modification.refuse) {
@@ -123,7 +123,7 @@ void BM_annuler_ajout(benchmark::State& etat)
 {
     t_document_mesure m;
     t_document& d = m.document;
-    const t_etat_editeur choix = choisir(1, d.secteur().liste_vor.size() / 2);
+    const t_selection choix = choisir(1, d.secteur().liste_vor.size() / 2);
     d.ajouter(preparer_ajout(d.secteur(), choix,
                              {.id1 = "NEW", .id2 = "112.000", .lat1 = "N046.10.00.000", .long1 = "E006.10.00.000"}, {}),
               1);
@@ -166,7 +166,7 @@ void BM_cent_ajouts(benchmark::State& etat)
         t_document_mesure m;
         t_document& d = m.document;
         for (int n = 0; n < 100; ++n) {
-            const t_etat_editeur choix = choisir(1, d.secteur().liste_vor.size() / 2);
+            const t_selection choix = choisir(1, d.secteur().liste_vor.size() / 2);
             d.ajouter(preparer_ajout(d.secteur(), choix,
                                      {.id1 = "N" + std::to_string(n % 10),
                                       .id2 = "112.000",

@@ -24,7 +24,7 @@ void BM_annuler_ajout_fenetre(benchmark::State& etat)
     t_document& d = p.programme.document;
     const t_secteur& s = d.secteur();
     TForm_secteur& e = *p.fenetres.form_secteur;
-    const t_etat_editeur choix = choisir(1, s.liste_vor.size() / 2);
+    const t_selection choix = choisir(1, s.liste_vor.size() / 2);
     const t_ajout a = preparer_ajout(
         s, choix, {.id1 = "NEW", .id2 = "112.000", .lat1 = "N046.10.00.000", .long1 = "E006.10.00.000"}, {});
     d.ajouter(a, 1);

@@ -57,7 +57,7 @@ class t_cible {
     }
     t_secteur& secteur() { return secteur_; }
 
-    void modifier(const t_etat_editeur& choix, const t_modification& m)
+    void modifier(const t_selection& choix, const t_modification& m)
     {
         if (document_ != nullptr)
             return document_->modifier(choix, m);
@@ -98,7 +98,7 @@ void BM_modification_vor(benchmark::State& etat, bool par_document)
 {
     t_cible d(par_document);
     const t_secteur& s = d.secteur();
-    const t_etat_editeur choix = choisir(1, s.liste_vor.size() / 2);
+    const t_selection choix = choisir(1, s.liste_vor.size() / 2);
     std::size_t n = 0;
     for (auto _ : etat) {
         const t_modification m = preparer_modification(
@@ -118,9 +118,9 @@ void BM_modification_segment_nomme(benchmark::State& etat, bool par_document)
         etat.SkipWithError("pas de LOW AIRWAY ou de FIXES");
         return;
     }
-    t_etat_editeur choix = choisir(8, s.liste_low_airway.size() / 2);
+    t_selection choix = choisir(8, s.liste_low_airway.size() / 2);
     choix.segment_courant = 0;
-    s.liste_low_airway[static_cast<std::size_t>(choix.element_courant)].points[0].selectionne = true;
+    choix.segment_choisi = true;
     const std::string fixe = s.liste_fixes[s.liste_fixes.size() / 2].nom;
     std::size_t n = 0;
     for (auto _ : etat) {
@@ -138,7 +138,7 @@ void BM_ajout(benchmark::State& etat, bool par_document)
     t_cible d(par_document);
     const t_secteur& s = d.secteur();
     for (auto _ : etat) {
-        const t_etat_editeur choix = choisir(1, s.liste_vor.size() / 2);
+        const t_selection choix = choisir(1, s.liste_vor.size() / 2);
         const t_ajout a = preparer_ajout(
             s, choix, {.id1 = "NEW", .id2 = "112.000", .lat1 = "N046.10.00.000", .long1 = "E006.10.00.000"}, {});
         d.ajouter(a, 1);

@@ -47,7 +47,7 @@ void dessiner(t_document& d, t_vue& vue, QImage& image)
                        .vue = vue,
                        .parametres = parametres,
                        .etat = etat,
-                       .tout_afficher = true,
+                       .montre = tout_montrer(),
                        .carte = nullptr,
                        .decalage_carte = {},
                        .diagnostic = nullptr,

@@ -10,9 +10,9 @@
 #include "generer_carte_sol.h"
 #include "generer_secteur.h"
 
+#include "dessin_qt/canevas_qt.h"
 #include "model/progression.h"
 #include "radar/cadrage.h"
-#include "dessin_qt/canevas_qt.h"
 #include "radar/dessin_radar.h"
 #include "sctfile/regions.h"
 
@@ -110,7 +110,7 @@ void rendre(benchmark::State& etat, t_vue t_banc_sol::*vue)
                            .vue = b.*vue,
                            .parametres = b.parametres,
                            .etat = radar,
-                           .tout_afficher = true,
+                           .montre = tout_montrer(),
                            .carte = nullptr,
                            .decalage_carte = {},
                            .diagnostic = nullptr,

@@ -81,7 +81,7 @@ void dessiner(canevas& c, t_vue& vue)
                        .vue = vue,
                        .parametres = banc().parametres,
                        .etat = radar,
-                       .tout_afficher = true,
+                       .montre = tout_montrer(),
                        .carte = nullptr,
                        .decalage_carte = {},
                        .diagnostic = nullptr,

@@ -17,23 +17,27 @@
 namespace {
 
 // The program with the generated sector loaded, its largest GEO nature and
-// one airway shown on the radar (so that the tests of the routes and of the
+// one route shown on the radar (so that the tests of the routes and of the
 // GEO lines have lines to try), the picture drawn once.
 struct t_programme_montre : t_programme_charge {
     t_index_geo index_geo;
 
     t_programme_montre()
     {
-        t_secteur& s = programme.document.secteur();
+        const t_secteur& s = programme.document.secteur();
         TForm_secteur& editeur = *fenetres.form_secteur;
         editeur.remplir_liste(code_geo);
         montrer_nature(s, editeur.etat, s.liste_geo.front().nom_couleur);
-        if (!s.liste_low_airway.empty())
-            s.liste_low_airway.front().visible = true;
+        if (!s.liste_sid.empty())
+            programme.vue.sid_montrees = {0};
+        else if (!s.liste_star.empty())
+            programme.vue.star_montrees = {0};
         // A radar window as large as on a desktop screen.
         fenetres.form1->resize(1360, 1000);
         fenetres.form1->dessiner_radar();
     }
+
+    t_montre montre() const { return ::montre(programme.document.selection(), programme.vue); }
 };
 
 // Never destroyed: the windows must go before the application object, and
@@ -65,7 +69,7 @@ std::vector<t_pixel> pixels_sans_element(t_programme_montre& p)
         for (int j = 1; j < 40; ++j) {
             const t_pixel pixel{tampon.width() * i / 40, tampon.height() * j / 40};
             const t_clic_radar clic(p.programme.vue, pixel, tampon.width(), tampon.height());
-            if (!element_touche(p.programme.document.secteur(), clic, &p.index_geo))
+            if (!element_touche(p.programme.document.secteur(), clic, p.montre(), &p.index_geo))
                 pixels.push_back(pixel);
         }
     return pixels;
@@ -79,7 +83,7 @@ void mesurer_tests(benchmark::State& etat, const std::vector<t_pixel>& pixels)
     std::size_t touches = 0;
     for (auto _ : etat) {
         const t_clic_radar clic(p.programme.vue, pixels[k++ % pixels.size()], tampon.width(), tampon.height());
-        const auto touche = element_touche(p.programme.document.secteur(), clic, &p.index_geo);
+        const auto touche = element_touche(p.programme.document.secteur(), clic, p.montre(), &p.index_geo);
         touches += touche.has_value();
         benchmark::DoNotOptimize(touche);
     }

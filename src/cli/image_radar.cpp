@@ -95,7 +95,7 @@ void dessiner_session(t_session& session, canevas& c)
                        .vue = session.vue,
                        .parametres = session.parametres,
                        .etat = etat,
-                       .tout_afficher = true,
+                       .montre = tout_montrer(),
                        .carte = nullptr,
                        .decalage_carte = {},
                        .diagnostic = nullptr,

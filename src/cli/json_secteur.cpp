@@ -182,7 +182,9 @@ void routes(t_ecrivain_json& json, std::string_view cle, const std::vector<ROUTE
     objets(json, cle, liste, [&](const ROUTE& r) {
         champ(json, "nom", r.nom);
         champ(json, "ligne", r.ligne);
-        champ(json, "visible", r.visible);
+        // A route is shown on the radar by the editor's choice, never by
+        // the file: a read shows none.
+        champ(json, "visible", false);
         objets(json, "points", r.points, [&](const t_segment& p) {
             champ(json, "point1", p.point1);
             champ(json, "point2", p.point2);
@@ -200,7 +202,8 @@ void geos(t_ecrivain_json& json, const std::vector<GEO>& liste)
         champ(json, "couleur", g.couleur);
         champ(json, "index_detail", g.index_detail);
         champ(json, "nom_couleur", g.nom_couleur);
-        champ(json, "visible", g.visible);
+        // As a route: shown by the editor's choice only.
+        champ(json, "visible", false);
     });
 }
 

@@ -30,7 +30,7 @@ std::size_t apres(std::int32_t ligne)
 
 // One line after the chosen element, or a refusal.
 template <typename T, typename F>
-t_ajout apres_l_element(const std::vector<T>& table, const t_etat_editeur& etat, F&& ligne)
+t_ajout apres_l_element(const std::vector<T>& table, const t_selection& etat, F&& ligne)
 {
     const T* e = element_designe(table, etat);
     if (!e)
@@ -88,11 +88,11 @@ void lignes_de_segments(const std::vector<t_segment>& segments, std::string_view
     }
 }
 
-t_ajout ajouter_route(const t_secteur& s, const t_etat_editeur& etat, const t_champs_edition& champs,
+t_ajout ajouter_route(const t_secteur& s, const t_selection& etat, const t_champs_edition& champs,
                       const std::vector<t_segment>& segments)
 {
-    const int code = etat.section_courante;
-    const std::vector<ROUTE>& routes = routes_du_code(s, code);
+    const int code = code_de(etat.section_courante);
+    const std::vector<ROUTE>& routes = routes_de(s, etat.section_courante);
     const std::size_t w = largeur_nom(code);
     const std::string blancs(w, ' ');
     t_ajout a;
@@ -118,7 +118,7 @@ t_ajout ajouter_route(const t_secteur& s, const t_etat_editeur& etat, const t_ch
     return a;
 }
 
-t_ajout ajouter_geo(const t_secteur& s, const t_etat_editeur& etat, const t_champs_edition& champs,
+t_ajout ajouter_geo(const t_secteur& s, const t_selection& etat, const t_champs_edition& champs,
                     const std::vector<t_segment>& segments)
 {
     t_ajout a;
@@ -134,10 +134,10 @@ t_ajout ajouter_geo(const t_secteur& s, const t_etat_editeur& etat, const t_cham
 
 } // namespace
 
-t_ajout preparer_ajout(const t_secteur& s, const t_etat_editeur& etat, const t_champs_edition& champs,
+t_ajout preparer_ajout(const t_secteur& s, const t_selection& etat, const t_champs_edition& champs,
                        const std::vector<t_segment>& segments_saisis)
 {
-    const int code = etat.section_courante;
+    const int code = code_de(etat.section_courante);
     const auto point = [&](const auto& table) {
         return apres_l_element(table, etat, [&] { return ligne_point(code, champs); });
     };

@@ -3,8 +3,8 @@
 // VALIDER in add mode: ready-made lines inserted next to the chosen element;
 // the reader then runs over the whole text.
 
-#include "editor/etat_editeur.h"
 #include "editor/lignes_edition.h"
+#include "editor/selection_courante.h"
 #include "model/secteur.h"
 
 #include <cstddef>
@@ -39,7 +39,7 @@ struct t_ajout {
 //   section, which needs a name.
 // - GEO: after the chosen GEO line, or at the end of the section when none
 //   was chosen; after the header when the section is empty.
-t_ajout preparer_ajout(const t_secteur& s, const t_etat_editeur& etat, const t_champs_edition& champs,
+t_ajout preparer_ajout(const t_secteur& s, const t_selection& etat, const t_champs_edition& champs,
                        const std::vector<t_segment>& segments_saisis);
 
 // Inserts the lines into the text; nothing when refused.

@@ -157,8 +157,8 @@ t_retouche_sol ajouter_ligne_geo(const t_secteur& s, const std::vector<t_coord>&
     std::vector<t_segment> segments;
     for (std::size_t k = 0; k + 1 < sommets.size(); ++k)
         segments.push_back({.point1 = sommets[k], .point2 = sommets[k + 1]});
-    t_etat_editeur etat;
-    etat.section_courante = code_geo;
+    t_selection etat;
+    etat.section_courante = t_section::geo;
     etat.segment_courant = -1;
     const t_ajout a = preparer_ajout(s, etat, {.id1 = std::string(nature)}, segments);
     if (a.refuse)

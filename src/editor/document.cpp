@@ -10,6 +10,7 @@
 #include "model/marque_utf8.h"
 #include "model/version.h"
 #include "reglages/texte_qt.h"
+#include "sctfile/couleurs_geo.h"
 #include "sctfile/import_secteur.h"
 #include "sctfile/lecteur.h"
 #include "sig/ecriture_carte.h"
@@ -60,6 +61,18 @@ t_document::t_document(t_vue& vue, t_annulation annulation, t_index index, QObje
 {
 }
 
+t_document::t_occupation::t_occupation(t_document& document) : document_(document), avant_(document.occupe_)
+{
+    document_.occupe_ = true;
+}
+
+t_document::t_occupation::~t_occupation()
+{
+    document_.occupe_ = avant_;
+    if (!avant_)
+        emit document_.occupation_terminee();
+}
+
 t_taches_lecture t_document::taches_de_lecture()
 {
     if (!index_pendant_la_lecture_)
@@ -105,6 +118,7 @@ void t_document::relire()
     t_progression_muette progression;
     const t_resultat_lecture lecture = lire_secteur(secteur_, progression, coeurs_disponibles(), taches_de_lecture());
     regler_vue_apres_relecture(vue_, lecture);
+    oublier_lignes_montrees();
     titres_ = lecture.titres;
     emit texte_recharge();
     emit erreurs_changees();
@@ -144,6 +158,7 @@ t_resultat_chargement t_document::charger(const std::string& chemin, t_progressi
 
 t_resultat_chargement t_document::charger(const std::string& chemin, t_texte lignes, t_progression& progression)
 {
+    const t_occupation occupation = occuper();
     nom_propose_.clear();
     t_resultat_chargement r = charger_lignes(secteur_, chemin, std::move(lignes), progression, taches_de_lecture());
     noter_fichier(chemin);
@@ -156,6 +171,7 @@ t_resultat_chargement t_document::charger(const std::string& chemin, t_texte lig
 
 t_resultat_chargement t_document::ouvrir_libre(const std::string& chemin, t_progression& progression)
 {
+    const t_occupation occupation = occuper();
     nom_propose_.clear();
     t_octets_fichier f = lire_octets_fichier(chemin, t_utf16::accepte);
     if (!f.erreur.empty()) {
@@ -182,6 +198,7 @@ t_resultat_chargement t_document::ouvrir_libre(const std::string& chemin, t_prog
 t_resultat_chargement t_document::importer(const std::string& chemin, t_texte lignes, t_progression& progression,
                                            t_source_import source)
 {
+    const t_occupation occupation = occuper();
     source_libre_.reset();
     t_resultat_chargement r = charger_lignes(secteur_, chemin, std::move(lignes), progression, taches_de_lecture());
     if (!r.reussi)
@@ -198,6 +215,7 @@ t_resultat_chargement t_document::importer(const std::string& chemin, t_texte li
 void t_document::montrer_chargement(const t_resultat_chargement& r, t_titres titres, bool enregistre)
 {
     regler_vue_apres_lecture(vue_, r.lecture);
+    oublier_lignes_montrees();
     titres_ = std::move(titres);
     sections_ = secteur_.sections_trouvees;
     std::copy_n(secteur_.info.begin(), textes_info_.size(), textes_info_.begin());
@@ -216,6 +234,7 @@ void t_document::montrer_chargement(const t_resultat_chargement& r, t_titres tit
 
 t_resultat_fusion t_document::fusionner(const std::string& chemin, t_progression& progression)
 {
+    const t_occupation occupation = occuper();
     t_resultat_fusion r;
     // A merge rewrites every line: the step keeps the whole sector before it.
     executer({t_portee{0, t_portee::tout, true, std::nullopt}, "fusion", false, true, false}, [&] {
@@ -306,21 +325,23 @@ std::optional<std::string> t_document::exporter_carte(const std::string& chemin,
     return ecrire_carte(entites_du_secteur(source), chemin, pilote);
 }
 
-void t_document::modifier(const t_etat_editeur& etat, const t_modification& m)
+void t_document::modifier(const t_selection& etat, const t_modification& m)
 {
-    executer({portee_modification(etat, m), nom_pas("modification", etat.section_courante), m.relire, m.relire}, [&] {
-        appliquer_modification(secteur_, etat, m);
-        emit lignes_changees(m.index_ligne, 1);
-        return true;
-    });
+    executer(
+        {portee_modification(etat, m), nom_pas("modification", code_de(etat.section_courante)), m.relire, m.relire},
+        [&] {
+            appliquer_modification(secteur_, etat, m);
+            emit lignes_changees(m.index_ligne, 1);
+            return true;
+        });
 }
 
-void t_document::modifier_et_renommer(const t_etat_editeur& etat, const t_modification& m, const t_renommage& r)
+void t_document::modifier_et_renommer(const t_selection& etat, const t_modification& m, const t_renommage& r)
 {
     // The lines naming the point may lie anywhere after it or before it.
     const std::size_t premiere = std::min(m.index_ligne, r.lignes.empty() ? m.index_ligne : r.lignes.front());
     executer({t_portee{premiere, t_portee::tout, true, std::nullopt, true},
-              nom_pas("modification", etat.section_courante), true, true},
+              nom_pas("modification", code_de(etat.section_courante)), true, true},
              [&] {
                  secteur_.texte_secteur.remplacer(m.index_ligne, m.ligne);
                  renommer_lignes(secteur_, r);
@@ -388,6 +409,7 @@ void t_document::placer_controleur(const t_texte_coord& position)
 std::optional<std::size_t> t_document::changer_nature(std::string_view ancienne, const t_choix_nature& choix,
                                                       t_progression& progression)
 {
+    const t_occupation occupation = occuper();
     std::optional<std::size_t> changees;
     // The lines of one nature may lie all over the text.
     executer({t_portee{0, t_portee::tout, true, std::nullopt}, "nature GEO"}, [&] {
@@ -399,11 +421,32 @@ std::optional<std::size_t> t_document::changer_nature(std::string_view ancienne,
     return changees;
 }
 
+void t_document::colorer_detail(std::size_t k, std::string valeur)
+{
+    if (k >= secteur_.liste_detail.size())
+        return;
+    secteur_.liste_detail[k].valeur = std::move(valeur);
+}
+
+void t_document::appliquer_details()
+{
+    rafraichir_couleurs_geo(secteur_);
+    emit couleurs_changees();
+}
+
 void t_document::regler_distance_visu(std::int32_t distance)
 {
     secteur_.controleur.distance_visu = distance;
     titres_.radar = titre_radar(secteur_);
     emit titres_changes();
+}
+
+void t_document::oublier_lignes_montrees()
+{
+    // The tables were read anew: the places the selection kept of its lines
+    // may name others now. The window chooses them again.
+    selection_.segment_choisi = false;
+    selection_.lignes_geo_affichees.vider();
 }
 
 bool t_document::annuler()

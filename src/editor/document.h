@@ -5,12 +5,12 @@
 
 #include "editor/ajout.h"
 #include "editor/carte_sol_edition.h"
-#include "editor/etat_editeur.h"
 #include "editor/historique.h"
 #include "editor/lignes_signalees.h"
 #include "editor/modification.h"
 #include "editor/nature_geo.h"
 #include "editor/renommage.h"
+#include "editor/selection_courante.h"
 #include "editor/suppression.h"
 #include "model/coord.h"
 #include "model/fichier.h"
@@ -58,11 +58,14 @@ class t_document final : public QObject {
     explicit t_document(t_vue& vue, t_annulation annulation = t_annulation::avec,
                         t_index index = t_index::pendant_la_lecture, QObject* parent = nullptr);
 
-    // The selection and display flags of the tables are the windows' to set;
-    // the text and the elements change through the commands below.
+    // The text and the elements change through the commands below.
     t_secteur& secteur() { return secteur_; }
     const t_secteur& secteur() const { return secteur_; }
     const t_historique& historique() const { return historique_; }
+    // What the editor has selected and shows; whoever changes it says so
+    // with `annoncer_selection`.
+    t_selection& selection() { return selection_; }
+    const t_selection& selection() const { return selection_; }
     // The [GEO] lines near a view, for whoever draws or points the sector.
     t_index_geo& index_geo() { return index_geo_; }
     // The route segments near a view, for whoever draws the sector.
@@ -85,6 +88,24 @@ class t_document final : public QObject {
     {
         return ::lignes_signalees(secteur_.lignes_erreur, source_import_);
     }
+    // A load, an import, a merge or a nature change runs: its progress
+    // window turns the event loop, and the tables are not whole yet. Its
+    // end is told by the signals as any change.
+    bool occupe() const { return occupe_; }
+    // The document busy while the object lives: a window's command that
+    // shows its progress window before the document's work starts.
+    class t_occupation {
+      public:
+        explicit t_occupation(t_document& document);
+        ~t_occupation();
+        t_occupation(const t_occupation&) = delete;
+        t_occupation& operator=(const t_occupation&) = delete;
+
+      private:
+        t_document& document_;
+        bool avant_;
+    };
+    [[nodiscard]] t_occupation occuper() { return t_occupation(*this); }
 
     // "charger secteur": the file's text read into the sector. A file that
     // cannot be read changes nothing but the name proposed.
@@ -136,10 +157,10 @@ class t_document final : public QObject {
                                               const t_parametres& parametres);
 
     // VALIDER in the three edit modes, on the element `etat` designates.
-    void modifier(const t_etat_editeur& etat, const t_modification& m);
+    void modifier(const t_selection& etat, const t_modification& m);
     // The same modification, renaming a point, with the lines `r` lists
     // naming the new name: one step, and the text read again.
-    void modifier_et_renommer(const t_etat_editeur& etat, const t_modification& m, const t_renommage& r);
+    void modifier_et_renommer(const t_selection& etat, const t_modification& m, const t_renommage& r);
     void ajouter(const t_ajout& a, int code);
     void supprimer(const t_suppression& r, int code);
     // A change of the ground map: one step, the text read again. Its
@@ -154,6 +175,12 @@ class t_document final : public QObject {
     // step. The number of lines changed, as `changer_nature_geo` says.
     std::optional<std::size_t> changer_nature(std::string_view ancienne, const t_choix_nature& choix,
                                               t_progression& progression);
+    // Detail `k` of the settings given the colour text `valeur`; the [GEO]
+    // lines it colours take it at `appliquer_details`. The file does not
+    // change: no step.
+    void colorer_detail(std::size_t k, std::string valeur);
+    // Every [GEO] line coloured by a detail takes that detail's colour again.
+    void appliquer_details();
     // The radar view's range, which the radar's caption names.
     void regler_distance_visu(std::int32_t distance);
 
@@ -161,7 +188,7 @@ class t_document final : public QObject {
     bool annuler();
     bool retablir();
 
-    // The selection or display flags of the tables changed.
+    // The selection, or what the view shows, changed.
     void annoncer_selection() { emit selection_changee(); }
 
   signals:
@@ -188,6 +215,10 @@ class t_document final : public QObject {
     // A step was undone or redone; the first line it changed, if any.
     void pas_applique(std::optional<std::size_t> premiere_ligne);
     void selection_changee();
+    // The document is no longer busy.
+    void occupation_terminee();
+    // The colours of [GEO] lines changed, the text did not.
+    void couleurs_changees();
 
   private:
     // What one command is, for the one path every command takes.
@@ -220,6 +251,7 @@ class t_document final : public QObject {
     // holds it.
     void noter_info(std::size_t k, std::string_view texte, bool dans_le_texte);
     bool montrer_pas(t_pas* pas);
+    void oublier_lignes_montrees();
     void historique_modifie();
 
     t_vue& vue_;
@@ -232,6 +264,7 @@ class t_document final : public QObject {
     t_historique historique_;
     // The file as last loaded or saved, to tell another program's change.
     std::optional<std::pair<std::string, t_empreinte_fichier>> fichier_lu_;
+    t_selection selection_;
     t_titres titres_;
     std::vector<std::string> sections_;
     t_textes_info textes_info_{};
@@ -244,4 +277,5 @@ class t_document final : public QObject {
     // The import the sector was read from; empty for a sector loaded as it stands.
     t_source_import source_import_;
     bool modifie_ = false;
+    bool occupe_ = false;
 };

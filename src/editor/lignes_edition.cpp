@@ -87,24 +87,24 @@ std::optional<t_coord> resoudre_point_ecrit(const t_secteur& s, std::string_view
     return c;
 }
 
-const std::vector<ROUTE>& routes_du_code(const t_secteur& s, int code)
+const std::vector<ROUTE>& routes_de(const t_secteur& s, t_section section)
 {
-    return *table_routes(s, *section_du_code(code));
+    return *table_routes(s, section);
 }
 
-const t_segment* segment_designe(const t_secteur& s, const t_etat_editeur& etat)
+const t_segment* segment_designe(const t_secteur& s, const t_selection& etat)
 {
-    const ROUTE* route = element_designe(routes_du_code(s, etat.section_courante), etat);
+    const ROUTE* route = element_designe(routes_de(s, etat.section_courante), etat);
     if (!route || etat.segment_courant < 0 || static_cast<std::size_t>(etat.segment_courant) >= route->points.size())
         return nullptr;
     const t_segment& segment = route->points[static_cast<std::size_t>(etat.segment_courant)];
-    return segment.selectionne ? &segment : nullptr;
+    return etat.segment_choisi ? &segment : nullptr;
 }
 
-const GEO* ligne_geo_designee(const t_secteur& s, const t_etat_editeur& etat)
+const GEO* ligne_geo_designee(const t_secteur& s, const t_selection& etat)
 {
-    if (etat.segment_courant < 0 || static_cast<std::size_t>(etat.segment_courant) >= s.liste_geo.size())
+    if (!etat.segment_choisi || etat.segment_courant < 0 ||
+        static_cast<std::size_t>(etat.segment_courant) >= s.liste_geo.size())
         return nullptr;
-    const GEO& g = s.liste_geo[static_cast<std::size_t>(etat.segment_courant)];
-    return g.selectionne ? &g : nullptr;
+    return &s.liste_geo[static_cast<std::size_t>(etat.segment_courant)];
 }

@@ -4,7 +4,7 @@
 // field cutting and filling of the lines the editor writes, the messages,
 // and which element the edit may act on.
 
-#include "editor/etat_editeur.h"
+#include "editor/selection_courante.h"
 #include "model/cp1252.h"
 #include "model/secteur.h"
 #include "sctfile/colonnes_sct.h"
@@ -84,18 +84,18 @@ std::optional<t_coord> resoudre_point_ecrit(const t_secteur& s, std::string_view
 // The element the user chose in the listed section, or nothing when none
 // was chosen since the section was listed (the index may then belong to
 // another section's table).
-template <typename T> const T* element_designe(const std::vector<T>& table, const t_etat_editeur& etat)
+template <typename T> const T* element_designe(const std::vector<T>& table, const t_selection& etat)
 {
     if (!etat.element_choisi || etat.element_courant < 0 ||
         static_cast<std::size_t>(etat.element_courant) >= table.size())
         return nullptr;
     return &table[static_cast<std::size_t>(etat.element_courant)];
 }
-// The route table of a route code (6 to 12).
-const std::vector<ROUTE>& routes_du_code(const t_secteur& s, int code);
+// The route table of a route section.
+const std::vector<ROUTE>& routes_de(const t_secteur& s, t_section section);
 // The chosen segment of the chosen route: `segment_courant` must be a segment
-// of that route that the user chose (its highlight is on), not a value left
+// of that route that the user chose (`segment_choisi`), not a value left
 // from another route.
-const t_segment* segment_designe(const t_secteur& s, const t_etat_editeur& etat);
+const t_segment* segment_designe(const t_secteur& s, const t_selection& etat);
 // The GEO line chosen in the segment list, the text or on the radar.
-const GEO* ligne_geo_designee(const t_secteur& s, const t_etat_editeur& etat);
+const GEO* ligne_geo_designee(const t_secteur& s, const t_selection& etat);

@@ -8,7 +8,7 @@
 namespace {
 
 // The first text line written from each of the user's lines `numeros`.
-std::unordered_map<std::int32_t, std::int32_t> lignes_du_texte(const std::vector<t_ligne_non_comprise>& numeros,
+std::unordered_map<std::int32_t, std::int32_t> lignes_du_texte(const t_lignes_non_comprises& numeros,
                                                                const std::vector<std::int32_t>& lignes_source)
 {
     std::unordered_map<std::int32_t, std::int32_t> trouvees;
@@ -32,7 +32,7 @@ std::vector<t_ligne_signalee> lignes_signalees(const std::vector<std::int32_t>& 
         // A line the text does not show (none should be) is shown where it
         // would stand had nothing moved.
         const std::int32_t dans_le_texte = texte.at(l.numero);
-        r.push_back({dans_le_texte != 0 ? dans_le_texte : l.numero, l.numero, l.raison});
+        r.push_back({dans_le_texte != 0 ? dans_le_texte : l.numero, l.numero, std::string(l.raison)});
     }
     for (const std::int32_t n : lignes_erreur)
         r.push_back({n, ligne_de_la_source(source.lignes_source, n), {}});

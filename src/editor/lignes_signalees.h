@@ -12,7 +12,7 @@
 
 // What the document keeps of the import its sector came from.
 struct t_source_import {
-    std::vector<t_ligne_non_comprise> non_comprises; // numbered as the user's file
+    t_lignes_non_comprises non_comprises; // numbered as the user's file
     // Per line of the text, the user's line it was written from (0: added).
     std::vector<std::int32_t> lignes_source;
 };

@@ -5,39 +5,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-std::optional<t_section> section_du_code(int code)
-{
-    if (code < 1 || code > code_geo)
-        return std::nullopt;
-    return sections_dans_l_ordre[code - 1];
-}
-
 namespace {
-
-template <typename T> void deselectionner(std::vector<T>& table, std::int32_t index)
-{
-    if (T* e = element(table, index))
-        e->selectionne = false;
-}
-
-void deselectionner_route(std::vector<ROUTE>& routes, std::int32_t index, std::int32_t segment)
-{
-    ROUTE* r = element(routes, index);
-    if (!r)
-        return;
-    r->selectionne = false;
-    r->visible = false;
-    deselectionner(r->points, segment);
-}
-
-void cacher_nature(std::vector<GEO>& geo, const std::string& nature)
-{
-    for (GEO& g : geo)
-        if (g.nom_couleur == nature) {
-            g.visible = false;
-            g.selectionne = false;
-        }
-}
 
 template <typename T, typename F>
 void ajouter_noms(const std::vector<T>& table, std::vector<std::string>& sortie, F nom)
@@ -86,38 +54,28 @@ bool inferieur_sans_casse(const std::string& a, const std::string& b)
 
 } // namespace
 
-void quitter_section(t_secteur& s, t_etat_editeur& etat)
+void quitter_section(t_selection& sel)
 {
-    etat.liste_affichage.clear();
-    etat.section_precedente = etat.section_courante;
-    if (!etat.selection_en_cours)
-        return;
-    const int code = etat.section_precedente;
-    switch (code) {
-    case 1: deselectionner(s.liste_vor, etat.element_courant); break;
-    case 2: deselectionner(s.liste_ndb, etat.element_courant); break;
-    case 3: deselectionner(s.liste_fixes, etat.element_courant); break;
-    case 4: deselectionner(s.liste_airport, etat.element_courant); break;
-    case code_runway: deselectionner(s.liste_runway, etat.element_courant); break;
-    case code_geo: cacher_nature(s.liste_geo, etat.nature_courante); break;
-    default:
-        if (est_code_route(code))
-            deselectionner_route(*table_routes(s, *section_du_code(code)), etat.element_courant, etat.segment_courant);
-    }
+    sel.liste_affichage.clear();
+    // The highlight and the lines shown go with the section.
+    sel.element_choisi = false;
+    sel.segment_choisi = false;
+    sel.lignes_geo_affichees.vider();
 }
 
-void entrer_section(const t_secteur& s, t_parametres& parametres, t_etat_editeur& etat, int code)
+void entrer_section(const t_secteur& s, t_parametres& parametres, t_selection& sel, int code)
 {
-    etat.section_courante = code;
-    etat.element_choisi = false;
+    sel.section_courante = section_de(code);
+    sel.element_choisi = false;
+    sel.segment_choisi = false;
     if (code == code_aucune) {
-        etat.selection_en_cours = false;
+        sel.selection_en_cours = false;
         return;
     }
     if (code >= premier_code_route && code <= code_geo)
         parametres.couleurs[static_cast<std::size_t>(code)].visible = true;
-    etat.selection_en_cours = taille_table(s, code) > 0;
-    std::vector<std::string>& l = etat.liste_affichage;
+    sel.selection_en_cours = taille_table(s, code) > 0;
+    std::vector<std::string>& l = sel.liste_affichage;
     switch (code) {
     case 1: ajouter_noms(s.liste_vor, l, [](const VOR& e) { return e.nom; }); break;
     case 2: ajouter_noms(s.liste_ndb, l, [](const VOR& e) { return e.nom; }); break;
@@ -139,10 +97,10 @@ bool liste_triee(int code)
     return code != code_runway && code != code_define;
 }
 
-std::vector<std::string> entrees_liste(const t_etat_editeur& etat)
+std::vector<std::string> entrees_liste(const t_selection& sel)
 {
-    std::vector<std::string> entrees = etat.liste_affichage;
-    if (liste_triee(etat.section_courante))
+    std::vector<std::string> entrees = sel.liste_affichage;
+    if (liste_triee(code_de(sel.section_courante)))
         std::stable_sort(entrees.begin(), entrees.end(), inferieur_sans_casse);
     return entrees;
 }

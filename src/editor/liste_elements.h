@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/etat_editeur.h"
+#include "editor/selection_courante.h"
 #include "model/secteur.h"
 #include "reglages/parametres.h"
 
@@ -20,18 +20,17 @@ template <typename Table> auto element(Table& table, std::int32_t index) -> decl
 // radar between them, so the radar drops the old highlight before the new
 // section's layer is switched on.
 
-// Empties `liste_affichage`, remembers the section being left and, while a
-// selection is in progress, clears the highlight it set in that section's
-// table. An index outside its table is skipped.
-void quitter_section(t_secteur& s, t_etat_editeur& etat);
+// Empties `liste_affichage`; the element highlighted and the [GEO] lines
+// shown are no longer.
+void quitter_section(t_selection& sel);
 
 // Makes `code` the listed section: route and GEO layers are switched on in
 // the colour table, and `liste_affichage` gets one text per element in table
 // order (GEO: each colour name once, letter case ignored, as first met).
-void entrer_section(const t_secteur& s, t_parametres& parametres, t_etat_editeur& etat, int code);
+void entrer_section(const t_secteur& s, t_parametres& parametres, t_selection& sel, int code);
 
 // The element list keeps its entries in ascending text order, letter case
 // ignored, except for runways and defines, which stay in table order.
 bool liste_triee(int code);
 // A sorted copy of `liste_affichage` when the code asks for it.
-std::vector<std::string> entrees_liste(const t_etat_editeur& etat);
+std::vector<std::string> entrees_liste(const t_selection& sel);

@@ -185,13 +185,13 @@ t_modification modifier_runway(const RUNWAY& p, const t_texte& texte, const t_ch
     return m;
 }
 
-t_modification modifier_segment(const t_secteur& s, const t_etat_editeur& etat, const t_champs_edition& champs)
+t_modification modifier_segment(const t_secteur& s, const t_selection& etat, const t_champs_edition& champs)
 {
     if (!segment_designe(s, etat))
         return refus<t_modification>(refus_segment);
-    const t_colonnes_route& colonnes_ligne = colonnes_de_route(*section_du_code(etat.section_courante));
+    const t_colonnes_route& colonnes_ligne = colonnes_de_route(etat.section_courante);
     const std::size_t w = colonnes_ligne.nom.largeur();
-    ROUTE route = routes_du_code(s, etat.section_courante)[static_cast<std::size_t>(etat.element_courant)];
+    ROUTE route = routes_de(s, etat.section_courante)[static_cast<std::size_t>(etat.element_courant)];
     t_segment& segment = route.points[static_cast<std::size_t>(etat.segment_courant)];
     t_modification m;
     m.index_ligne = static_cast<std::size_t>(segment.ligne - 1);
@@ -221,7 +221,7 @@ t_modification modifier_segment(const t_secteur& s, const t_etat_editeur& etat, 
     return m;
 }
 
-t_modification modifier_geo(const t_secteur& s, const t_etat_editeur& etat, const t_champs_edition& champs)
+t_modification modifier_geo(const t_secteur& s, const t_selection& etat, const t_champs_edition& champs)
 {
     const GEO* g = ligne_geo_designee(s, etat);
     if (!g)
@@ -256,16 +256,16 @@ t_modification modifier_define(const t_define& d, const t_champs_edition& champs
 }
 
 template <typename T, typename F>
-t_modification si_designe(const std::vector<T>& table, const t_etat_editeur& etat, F&& modifier)
+t_modification si_designe(const std::vector<T>& table, const t_selection& etat, F&& modifier)
 {
     const T* e = element_designe(table, etat);
     return e ? modifier(*e) : refus<t_modification>(refus_element);
 }
 
-t_modification preparer(const t_secteur& s, const t_etat_editeur& etat, const t_champs_edition& champs)
+t_modification preparer(const t_secteur& s, const t_selection& etat, const t_champs_edition& champs)
 {
     const t_texte& t = s.texte_secteur;
-    const int code = etat.section_courante;
+    const int code = code_de(etat.section_courante);
     switch (code) {
     case 1: return si_designe(s.liste_vor, etat, [&](const VOR& e) { return modifier_point(e, t, champs, 1); });
     case 2: return si_designe(s.liste_ndb, etat, [&](const VOR& e) { return modifier_point(e, t, champs, 2); });
@@ -290,7 +290,7 @@ template <typename T> void remettre(std::vector<T>& table, std::int32_t index, c
 
 } // namespace
 
-t_modification preparer_modification(const t_secteur& s, const t_etat_editeur& etat, const t_champs_edition& champs)
+t_modification preparer_modification(const t_secteur& s, const t_selection& etat, const t_champs_edition& champs)
 {
     t_modification m = preparer(s, etat, champs);
     // A line number outside the text would come from tables that no longer
@@ -300,7 +300,7 @@ t_modification preparer_modification(const t_secteur& s, const t_etat_editeur& e
     return m;
 }
 
-void appliquer_modification(t_secteur& s, const t_etat_editeur& etat, const t_modification& m)
+void appliquer_modification(t_secteur& s, const t_selection& etat, const t_modification& m)
 {
     if (m.refuse)
         return;
@@ -310,7 +310,7 @@ void appliquer_modification(t_secteur& s, const t_etat_editeur& etat, const t_mo
         [&](const auto& e) {
             using T = std::decay_t<decltype(e)>;
             if constexpr (std::is_same_v<T, VOR>)
-                remettre(etat.section_courante == 1 ? s.liste_vor : s.liste_ndb, i, e);
+                remettre(etat.section_courante == t_section::vor ? s.liste_vor : s.liste_ndb, i, e);
             else if constexpr (std::is_same_v<T, FIXE>)
                 remettre(s.liste_fixes, i, e);
             else if constexpr (std::is_same_v<T, Airport>)
@@ -318,7 +318,7 @@ void appliquer_modification(t_secteur& s, const t_etat_editeur& etat, const t_mo
             else if constexpr (std::is_same_v<T, RUNWAY>)
                 remettre(s.liste_runway, i, e);
             else if constexpr (std::is_same_v<T, ROUTE>)
-                remettre(*table_routes(s, *section_du_code(etat.section_courante)), i, e);
+                remettre(*table_routes(s, etat.section_courante), i, e);
             else if constexpr (std::is_same_v<T, GEO>)
                 remettre(s.liste_geo, etat.segment_courant, e);
             else if constexpr (std::is_same_v<T, t_define>)

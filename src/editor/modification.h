@@ -3,8 +3,8 @@
 // VALIDER in modify mode: the selected element's one line of the text is
 // rewritten from the edit area, and its record patched in place.
 
-#include "editor/etat_editeur.h"
 #include "editor/lignes_edition.h"
+#include "editor/selection_courante.h"
 #include "model/secteur.h"
 
 #include <cstddef>
@@ -32,8 +32,8 @@ struct t_modification {
 // The new line of the element chosen in section `etat.section_courante`, and
 // its record. Refused when no element (route: no segment of the chosen
 // route; GEO: no line) was chosen since the section was listed.
-t_modification preparer_modification(const t_secteur& s, const t_etat_editeur& etat, const t_champs_edition& champs);
+t_modification preparer_modification(const t_secteur& s, const t_selection& etat, const t_champs_edition& champs);
 
 // Writes the line over the old one and puts the record back. The tables'
 // generation moves when a position did.
-void appliquer_modification(t_secteur& s, const t_etat_editeur& etat, const t_modification& m);
+void appliquer_modification(t_secteur& s, const t_selection& etat, const t_modification& m);

@@ -2,23 +2,14 @@
 
 #include <algorithm>
 
-namespace {
-
-t_section section_de(int code)
-{
-    return code == code_define ? t_section::define : section_du_code(code).value_or(t_section::aucune);
-}
-
-} // namespace
-
-t_portee portee_modification(const t_etat_editeur& etat, const t_modification& m)
+t_portee portee_modification(const t_selection& etat, const t_modification& m)
 {
     t_portee p{m.index_ligne, 1, m.relire, std::nullopt};
     if (!m.relire && !std::holds_alternative<std::monostate>(m.element)) {
         // A GEO line is chosen by its segment, every other element by its index.
         const bool geo = std::holds_alternative<GEO>(m.element);
         const std::int32_t index = geo ? etat.segment_courant : etat.element_courant;
-        p.entree = std::pair{section_de(etat.section_courante), static_cast<std::size_t>(index)};
+        p.entree = std::pair{etat.section_courante, static_cast<std::size_t>(index)};
     }
     return p;
 }

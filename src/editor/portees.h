@@ -4,16 +4,16 @@
 // runs, and the names the "édition" menu gives the steps.
 
 #include "editor/ajout.h"
-#include "editor/etat_editeur.h"
 #include "editor/historique.h"
 #include "editor/modification.h"
+#include "editor/selection_courante.h"
 #include "editor/suppression.h"
 
 #include <string>
 
 // The line rewritten and the record patched; every table when a "#define"
 // makes the reader run again.
-t_portee portee_modification(const t_etat_editeur& etat, const t_modification& m);
+t_portee portee_modification(const t_selection& etat, const t_modification& m);
 // The lines go in at the insertion point; a header the text lacked goes at
 // its end, and the lines from the insertion point on are then taken.
 t_portee portee_ajout(const t_texte& texte, const t_ajout& a);

@@ -1,6 +1,6 @@
 #include "editor/recherche_noms.h"
 
-#include "editor/etat_editeur.h"
+#include "editor/selection_courante.h"
 #include "model/chaines.h"
 
 #include <algorithm>

@@ -80,7 +80,7 @@ std::string_view nom_de(const t_element_modifie& e)
     return {};
 }
 
-std::optional<std::string_view> ancien_nom(const t_secteur& s, t_section section, const t_etat_editeur& etat)
+std::optional<std::string_view> ancien_nom(const t_secteur& s, t_section section, const t_selection& etat)
 {
     const auto nom = [](const auto* e) -> std::optional<std::string_view> {
         if (!e)
@@ -117,18 +117,18 @@ std::vector<std::size_t> lignes_nommant(const t_secteur& s, t_section section, s
     return lignes;
 }
 
-std::optional<t_renommage> renommage_de(const t_secteur& s, const t_etat_editeur& etat, const t_modification& m)
+std::optional<t_renommage> renommage_de(const t_secteur& s, const t_selection& etat, const t_modification& m)
 {
-    const std::optional<t_section> section = section_du_code(etat.section_courante);
-    if (m.refuse || !section || !est_point_nomme(*section))
+    const t_section section = etat.section_courante;
+    if (m.refuse || !est_point_nomme(section))
         return std::nullopt;
-    const auto ancien = ancien_nom(s, *section, etat);
+    const auto ancien = ancien_nom(s, section, etat);
     if (!ancien)
         return std::nullopt;
-    t_renommage r{std::string(rogner(*ancien)), std::string(rogner(nom_de(m.element))), *section, {}};
+    t_renommage r{std::string(rogner(*ancien)), std::string(rogner(nom_de(m.element))), section, {}};
     if (r.ancien == r.nouveau || r.nouveau.empty())
         return std::nullopt;
-    r.lignes = lignes_nommant(s, *section, r.ancien);
+    r.lignes = lignes_nommant(s, section, r.ancien);
     if (r.lignes.empty())
         return std::nullopt;
     return r;

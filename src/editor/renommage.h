@@ -4,8 +4,8 @@
 // lines that name it, found as the reader resolves their point fields, and
 // those lines naming the new name instead.
 
-#include "editor/etat_editeur.h"
 #include "editor/modification.h"
+#include "editor/selection_courante.h"
 #include "model/secteur.h"
 
 #include <cstddef>
@@ -33,7 +33,7 @@ std::vector<std::size_t> lignes_nommant(const t_secteur& s, t_section section, s
 // The rename modification `m` makes of the element `etat` designates, when
 // it is a fix, VOR, NDB or airport whose trimmed name changes and other
 // lines name the old name; nothing otherwise.
-std::optional<t_renommage> renommage_de(const t_secteur& s, const t_etat_editeur& etat, const t_modification& m);
+std::optional<t_renommage> renommage_de(const t_secteur& s, const t_selection& etat, const t_modification& m);
 
 // Line `ligne` of section `section_ligne` (a route or [GEO]) with each point
 // field naming the old name naming the new one, in the same columns.

@@ -5,18 +5,9 @@
 #include "model/coord.h"
 #include "model/cp1252.h"
 
-#include <charconv>
 #include <iterator>
 
 namespace {
-
-template <typename T> void marquer(std::vector<T>& table, std::int32_t precedent, std::int32_t courant)
-{
-    if (T* e = element(table, precedent))
-        e->selectionne = false;
-    if (T* e = element(table, courant))
-        e->selectionne = true;
-}
 
 // 1-based line `ligne` of the text; empty outside it.
 std::string_view texte_ligne(const t_secteur& s, std::int32_t ligne)
@@ -53,10 +44,9 @@ t_element_montre navaid_montre(const t_secteur& s, const VOR& v, bool frequence)
     return m;
 }
 
-std::vector<ROUTE>* routes_du_code(t_secteur& s, int code)
+const std::vector<ROUTE>* routes_de(const t_secteur& s, t_section section)
 {
-    const auto section = section_du_code(code);
-    return section && est_code_route(code) ? table_routes(s, *section) : nullptr;
+    return est_section_route(section) ? table_routes(s, section) : nullptr;
 }
 
 bool existe(const t_secteur& s, const t_lignesecteur& e)
@@ -191,33 +181,10 @@ std::optional<t_element_montre> element_montre(const t_secteur& s, int code, std
     return std::nullopt;
 }
 
-void marquer_element(t_secteur& s, int code, std::int32_t avant, std::int32_t apres)
+const ROUTE* route_courante(const t_secteur& s, const t_selection& sel)
 {
-    switch (code) {
-    case 1: marquer(s.liste_vor, avant, apres); break;
-    case 2: marquer(s.liste_ndb, avant, apres); break;
-    case 3: marquer(s.liste_fixes, avant, apres); break;
-    case 4: marquer(s.liste_airport, avant, apres); break;
-    case code_runway: marquer(s.liste_runway, avant, apres); break;
-    default: break;
-    }
-}
-
-ROUTE* route_courante(t_secteur& s, const t_etat_editeur& etat)
-{
-    std::vector<ROUTE>* routes = routes_du_code(s, etat.section_courante);
-    return routes ? element(*routes, etat.element_courant) : nullptr;
-}
-
-void marquer_route(t_secteur& s, const t_etat_editeur& etat)
-{
-    std::vector<ROUTE>* routes = routes_du_code(s, etat.section_courante);
-    if (!routes)
-        return;
-    if (ROUTE* r = element(*routes, etat.element_precedent))
-        r->selectionne = r->visible = false;
-    if (ROUTE* r = element(*routes, etat.element_courant))
-        r->selectionne = r->visible = true;
+    const std::vector<ROUTE>* routes = routes_de(s, sel.section_courante);
+    return routes ? element(*routes, sel.element_courant) : nullptr;
 }
 
 std::vector<std::string> textes_segments(const ROUTE& route)
@@ -229,47 +196,33 @@ std::vector<std::string> textes_segments(const ROUTE& route)
     return textes;
 }
 
-void marquer_segment(ROUTE& route, std::int32_t precedent, std::int32_t courant)
+t_nature_montree montrer_nature(const t_secteur& s, t_selection& sel, const std::string& nature)
 {
-    marquer(route.points, precedent, courant);
-}
-
-t_nature_montree montrer_nature(t_secteur& s, t_etat_editeur& etat, const std::string& nature)
-{
-    for (GEO& g : s.liste_geo)
-        if (g.nom_couleur == etat.nature_courante)
-            g.visible = g.selectionne = false;
-    etat.lignes_geo_affichees.clear();
-    etat.nature_courante = nature;
+    sel.lignes_geo_affichees.vider();
+    sel.nature_courante = nature;
+    sel.segment_choisi = false;
     t_nature_montree montree;
     for (std::size_t k = 0; k < s.liste_geo.size(); ++k) {
-        GEO& g = s.liste_geo[k];
+        const GEO& g = s.liste_geo[k];
         if (g.nom_couleur != nature)
             continue;
         montree.segments.push_back(texte_segment(g.point1, g.point2));
-        etat.lignes_geo_affichees.push_back(std::to_string(k));
-        g.visible = true;
+        sel.lignes_geo_affichees.ajouter(static_cast<std::int32_t>(k), s.liste_geo.size());
         montree.couleur = g.couleur;
         montree.index_detail = g.index_detail;
     }
     return montree;
 }
 
-std::optional<std::int32_t> ligne_geo_affichee(const t_secteur& s, const t_etat_editeur& etat, int rang)
+std::optional<std::int32_t> ligne_geo_affichee(const t_secteur& s, const t_selection& sel, int rang)
 {
-    if (rang < 0 || static_cast<std::size_t>(rang) >= etat.lignes_geo_affichees.size())
+    const std::vector<std::int32_t>& lignes = sel.lignes_geo_affichees.lignes();
+    if (rang < 0 || static_cast<std::size_t>(rang) >= lignes.size())
         return std::nullopt;
-    const std::string& texte = etat.lignes_geo_affichees[static_cast<std::size_t>(rang)];
-    std::int32_t k = 0;
-    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), k);
-    if (erreur != std::errc{} || fin != texte.data() + texte.size() || !element(s.liste_geo, k))
+    const std::int32_t k = lignes[static_cast<std::size_t>(rang)];
+    if (!element(s.liste_geo, k))
         return std::nullopt;
     return k;
-}
-
-void marquer_ligne_geo(t_secteur& s, std::int32_t precedent, std::int32_t courant)
-{
-    marquer(s.liste_geo, precedent, courant);
 }
 
 t_sens_ligne sens_de_la_ligne(const t_secteur& s, const t_noms_sections& noms, std::size_t ligne)

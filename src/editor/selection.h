@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/etat_editeur.h"
+#include "editor/selection_courante.h"
 #include "model/coord.h"
 #include "model/secteur.h"
 #include "reglages/parametres.h"
@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-// What the editor shows of a selected element and which flags of the
-// tables a selection changes. The window sets its controls from these.
+// What the editor shows of a selected element. The window sets its
+// controls from these.
 
 // "ligne secteur:" and a line number.
 std::string etiquette_ligne(std::int32_t ligne);
@@ -61,20 +61,10 @@ struct t_element_montre {
 // table.
 std::optional<t_element_montre> element_montre(const t_secteur& s, int code, std::int32_t index);
 
-// Moves the highlight of a table of section `code` (1 to 5) from element
-// `precedent` to element `courant`. An index outside the table is skipped.
-void marquer_element(t_secteur& s, int code, std::int32_t precedent, std::int32_t courant);
-
 // The route `element_courant` of the current route section, or nullptr.
-ROUTE* route_courante(t_secteur& s, const t_etat_editeur& etat);
-// Route `element_precedent` of the current section loses its highlight and
-// is hidden again, route `element_courant` gets both. Out of range: skipped.
-void marquer_route(t_secteur& s, const t_etat_editeur& etat);
+const ROUTE* route_courante(const t_secteur& s, const t_selection& sel);
 // The segment texts of a route, in order.
 std::vector<std::string> textes_segments(const ROUTE& route);
-// Segment `precedent` of a route loses its highlight, segment `courant` gets
-// it. Out of range: skipped.
-void marquer_segment(ROUTE& route, std::int32_t precedent, std::int32_t courant);
 
 // The lines of a GEO nature once shown: their segment texts, for the
 // segment list, and the colour and origin of the last of them.
@@ -83,16 +73,12 @@ struct t_nature_montree {
     std::optional<std::int32_t> couleur;
     std::int32_t index_detail = -1;
 };
-// Hides the lines of `nature_courante`, makes `nature` the current one and
-// shows every line whose colour name equals it exactly, filling
-// `lignes_geo_affichees`.
-t_nature_montree montrer_nature(t_secteur& s, t_etat_editeur& etat, const std::string& nature);
+// Makes `nature` the current one, no line of it chosen yet, and shows every
+// line whose colour name equals it exactly, filling `lignes_geo_affichees`.
+t_nature_montree montrer_nature(const t_secteur& s, t_selection& sel, const std::string& nature);
 // The GEO line of `lignes_geo_affichees` entry `rang`; nothing when the
 // entry does not exist or names no line of the table.
-std::optional<std::int32_t> ligne_geo_affichee(const t_secteur& s, const t_etat_editeur& etat, int rang);
-// GEO line `precedent` loses its highlight, line `courant` gets it. Out of
-// range: skipped.
-void marquer_ligne_geo(t_secteur& s, std::int32_t precedent, std::int32_t courant);
+std::optional<std::int32_t> ligne_geo_affichee(const t_secteur& s, const t_selection& sel, int rang);
 
 // What a line of the sector text stands for: the section code 1 to 14 of
 // its element (0 for a header, comment, blank or [INFO] line, or a line past

@@ -1,7 +1,7 @@
 #include "editor/suppression.h"
 
-#include "editor/etat_editeur.h"
 #include "editor/lignes_edition.h"
+#include "editor/selection_courante.h"
 #include "model/chaines.h"
 #include "sctfile/format_sct.h"
 

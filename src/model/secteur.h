@@ -59,9 +59,9 @@ std::string_view texte_section(t_section s);
 
 // The thirteen element sections in the order they are read and written.
 inline constexpr t_section sections_dans_l_ordre[] = {
-    t_section::vor,        t_section::ndb,         t_section::fixes, t_section::airport,   t_section::runway,
-    t_section::sid,        t_section::star,        t_section::low_airway, t_section::high_airway,
-    t_section::artcc,      t_section::artcc_low,   t_section::artcc_high, t_section::geo,
+    t_section::vor,       t_section::ndb,        t_section::fixes,      t_section::airport,     t_section::runway,
+    t_section::sid,       t_section::star,       t_section::low_airway, t_section::high_airway, t_section::artcc,
+    t_section::artcc_low, t_section::artcc_high, t_section::geo,
 };
 
 struct t_lignesecteur {
@@ -76,9 +76,7 @@ struct VOR {
     std::string nom;
     std::string frequence;
     t_coord position;
-    bool survol = false;
     std::int32_t ligne = 0;
-    bool selectionne = false;
     std::string commentaire;
     friend bool operator==(const VOR&, const VOR&) = default;
 };
@@ -89,7 +87,6 @@ struct Airport {
     t_coord position;
     std::string classe;
     std::int32_t ligne = 0;
-    bool selectionne = false;
     std::string commentaire;
     friend bool operator==(const Airport&, const Airport&) = default;
 };
@@ -97,9 +94,10 @@ struct Airport {
 struct FIXE {
     std::string nom;
     t_coord position;
+    // Its position converted when the line was read or last written: a
+    // fix whose text failed is never drawn.
     bool visible = false;
     std::int32_t ligne = 0;
-    bool selectionne = false;
     std::string commentaire;
     friend bool operator==(const FIXE&, const FIXE&) = default;
 };
@@ -112,7 +110,6 @@ struct RUNWAY {
     t_coord extremite1;
     t_coord extremite2;
     std::int32_t ligne = 0;
-    bool selectionne = false;
     std::string commentaire;
     friend bool operator==(const RUNWAY&, const RUNWAY&) = default;
 };
@@ -121,7 +118,6 @@ struct t_segment {
     t_coord point1;
     t_coord point2;
     std::int32_t ligne = 0;
-    bool selectionne = false;
     friend bool operator==(const t_segment&, const t_segment&) = default;
 };
 
@@ -130,9 +126,7 @@ struct t_segment {
 struct ROUTE {
     std::string nom;
     std::vector<t_segment> points;
-    bool visible = false;
     std::int32_t ligne = 0;
-    bool selectionne = false;
     friend bool operator==(const ROUTE&, const ROUTE&) = default;
 };
 
@@ -144,8 +138,6 @@ struct GEO {
     std::int32_t ligne = 0;
     std::int32_t couleur = 0; // 0x00BBGGRR
     std::int32_t index_detail = -1;
-    bool selectionne = false;
-    bool visible = false;
     std::string nom_couleur;
     friend bool operator==(const GEO&, const GEO&) = default;
 };

@@ -9,9 +9,9 @@
 #include "radar/index_geo.h"
 #include "radar/index_routes.h"
 #include "radar/mesure_texte.h"
+#include "radar/montre.h"
 #include "radar/vue.h"
 #include "reglages/parametres.h"
-
 
 // Everything one frame of the radar picture is drawn from.
 struct t_contexte_radar {
@@ -19,8 +19,8 @@ struct t_contexte_radar {
     t_vue& vue; // its edges are recomputed for the canvas's size
     const t_parametres& parametres;
     const t_etat_radar& etat;
-    // "Afficher tout": every route and GEO line, whatever its own switch.
-    bool tout_afficher = false;
+    // The selection, the routes and lines shown, "Afficher tout".
+    t_montre montre{};
     // The map picture, laid under the map when `vue.carte_affichee`; none
     // counts as an empty picture. `decalage_carte` is the position of the
     // window's top-left corner inside the picture.

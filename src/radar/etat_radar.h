@@ -7,7 +7,8 @@
 #include <vector>
 
 // What the radar window's tools leave for the picture: the measuring line
-// with its last texts, and the segments captured for the editor.
+// with its last texts, the segments captured for the editor, the beacons
+// the cursor hovers.
 struct t_etat_radar {
     t_pixel point_clic;
     t_pixel point_mesure;
@@ -16,4 +17,8 @@ struct t_etat_radar {
     std::string texte_cap;
     bool saisie_lignes = false;
     std::vector<t_segment> segments_saisis; // only point1 and point2 count
+    // The VORs and NDBs under the cursor, ascending: their frequencies are
+    // written under their names.
+    std::vector<std::size_t> vor_survoles;
+    std::vector<std::size_t> ndb_survoles;
 };

@@ -56,13 +56,14 @@ class t_boites {
 template <typename T> struct t_table_nommee {
     const std::vector<T>& elements;
     std::vector<bool> t_noms_permis::*permis;
+    t_section section;
     bool affichee;
 };
 
-template <typename T> bool dessine(const T& element)
+template <typename T> bool dessine(const T& element, const t_montre& montre, std::size_t i)
 {
     if constexpr (requires { element.visible; })
-        return element.visible; // fixes have their own switch
+        return element.visible && !montre.fixe_cachee(i); // fixes have their own switch
     return true;
 }
 
@@ -71,13 +72,14 @@ template <typename T> bool dessine(const T& element)
 t_noms_permis choisir_noms(const t_cadre& cadre, t_mesure_texte& mesure)
 {
     const t_secteur& s = cadre.contexte.secteur;
+    const t_montre& montre = cadre.contexte.montre;
     t_noms_permis r{std::vector<bool>(s.liste_airport.size()), std::vector<bool>(s.liste_vor.size()),
                     std::vector<bool>(s.liste_ndb.size()), std::vector<bool>(s.liste_fixes.size())};
     t_boites boites(cadre.largeur, cadre.hauteur);
     const std::int32_t hauteur = mesure.hauteur();
     // A name written right of its symbol, as the painters write it.
     const auto essayer = [&](const auto& element, std::vector<bool>& permis, std::size_t i) {
-        if (permis[i] || !dessine(element) || !cadre.bords.dans_la_vue(element.position))
+        if (permis[i] || !dessine(element, montre, i) || !cadre.bords.dans_la_vue(element.position))
             return;
         const t_pixel p = cadre.pixel(element.position);
         const t_rect boite{p.x + 20, p.y, p.x + 20 + mesure.largeur(element.nom), p.y + hauteur};
@@ -88,15 +90,16 @@ t_noms_permis choisir_noms(const t_cadre& cadre, t_mesure_texte& mesure)
             return;
         std::vector<bool>& permis = r.*table.permis;
         for (std::size_t i = 0; i < table.elements.size(); ++i)
-            if (!selectionnes_seuls || table.elements[i].selectionne)
+            if (!selectionnes_seuls || montre.surligne(table.section, i))
                 essayer(table.elements[i], permis, i);
     };
     const auto affiche = [&](t_section section) { return cadre.affiche(entree_couleur(section)); };
-    const auto tables =
-        std::tuple{t_table_nommee<Airport>{s.liste_airport, &t_noms_permis::aeroports, affiche(t_section::airport)},
-                   t_table_nommee<VOR>{s.liste_vor, &t_noms_permis::vor, affiche(t_section::vor)},
-                   t_table_nommee<VOR>{s.liste_ndb, &t_noms_permis::ndb, affiche(t_section::ndb)},
-                   t_table_nommee<FIXE>{s.liste_fixes, &t_noms_permis::fixes, affiche(t_section::fixes)}};
+    const auto tables = std::tuple{
+        t_table_nommee<Airport>{s.liste_airport, &t_noms_permis::aeroports, t_section::airport,
+                                affiche(t_section::airport)},
+        t_table_nommee<VOR>{s.liste_vor, &t_noms_permis::vor, t_section::vor, affiche(t_section::vor)},
+        t_table_nommee<VOR>{s.liste_ndb, &t_noms_permis::ndb, t_section::ndb, affiche(t_section::ndb)},
+        t_table_nommee<FIXE>{s.liste_fixes, &t_noms_permis::fixes, t_section::fixes, affiche(t_section::fixes)}};
     // The selected element's name first, then airports, VORs, NDBs, fixes.
     for (const bool selectionnes_seuls : {true, false})
         std::apply([&](const auto&... t) { (parcourir(t, selectionnes_seuls), ...); }, tables);

@@ -22,14 +22,14 @@ bool hors_du_cadre(const t_cadre& cadre, long double x_min, long double x_max, l
            arrondir(x_max) < 0;
 }
 
-void peindre_corps(const t_cadre& cadre, const RUNWAY& piste, t_point_ecran e1, t_point_ecran e2)
+void peindre_corps(const t_cadre& cadre, const RUNWAY& piste, bool surlignee, t_point_ecran e1, t_point_ecran e2)
 {
     const t_point_ecran r1 = arrondi(e1);
     const t_point_ecran r2 = arrondi(e2);
     if (hors_du_cadre(cadre, std::min(r1.x, r2.x), std::max(r1.x, r2.x), std::min(r1.y, r2.y), std::max(r1.y, r2.y)))
         return;
     canevas& c = cadre.c;
-    const std::int32_t couleur = cadre.couleur_element(piste.selectionne, entree_couleur(t_section::runway));
+    const std::int32_t couleur = cadre.couleur_element(surlignee, entree_couleur(t_section::runway));
     c.couleur_stylo(couleur);
     c.style_stylo(t_style_stylo::plein);
     c.epaisseur_stylo(3);
@@ -99,7 +99,9 @@ void peindre_pistes(const t_cadre& cadre)
                           std::fabs(3 * static_cast<double>(cadre.facteurs.echelle)) + 8;
     const double largeur = cadre.largeur;
     const double hauteur = cadre.hauteur;
-    for (const RUNWAY& piste : cadre.contexte.secteur.liste_runway) {
+    const std::vector<RUNWAY>& pistes = cadre.contexte.secteur.liste_runway;
+    for (std::size_t i = 0; i < pistes.size(); ++i) {
+        const RUNWAY& piste = pistes[i];
         const auto a = cadre.projecteur.approche(piste.extremite1);
         const auto b = cadre.projecteur.approche(piste.extremite2);
         if (std::min(a.x, b.x) > largeur + portee || std::max(a.x, b.x) < -portee ||
@@ -107,7 +109,7 @@ void peindre_pistes(const t_cadre& cadre)
             continue;
         const t_point_ecran e1 = cadre.projecteur.sans_arrondi(piste.extremite1);
         const t_point_ecran e2 = cadre.projecteur.sans_arrondi(piste.extremite2);
-        peindre_corps(cadre, piste, e1, e2);
+        peindre_corps(cadre, piste, cadre.contexte.montre.surligne(t_section::runway, i), e1, e2);
         // The test is on the heading text as the file holds it.
         if (piste.cap1 != "000")
             peindre_prolongement(cadre, e1, e2);

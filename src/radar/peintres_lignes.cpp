@@ -4,6 +4,7 @@
 #include "model/prechargement.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -95,32 +96,38 @@ constexpr std::size_t avance_prechargement = 32;
 // From this many lines on, each half of them is projected on its own thread.
 constexpr std::size_t lignes_pour_deux_fils = 100'000;
 
-// The GEO lines debut to fin of those `ligne(k)` gives, in order; `culler`
-// when they are not known to be in view. What the loop reads lives in its
-// own variables: read through references, it would be read again after
-// every line stored.
+// The GEO lines debut to fin of those whose numbers `numero(k)` gives, in
+// order; `culler` when they are not known to be in view. What the loop
+// reads lives in its own variables: read through references, it would be
+// read again after every line stored.
 template <typename F>
-std::span<const t_trait_colore> projeter_geo(const t_cadre& cadre, F ligne, bool culler, std::size_t debut,
+std::span<const t_trait_colore> projeter_geo(const t_cadre& cadre, F numero, bool culler, std::size_t debut,
                                              std::size_t fin, std::vector<t_trait_colore>& traits)
 {
-    const bool tout = cadre.contexte.tout_afficher;
+    const GEO* const table = cadre.contexte.secteur.liste_geo.data();
     const std::int32_t selection = cadre.couleur(couleur_selection);
+    const t_montre& montre = cadre.contexte.montre;
+    // The highlighted line, or a number no line has.
+    const std::size_t surlignee = montre.section == t_section::geo && montre.segment >= 0
+                                      ? static_cast<std::size_t>(montre.segment)
+                                      : cadre.contexte.secteur.liste_geo.size();
     const t_bords bords = cadre.bords;
     t_lignes lignes(cadre, traits, fin - debut);
     for (std::size_t k = debut; k < fin; ++k) {
-        precharger(&ligne(std::min(k + avance_prechargement, fin - 1)));
-        const GEO& g = ligne(k);
-        if ((!culler || !bords.hors_de_la_vue(g.point1, g.point2)) && (tout || g.visible))
-            lignes.ajouter(g.selectionne ? selection : g.couleur, g.point1, g.point2);
+        precharger(&table[numero(std::min(k + avance_prechargement, fin - 1))]);
+        const std::size_t n = numero(k);
+        const GEO& g = table[n];
+        if (!culler || !bords.hors_de_la_vue(g.point1, g.point2))
+            lignes.ajouter(n == surlignee ? selection : g.couleur, g.point1, g.point2);
     }
     return lignes.lignes();
 }
 
-// The segments an index found, route after route. Each route keeps its
+// The segments an index found, route after route, with "Afficher tout". Each route keeps its
 // segments in a block of its own, somewhere in memory: the records of the
 // routes some segments ahead, then those segments, are asked for while these
 // are projected.
-void projeter_segments_trouves(const t_cadre& cadre, const std::vector<ROUTE>& routes,
+void projeter_segments_trouves(const t_cadre& cadre, t_section section, const std::vector<ROUTE>& routes,
                                const t_index_routes::t_segments_en_vue& en_vue, int entree, t_lignes& lignes)
 {
     constexpr std::size_t avance_route = 16;
@@ -133,7 +140,14 @@ void projeter_segments_trouves(const t_cadre& cadre, const std::vector<ROUTE>& r
             r = t_index_routes::route_du_segment(premiers, numeros[i], r);
         return r;
     };
-    const bool tout = cadre.contexte.tout_afficher;
+    const t_montre& montre = cadre.contexte.montre;
+    // The number of the highlighted segment among those of the section, or
+    // one no segment has.
+    std::uint32_t surligne = std::numeric_limits<std::uint32_t>::max();
+    if (montre.section == section && montre.segment >= 0 && montre.element >= 0 &&
+        static_cast<std::size_t>(montre.element) < routes.size() &&
+        static_cast<std::size_t>(montre.segment) < routes[static_cast<std::size_t>(montre.element)].points.size())
+        surligne = premiers[static_cast<std::size_t>(montre.element)] + static_cast<std::uint32_t>(montre.segment);
     std::size_t r = 0;
     std::size_t r_route = 0;
     std::size_t r_segment = 0;
@@ -145,31 +159,74 @@ void projeter_segments_trouves(const t_cadre& cadre, const std::vector<ROUTE>& r
             precharger(routes[devant].points.data() + (numeros[i + avance_segment] - premiers[devant]));
         }
         const ROUTE& route = routes[route_de(i, r)];
-        if (!(route.visible || tout))
-            continue;
         const t_segment& segment = route.points[numeros[i] - premiers[r]];
-        lignes.ajouter(cadre.couleur_element(segment.selectionne, entree), segment.point1, segment.point2);
+        lignes.ajouter(cadre.couleur_element(numeros[i] == surligne, entree), segment.point1, segment.point2);
     }
+}
+
+// The segments of route `r` in view, the highlighted one in its colour.
+void projeter_route(const t_cadre& cadre, t_section section, const std::vector<ROUTE>& routes, std::size_t r,
+                    int entree, t_lignes& lignes)
+{
+    const t_montre& montre = cadre.contexte.montre;
+    const std::int64_t surligne =
+        montre.section == section && montre.element == static_cast<std::int64_t>(r) ? montre.segment : -1;
+    const std::vector<t_segment>& points = routes[r].points;
+    for (std::size_t k = 0; k < points.size(); ++k)
+        if (!cadre.bords.hors_de_la_vue(points[k].point1, points[k].point2))
+            lignes.ajouter(cadre.couleur_element(static_cast<std::int64_t>(k) == surligne, entree), points[k].point1,
+                           points[k].point2);
+}
+
+// The routes shown without "Afficher tout": those the display settings tick
+// and the one selected, in table order.
+void peindre_routes_montrees(const t_cadre& cadre, t_section section, const std::vector<ROUTE>& routes, int entree)
+{
+    const t_montre& montre = cadre.contexte.montre;
+    std::vector<std::size_t> montrees;
+    for (const std::int32_t r : montre.routes_montrees(section))
+        if (r >= 0 && static_cast<std::size_t>(r) < routes.size())
+            montrees.push_back(static_cast<std::size_t>(r));
+    if (montre.section == section && montre.element >= 0 && static_cast<std::size_t>(montre.element) < routes.size())
+        montrees.push_back(static_cast<std::size_t>(montre.element));
+    std::ranges::sort(montrees);
+    const auto [fin, dernier] = std::ranges::unique(montrees);
+    montrees.erase(fin, dernier);
+    std::size_t segments = 0;
+    for (const std::size_t r : montrees)
+        segments += routes[r].points.size();
+    t_lignes lignes(cadre, lignes_libres(0), segments);
+    for (const std::size_t r : montrees)
+        projeter_route(cadre, section, routes, r, entree, lignes);
+    tracer_lignes(cadre, lignes.lignes());
 }
 
 } // namespace
 
 void peindre_geo(const t_cadre& cadre)
 {
-    const GEO* const table = cadre.contexte.secteur.liste_geo.data();
-    // The lines the index found in view, or the whole table to cull.
+    const t_contexte_radar& contexte = cadre.contexte;
+    // The lines shown, the lines the index found in view, or the whole table
+    // to cull.
     std::optional<std::span<const std::uint32_t>> en_vue;
-    if (t_index_geo* index = cadre.contexte.index_geo)
-        en_vue = index->lignes_en_vue(cadre.contexte.secteur, cadre.bords);
-    const std::size_t nombre = en_vue ? en_vue->size() : cadre.contexte.secteur.liste_geo.size();
+    bool culler = true;
+    if (!contexte.montre.tout_afficher) {
+        const std::span<const std::int32_t> montrees = contexte.montre.lignes_geo;
+        en_vue =
+            std::span<const std::uint32_t>(reinterpret_cast<const std::uint32_t*>(montrees.data()), montrees.size());
+    } else if (t_index_geo* index = contexte.index_geo) {
+        en_vue = index->lignes_en_vue(contexte.secteur, cadre.bords);
+        culler = !en_vue;
+    }
+    const std::size_t nombre = en_vue ? en_vue->size() : contexte.secteur.liste_geo.size();
     const auto projeter = [&](std::size_t debut, std::size_t fin, std::vector<t_trait_colore>& traits) {
         if (en_vue) {
             const std::uint32_t* const indices = en_vue->data();
             return projeter_geo(
-                cadre, [=](std::size_t k) -> const GEO& { return table[indices[k]]; }, false, debut, fin, traits);
+                cadre, [=](std::size_t k) -> std::size_t { return indices[k]; }, culler, debut, fin, traits);
         }
         return projeter_geo(
-            cadre, [=](std::size_t k) -> const GEO& { return table[k]; }, true, debut, fin, traits);
+            cadre, [](std::size_t k) { return k; }, true, debut, fin, traits);
     };
     // The lists of this thread, the one whose frames keep them.
     std::vector<t_trait_colore>& liste_premiers = lignes_libres(0);
@@ -189,13 +246,16 @@ void peindre_routes(const t_cadre& cadre, t_section section)
 {
     const std::vector<ROUTE>& routes = *table_routes(cadre.contexte.secteur, section);
     const int entree = entree_couleur(section);
-    const bool tout = cadre.contexte.tout_afficher;
+    if (!cadre.contexte.montre.tout_afficher) {
+        peindre_routes_montrees(cadre, section, routes, entree);
+        return;
+    }
     const auto en_vue = cadre.contexte.index_routes
                             ? cadre.contexte.index_routes->segments_en_vue(cadre.contexte.secteur, section, cadre.bords)
                             : std::nullopt;
     if (en_vue) {
         t_lignes lignes(cadre, lignes_libres(0), en_vue->segments.size());
-        projeter_segments_trouves(cadre, routes, *en_vue, entree, lignes);
+        projeter_segments_trouves(cadre, section, routes, *en_vue, entree, lignes);
         tracer_lignes(cadre, lignes.lignes());
         return;
     }
@@ -210,12 +270,7 @@ void peindre_routes(const t_cadre& cadre, t_section section)
     for (std::size_t r = 0; r < routes.size(); ++r) {
         if (r + avance < routes.size() && !routes[r + avance].points.empty())
             precharger(routes[r + avance].points.data());
-        const ROUTE& route = routes[r];
-        if (!(route.visible || tout))
-            continue;
-        for (const t_segment& segment : route.points)
-            if (!cadre.bords.hors_de_la_vue(segment.point1, segment.point2))
-                lignes.ajouter(cadre.couleur_element(segment.selectionne, entree), segment.point1, segment.point2);
+        projeter_route(cadre, section, routes, r, entree, lignes);
     }
     tracer_lignes(cadre, lignes.lignes());
 }

@@ -1,9 +1,11 @@
 #include "radar/peintres.h"
 
+#include <algorithm>
+
 namespace {
 
-// Calls dessiner(element, pixel, name written) for every position in
-// view, in table order, once the pen is set for the category.
+// Calls dessiner(element, its index, its pixel, name written) for every
+// position in view, in table order, once the pen is set for the category.
 template <typename T, typename F>
 void pour_chaque_point(const t_cadre& cadre, const std::vector<T>& table, std::vector<bool> t_noms_permis::*noms,
                        F&& dessiner)
@@ -12,7 +14,7 @@ void pour_chaque_point(const t_cadre& cadre, const std::vector<T>& table, std::v
     cadre.c.style_stylo(t_style_stylo::plein);
     for (std::size_t i = 0; i < table.size(); ++i)
         if (cadre.bords.dans_la_vue(table[i].position))
-            dessiner(table[i], cadre.pixel(table[i].position), cadre.nom_permis(noms, i));
+            dessiner(table[i], i, cadre.pixel(table[i].position), cadre.nom_permis(noms, i));
 }
 
 void polyligne(canevas& c, t_pixel depart, std::initializer_list<t_pixel> points)
@@ -36,11 +38,12 @@ void point_central(canevas& c, t_pixel p)
 
 // Name 20 pixels right of the symbol; the frequency 40 pixels right while
 // the cursor hovers over the beacon.
-void etiquettes_balise(const t_cadre& cadre, const VOR& balise, t_pixel p, std::int32_t couleur, bool nom)
+void etiquettes_balise(const t_cadre& cadre, const VOR& balise, bool survolee, t_pixel p, std::int32_t couleur,
+                       bool nom)
 {
     if (nom)
         ecrire_etiquette(cadre, decale(p, 20), couleur, balise.nom);
-    if (balise.survol)
+    if (survolee)
         ecrire_etiquette(cadre, decale(p, 40), couleur, balise.frequence);
 }
 
@@ -48,59 +51,69 @@ void etiquettes_balise(const t_cadre& cadre, const VOR& balise, t_pixel p, std::
 
 void peindre_aeroports(const t_cadre& cadre)
 {
-    const t_secteur& s = cadre.contexte.secteur;
-    pour_chaque_point(cadre, s.liste_airport, &t_noms_permis::aeroports, [&](const Airport& a, t_pixel p, bool nom) {
-        const std::int32_t couleur = cadre.couleur_element(a.selectionne, entree_couleur(t_section::airport));
-        cadre.c.couleur_stylo(couleur);
-        polyligne(cadre.c, {p.x, p.y - 4}, {{p.x, p.y + 4}});
-        polyligne(cadre.c, {p.x - 4, p.y}, {{p.x + 4, p.y}});
-        if (nom)
-            ecrire_etiquette(cadre, decale(p, 20), couleur, a.nom);
-    });
+    const t_montre& montre = cadre.contexte.montre;
+    pour_chaque_point(cadre, cadre.contexte.secteur.liste_airport, &t_noms_permis::aeroports,
+                      [&](const Airport& a, std::size_t i, t_pixel p, bool nom) {
+                          const std::int32_t couleur = cadre.couleur_element(montre.surligne(t_section::airport, i),
+                                                                             entree_couleur(t_section::airport));
+                          cadre.c.couleur_stylo(couleur);
+                          polyligne(cadre.c, {p.x, p.y - 4}, {{p.x, p.y + 4}});
+                          polyligne(cadre.c, {p.x - 4, p.y}, {{p.x + 4, p.y}});
+                          if (nom)
+                              ecrire_etiquette(cadre, decale(p, 20), couleur, a.nom);
+                      });
 }
 
 void peindre_fixes(const t_cadre& cadre)
 {
+    const t_montre& montre = cadre.contexte.montre;
     // Only a fix's own switch counts; "Afficher tout" leaves fixes alone.
-    const t_secteur& s = cadre.contexte.secteur;
-    pour_chaque_point(cadre, s.liste_fixes, &t_noms_permis::fixes, [&](const FIXE& f, t_pixel p, bool nom) {
-        if (!f.visible)
-            return;
-        const std::int32_t couleur = cadre.couleur_element(f.selectionne, entree_couleur(t_section::fixes));
-        cadre.c.couleur_stylo(couleur);
-        polyligne(cadre.c, {p.x, p.y - 4}, {{p.x - 4, p.y + 4}, {p.x + 4, p.y + 4}, {p.x, p.y - 4}});
-        if (nom)
-            ecrire_etiquette(cadre, decale(p, 20), couleur, f.nom);
-    });
+    pour_chaque_point(cadre, cadre.contexte.secteur.liste_fixes, &t_noms_permis::fixes,
+                      [&](const FIXE& f, std::size_t i, t_pixel p, bool nom) {
+                          if (!f.visible || montre.fixe_cachee(i))
+                              return;
+                          const std::int32_t couleur = cadre.couleur_element(montre.surligne(t_section::fixes, i),
+                                                                             entree_couleur(t_section::fixes));
+                          cadre.c.couleur_stylo(couleur);
+                          polyligne(cadre.c, {p.x, p.y - 4}, {{p.x - 4, p.y + 4}, {p.x + 4, p.y + 4}, {p.x, p.y - 4}});
+                          if (nom)
+                              ecrire_etiquette(cadre, decale(p, 20), couleur, f.nom);
+                      });
 }
 
 void peindre_vor(const t_cadre& cadre)
 {
-    const t_secteur& s = cadre.contexte.secteur;
-    pour_chaque_point(cadre, s.liste_vor, &t_noms_permis::vor, [&](const VOR& v, t_pixel p, bool nom) {
-        const std::int32_t couleur = cadre.couleur_element(v.selectionne, entree_couleur(t_section::vor));
-        cadre.c.couleur_stylo(couleur);
-        point_central(cadre.c, p);
-        polyligne(cadre.c, {p.x + 4, p.y - 8},
-                  {{p.x - 4, p.y - 8},
-                   {p.x - 8, p.y},
-                   {p.x - 4, p.y + 8},
-                   {p.x + 4, p.y + 8},
-                   {p.x + 8, p.y},
-                   {p.x + 4, p.y - 8}});
-        etiquettes_balise(cadre, v, p, couleur, nom);
-    });
+    const t_montre& montre = cadre.contexte.montre;
+    pour_chaque_point(cadre, cadre.contexte.secteur.liste_vor, &t_noms_permis::vor,
+                      [&](const VOR& v, std::size_t i, t_pixel p, bool nom) {
+                          const std::int32_t couleur =
+                              cadre.couleur_element(montre.surligne(t_section::vor, i), entree_couleur(t_section::vor));
+                          cadre.c.couleur_stylo(couleur);
+                          point_central(cadre.c, p);
+                          polyligne(cadre.c, {p.x + 4, p.y - 8},
+                                    {{p.x - 4, p.y - 8},
+                                     {p.x - 8, p.y},
+                                     {p.x - 4, p.y + 8},
+                                     {p.x + 4, p.y + 8},
+                                     {p.x + 8, p.y},
+                                     {p.x + 4, p.y - 8}});
+                          etiquettes_balise(cadre, v, std::ranges::binary_search(cadre.contexte.etat.vor_survoles, i),
+                                            p, couleur, nom);
+                      });
 }
 
 void peindre_ndb(const t_cadre& cadre)
 {
-    const t_secteur& s = cadre.contexte.secteur;
-    pour_chaque_point(cadre, s.liste_ndb, &t_noms_permis::ndb, [&](const VOR& n, t_pixel p, bool nom) {
-        const std::int32_t couleur = cadre.couleur_element(n.selectionne, entree_couleur(t_section::ndb));
-        cadre.c.couleur_stylo(couleur);
-        point_central(cadre.c, p);
-        cadre.c.brosse_vide();
-        cadre.c.ellipse({p.x - 8, p.y - 8, p.x + 8, p.y + 8});
-        etiquettes_balise(cadre, n, p, couleur, nom);
-    });
+    const t_montre& montre = cadre.contexte.montre;
+    pour_chaque_point(cadre, cadre.contexte.secteur.liste_ndb, &t_noms_permis::ndb,
+                      [&](const VOR& n, std::size_t i, t_pixel p, bool nom) {
+                          const std::int32_t couleur =
+                              cadre.couleur_element(montre.surligne(t_section::ndb, i), entree_couleur(t_section::ndb));
+                          cadre.c.couleur_stylo(couleur);
+                          point_central(cadre.c, p);
+                          cadre.c.brosse_vide();
+                          cadre.c.ellipse({p.x - 8, p.y - 8, p.x + 8, p.y + 8});
+                          etiquettes_balise(cadre, n, std::ranges::binary_search(cadre.contexte.etat.ndb_survoles, i),
+                                            p, couleur, nom);
+                      });
 }

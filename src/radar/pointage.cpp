@@ -58,14 +58,14 @@ bool ligne_touchee(t_coord a, t_coord b, const t_clic_radar& c)
     return !c.bords.hors_de_la_vue(a, b) && segment_touche(c.projecteur.arrondi(a), c.projecteur.arrondi(b), c.clic);
 }
 
-std::optional<t_touche> segment_de_route_touche(const t_secteur& s, const t_clic_radar& c)
+std::optional<t_touche> segment_de_route_touche(const t_secteur& s, const t_clic_radar& c, const t_montre& montre)
 {
     std::optional<t_touche> touche;
     for (const t_section section : {t_section::sid, t_section::star, t_section::low_airway, t_section::high_airway,
                                     t_section::artcc, t_section::artcc_low, t_section::artcc_high}) {
         const std::vector<ROUTE>& routes = *table_routes(s, section);
         for (std::size_t r = 0; r < routes.size(); ++r) {
-            if (!routes[r].visible)
+            if (!montre.route_montree(section, static_cast<std::int32_t>(r)))
                 continue;
             const std::vector<t_segment>& segments = routes[r].points;
             for (std::size_t k = 0; k < segments.size(); ++k)
@@ -76,24 +76,34 @@ std::optional<t_touche> segment_de_route_touche(const t_secteur& s, const t_clic
     return touche;
 }
 
-std::optional<t_touche> ligne_geo_touchee(const t_secteur& s, const t_clic_radar& c, t_index_geo* index)
+// The last shown GEO line hit, in table order. The index, when there is
+// one, narrows a long list of shown lines to those near the view.
+std::optional<t_touche> ligne_geo_touchee(const t_secteur& s, const t_clic_radar& c, const t_montre& montre,
+                                          t_index_geo* index)
 {
     const std::vector<GEO>& lignes = s.liste_geo;
-    std::optional<t_touche> touche;
-    const auto tester = [&](std::size_t k) {
-        const GEO& g = lignes[k];
-        if (g.visible && ligne_touchee(g.point1, g.point2, c))
-            touche = t_touche{t_section::geo, static_cast<std::int32_t>(k), 0};
+    const std::span<const std::int32_t> montrees = montre.lignes_geo;
+    std::optional<std::int32_t> touchee;
+    const auto tester = [&](std::int32_t k) {
+        if (k < 0 || static_cast<std::size_t>(k) >= lignes.size() || (touchee && *touchee > k))
+            return;
+        const GEO& g = lignes[static_cast<std::size_t>(k)];
+        if (ligne_touchee(g.point1, g.point2, c))
+            touchee = k;
     };
     std::optional<std::span<const std::uint32_t>> en_vue;
-    if (index)
+    if (index && !montrees.empty())
         en_vue = index->lignes_en_vue(s, c.bords);
-    if (en_vue)
-        std::ranges::for_each(*en_vue, tester);
-    else
-        for (std::size_t k = 0; k < lignes.size(); ++k)
-            tester(k);
-    return touche;
+    if (en_vue && en_vue->size() < montrees.size()) {
+        for (const std::uint32_t k : *en_vue)
+            if (montre.ligne_geo_montree(k))
+                tester(static_cast<std::int32_t>(k));
+    } else {
+        std::ranges::for_each(montrees, tester);
+    }
+    if (!touchee)
+        return std::nullopt;
+    return t_touche{t_section::geo, *touchee, 0};
 }
 
 template <typename T>
@@ -144,7 +154,8 @@ std::optional<std::int32_t> point_touche(const std::vector<Airport>& table, cons
     return dernier_point_touche(table, c, [](const Airport& e) { return e.position; });
 }
 
-std::optional<t_touche> element_touche(const t_secteur& s, const t_clic_radar& c, t_index_geo* index)
+std::optional<t_touche> element_touche(const t_secteur& s, const t_clic_radar& c, const t_montre& montre,
+                                       t_index_geo* index)
 {
     if (auto t = point_de_section(s.liste_fixes, t_section::fixes, c))
         return t;
@@ -157,9 +168,9 @@ std::optional<t_touche> element_touche(const t_secteur& s, const t_clic_radar& c
     for (std::size_t i = s.liste_runway.size(); i-- > 0;)
         if (piste_touchee(s.liste_runway[i], c))
             return t_touche{t_section::runway, static_cast<std::int32_t>(i), 0};
-    if (auto t = segment_de_route_touche(s, c))
+    if (auto t = segment_de_route_touche(s, c, montre))
         return t;
-    return ligne_geo_touchee(s, c, index);
+    return ligne_geo_touchee(s, c, montre, index);
 }
 
 std::string point_pointe(const t_secteur& s, const t_clic_radar& c)

@@ -3,6 +3,7 @@
 #include "model/secteur.h"
 #include "radar/bords.h"
 #include "radar/index_geo.h"
+#include "radar/montre.h"
 #include "radar/projection.h"
 
 #include <cstdint>
@@ -47,11 +48,12 @@ std::optional<std::int32_t> point_touche(const std::vector<Airport>& table, cons
 
 // The element a click in select mode selects. The categories are tried in
 // this order and the first with a hit wins: fixes, VORs, NDBs, airports
-// (each its own category), runways, the segments of the routes whose own
-// `visible` flag is set, the GEO lines whose own `visible` flag is set.
+// (each its own category), runways, the segments of the routes `montre`
+// shows, the GEO lines it shows ("Afficher tout" does not count here).
 // Within a category the last hit in table order wins. `index` finds the GEO
-// lines near a small view; none reads the whole table.
-std::optional<t_touche> element_touche(const t_secteur& s, const t_clic_radar& c, t_index_geo* index);
+// lines near a small view; none reads every line shown.
+std::optional<t_touche> element_touche(const t_secteur& s, const t_clic_radar& c, const t_montre& montre,
+                                       t_index_geo* index);
 
 // The name of the fix, VOR or NDB a click in an edit mode picks, tried in
 // that order; empty when none.

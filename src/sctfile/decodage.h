@@ -27,8 +27,8 @@ template <class T> struct t_decodage {
     std::optional<t_echec_coord> echec;
 };
 
-// `ligne` of each element := `numero`; `selectionne`, `survol`, `visible`
-// false except a fix whose coordinates convert, which is visible.
+// `ligne` of each element := `numero`; a fix whose coordinates convert is
+// visible.
 t_decodage<VOR> lire_vor(std::string_view ligne, std::int32_t numero);
 t_decodage<VOR> lire_ndb(std::string_view ligne, std::int32_t numero);
 t_decodage<FIXE> lire_fixe(std::string_view ligne, std::int32_t numero);

@@ -332,7 +332,9 @@ TEST(Diff, ThePictureMarksAMovedRegion)
     ASSERT_EQ(sans.size(), QSize(300, 200));
     ASSERT_EQ(avec.size(), QSize(300, 200));
     EXPECT_NE(sans, avec);
-    const QRect tout(0, 0, 300, 200);
+    const auto [vert, rouge] = couleurs_de(b);
+    // Everything above the legend's corner.
+    const QRect tout(0, 0, 300, 140);
     EXPECT_EQ(compter(sans, vert, tout).dedans, 0);
     EXPECT_EQ(compter(sans, rouge, tout).dedans, 0);
     // 20 pixels a minute of latitude: the corners lie within 30 pixels of

@@ -197,14 +197,14 @@ const t_cas cas_ajout[] = {
 
 class Ajout : public testing::TestWithParam<t_cas> {};
 
-t_etat_editeur etat_du_cas(t_secteur& s, const t_cas& c)
+t_selection etat_du_cas(t_secteur& s, const t_cas& c)
 {
-    t_etat_editeur etat;
+    t_selection etat;
     if (c.code == code_geo && c.segment >= 0)
         etat = choix(s, c.code, c.segment);
     else if (c.choisi && c.code != code_geo)
         etat = choix(s, c.code, c.element, c.segment);
-    etat.section_courante = c.code;
+    etat.section_courante = section_de(c.code);
     etat.element_choisi = c.choisi;
     return etat;
 }
@@ -215,7 +215,7 @@ TEST_P(Ajout, InsertsItsLinesAfterTheChosenElementAndChangesNoOther)
 {
     const t_cas& c = GetParam();
     t_secteur s = secteur_lu(c.texte);
-    const t_etat_editeur etat = etat_du_cas(s, c);
+    const t_selection etat = etat_du_cas(s, c);
 
     const t_ajout r = preparer_ajout(s, etat, c.champs, c.segments);
     ASSERT_FALSE(r.refuse) << (r.messages.empty() ? "" : r.messages[0]);
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, Ajout, testing::ValuesIn(cas_ajout),
 TEST(AjoutRelu, TheNewVorFollowsTheThirdAndRoutesKeepTheirNames)
 {
     t_secteur s = secteur_lu();
-    t_etat_editeur etat = choix(s, 1, 2);
+    t_selection etat = choix(s, 1, 2);
     appliquer_ajout(
         s.texte_secteur,
         preparer_ajout(s, etat, {.id1 = "NEW", .id2 = "112.000", .lat1 = "N046.10.00.000", .long1 = "E006.10.00.000"},
@@ -311,8 +311,8 @@ TEST_P(AjoutRefuse, LeavesTheTextAsItWas)
 {
     const t_cas_refus& c = GetParam();
     t_secteur s = secteur_lu();
-    t_etat_editeur etat = c.choisi ? choix(s, c.code, 0, c.segment) : t_etat_editeur{};
-    etat.section_courante = c.code;
+    t_selection etat = c.choisi ? choix(s, c.code, 0, c.segment) : t_selection{};
+    etat.section_courante = section_de(c.code);
     const t_texte avant = s.texte_secteur;
     const t_ajout r = preparer_ajout(s, etat, c.champs, {un_segment});
     EXPECT_TRUE(r.refuse);

@@ -65,7 +65,7 @@ struct t_banc {
     void changer_frequence(int i, const std::string& frequence)
     {
         t_secteur& s = document.secteur();
-        const t_etat_editeur etat = choix(s, 1, i);
+        const t_selection etat = choix(s, 1, i);
         const VOR& v = s.liste_vor.at(static_cast<std::size_t>(i));
         const t_modification m = preparer_modification(
             s, etat, {.id1 = v.nom, .id2 = frequence, .lat1 = "N045.10.00.000", .long1 = "E005.10.00.000"});
@@ -76,7 +76,7 @@ struct t_banc {
     void ajouter_vor(int i)
     {
         t_secteur& s = document.secteur();
-        const t_etat_editeur etat = choix(s, 1, i);
+        const t_selection etat = choix(s, 1, i);
         const t_ajout a = preparer_ajout(
             s, etat, {.id1 = "NEW", .id2 = "112.000", .lat1 = "N045.50.00.000", .long1 = "E005.50.00.000"}, {});
         ASSERT_FALSE(a.refuse);

@@ -41,7 +41,7 @@ bool faire(t_document_essai& d, const t_edition_tiree& e)
     case 0: { // a VOR moved and renamed, or a fix moved
         const int code = e.valeur % 2 == 0 ? 1 : 3;
         const std::size_t n = code == 1 ? s.liste_vor.size() : s.liste_fixes.size();
-        const t_etat_editeur etat = choix(s, code, static_cast<int>(e.position % n));
+        const t_selection etat = choix(s, code, static_cast<int>(e.position % n));
         const t_modification m = preparer_modification(s, etat,
                                                        {.id1 = "M" + std::to_string(e.valeur % 100),
                                                         .id2 = "113.000",
@@ -53,7 +53,7 @@ bool faire(t_document_essai& d, const t_edition_tiree& e)
         break;
     }
     case 1: { // a VOR added after one of them
-        const t_etat_editeur etat = choix(s, 1, static_cast<int>(e.position % s.liste_vor.size()));
+        const t_selection etat = choix(s, 1, static_cast<int>(e.position % s.liste_vor.size()));
         const t_ajout a = preparer_ajout(s, etat,
                                          {.id1 = "N" + std::to_string(e.valeur % 100),
                                           .id2 = "112.000",
@@ -66,7 +66,7 @@ bool faire(t_document_essai& d, const t_edition_tiree& e)
         break;
     }
     case 3: { // the define's colour changed: the GEO lines take it at the read
-        const t_etat_editeur etat = choix(s, code_define, 0);
+        const t_selection etat = choix(s, code_define, 0);
         const t_modification m =
             preparer_modification(s, etat, {.id1 = "coast", .couleur_id3 = (e.valeur % 2 == 0) ? 0x0000FF : 0x00FF00});
         if (m.refuse)

@@ -179,17 +179,15 @@ TEST(Historique, TheMenuTextsNameTheStepsAndAnUnchangedCommandMakesNone)
 TEST(Historique, AnUndoRestoresWhatARereadCannotGiveBackAndNamesItsFirstLine)
 {
     t_secteur s = secteur_charge();
-    // Flags the user set, which no read gives.
-    s.liste_vor[1].selectionne = true;
-    s.liste_sid[0].visible = true;
-    s.liste_geo[2].visible = true;
+    // A colour the display settings gave, which no read of the text gives.
+    s.liste_geo[2].couleur = 0x123456;
     s.noms_secteurs.push_back("AUTRE");
     const t_secteur avant = s;
 
     t_historique h;
     h.ajouter(supprimer_et_relire(s, 14));
     ASSERT_EQ(s.liste_vor.size(), avant.liste_vor.size() - 1);
-    EXPECT_FALSE(s.liste_sid[0].visible);
+    EXPECT_NE(s.liste_geo[2].couleur, 0x123456);
 
     const std::uint64_t generation = s.generation.valeur;
     const t_pas* pas = h.annuler(s);
@@ -228,9 +226,9 @@ TEST(Historique, TablesTakenAtTheReadUndoAsTablesCopiedBeforeTheChange)
     for (const bool cedees : {false, true}) {
         SCOPED_TRACE(cedees);
         t_secteur s = secteur_charge();
-        // Flags the user set, which no read gives, and what the read keeps.
-        s.liste_vor[1].selectionne = true;
-        s.liste_geo[2].visible = true;
+        // A colour the display settings gave, which no read gives, and what
+        // the read keeps.
+        s.liste_geo[2].couleur = 0x123456;
         s.noms_secteurs.push_back("AUTRE");
         s.controleur.distance_visu = 250;
         const t_secteur charge = s;
@@ -269,8 +267,7 @@ TEST(Historique, AStepWhoseTablesWereNotTakenBeforeTheReadIsRefused)
 TEST(Historique, UndoingAMergeRestoresTheSectorByteForByteAndTableForTable)
 {
     t_secteur s = secteur_charge();
-    s.liste_vor[0].selectionne = true;
-    s.liste_sid[1].visible = true;
+    s.liste_geo[1].couleur = 0x123456;
     const t_secteur avant = s;
     t_progression_muette p;
     t_textes_info boites{};
@@ -368,8 +365,7 @@ TEST(Historique, AStepThatRebuildsTheTablesHoldsWhatChangedNotTheTables)
     for (const t_cas& c : cas) {
         SCOPED_TRACE(c.nom);
         t_secteur s = secteur_etendu(3000);
-        s.liste_geo[2000].selectionne = true;
-        s.liste_vor[1].selectionne = true;
+        s.liste_geo[2000].couleur = 0x123456;
         const t_secteur avant = s;
         t_historique h;
         h.ajouter(c.faire(s));

@@ -11,7 +11,9 @@
 TEST(LignesSignalees, numerotees_comme_le_fichier_de_l_utilisateur)
 {
     const std::vector<std::int32_t> lignes_source = {1, 2, 4, 5, 6, 0};
-    const t_source_import import{{{5, "point inconnu « TIGER »"_cp1252}, {1, "ligne trop longue"}}, lignes_source};
+    t_source_import import{{}, lignes_source};
+    import.non_comprises.ajouter(5, "point inconnu « TIGER »"_cp1252);
+    import.non_comprises.ajouter(1, "ligne trop longue");
     struct t_cas {
         const char* nom;
         std::vector<std::int32_t> lignes_erreur;

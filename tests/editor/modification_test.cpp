@@ -218,7 +218,7 @@ TEST_P(Modification, RewritesOnlyItsLineAndTheRecordReadsBackTheSame)
     const t_cas& c = GetParam();
     t_secteur s = secteur_lu();
     const t_texte avant = s.texte_secteur;
-    const t_etat_editeur etat = choix(s, c.code, c.element, c.segment);
+    const t_selection etat = choix(s, c.code, c.element, c.segment);
 
     const t_modification m = preparer_modification(s, etat, c.champs);
     ASSERT_FALSE(m.refuse);
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, Modification, testing::ValuesIn(cas_modification),
 TEST(ModificationEnregistrement, FieldsAreStoredCutAndAnEmptyCommentKeepsTheOldOne)
 {
     t_secteur s = secteur_lu();
-    const t_etat_editeur etat = choix(s, 1, 0);
+    const t_selection etat = choix(s, 1, 0);
     const t_modification m = preparer_modification(
         s, etat, {.id1 = "XYZW1", .id2 = "113.50", .lat1 = "N045.31.00.000", .long1 = "E005.31.00.000"});
     appliquer_modification(s, etat, m);
@@ -258,7 +258,7 @@ TEST(ModificationEnregistrement, FieldsAreStoredCutAndAnEmptyCommentKeepsTheOldO
 TEST(ModificationEnregistrement, ARefusedPositionKeepsThePositionAndTheGeneration)
 {
     t_secteur s = secteur_lu();
-    const t_etat_editeur etat = choix(s, 3, 0);
+    const t_selection etat = choix(s, 3, 0);
     const t_coord avant = s.liste_fixes[0].position;
     const auto generation = s.generation.valeur;
     const t_modification m = preparer_modification(s, etat, {.id1 = "OMEGA", .lat1 = "N045", .long1 = "E005"});
@@ -276,7 +276,7 @@ TEST(ModificationEnregistrement, ARefusedPositionKeepsThePositionAndTheGeneratio
 TEST(ModificationEnregistrement, OnlyTheFirstSegmentRenamesTheRoute)
 {
     t_secteur s = secteur_lu();
-    t_etat_editeur etat = choix(s, 6, 0, 2);
+    t_selection etat = choix(s, 6, 0, 2);
     appliquer_modification(
         s, etat,
         preparer_modification(
@@ -300,7 +300,7 @@ TEST(ModificationEnregistrement, OnlyTheFirstSegmentRenamesTheRoute)
 TEST(ModificationEnregistrement, AGeoLineTakesTheTypedNatureButKeepsItsColour)
 {
     t_secteur s = secteur_lu();
-    const t_etat_editeur etat = choix(s, code_geo, 0);
+    const t_selection etat = choix(s, code_geo, 0);
     const GEO avant = s.liste_geo[0];
     appliquer_modification(s, etat,
                            preparer_modification(s, etat,
@@ -319,23 +319,22 @@ namespace {
 struct t_cas_refus {
     const char* nom;
     int code;
-    std::function<void(t_secteur&, t_etat_editeur&)> preparer;
+    std::function<void(t_secteur&, t_selection&)> preparer;
 };
 
 const t_cas_refus cas_refus[] = {
-    {"rien_choisi_depuis_que_la_section_est_listee", 1,
-     [](t_secteur&, t_etat_editeur& e) { e.element_choisi = false; }},
-    {"element_hors_de_la_table", 2, [](t_secteur&, t_etat_editeur& e) { e.element_courant = 5; }},
-    {"index_negatif", code_runway, [](t_secteur&, t_etat_editeur& e) { e.element_courant = -1; }},
-    {"define_non_choisi", code_define, [](t_secteur&, t_etat_editeur& e) { e.element_choisi = false; }},
+    {"rien_choisi_depuis_que_la_section_est_listee", 1, [](t_secteur&, t_selection& e) { e.element_choisi = false; }},
+    {"element_hors_de_la_table", 2, [](t_secteur&, t_selection& e) { e.element_courant = 5; }},
+    {"index_negatif", code_runway, [](t_secteur&, t_selection& e) { e.element_courant = -1; }},
+    {"define_non_choisi", code_define, [](t_secteur&, t_selection& e) { e.element_choisi = false; }},
     {"segment_d_une_autre_route", 10,
-     [](t_secteur& s, t_etat_editeur& e) {
+     [](t_secteur&, t_selection& e) {
          e.segment_courant = 1; // not chosen in this route
-         s.liste_artcc[0].points[1].selectionne = false;
+         e.segment_choisi = false;
      }},
-    {"segment_hors_de_la_route", 6, [](t_secteur&, t_etat_editeur& e) { e.segment_courant = 3; }},
-    {"ligne_geo_non_choisie", code_geo, [](t_secteur& s, t_etat_editeur&) { s.liste_geo[0].selectionne = false; }},
-    {"aucune_section", code_aucune, [](t_secteur&, t_etat_editeur&) {}},
+    {"segment_hors_de_la_route", 6, [](t_secteur&, t_selection& e) { e.segment_courant = 3; }},
+    {"ligne_geo_non_choisie", code_geo, [](t_secteur&, t_selection& e) { e.segment_choisi = false; }},
+    {"aucune_section", code_aucune, [](t_secteur&, t_selection&) {}},
 };
 
 class ModificationRefusee : public testing::TestWithParam<t_cas_refus> {};
@@ -346,8 +345,8 @@ TEST_P(ModificationRefusee, ChangesNothingAndSaysWhy)
 {
     const t_cas_refus& c = GetParam();
     t_secteur s = secteur_lu();
-    t_etat_editeur etat = choix(s, c.code == code_aucune ? 1 : c.code, 0, 0);
-    etat.section_courante = c.code;
+    t_selection etat = choix(s, c.code == code_aucune ? 1 : c.code, 0, 0);
+    etat.section_courante = section_de(c.code);
     c.preparer(s, etat);
     const t_secteur avant = s;
     const t_modification m = preparer_modification(s, etat,
@@ -466,7 +465,7 @@ TEST_P(ModificationPositionMontree, KeepsTheLinesOwnCoordinateTextAndTheRecord)
 {
     const t_cas_inchange& c = GetParam();
     t_secteur s = secteur_lu();
-    const t_etat_editeur etat = choix(s, c.code, c.element, c.segment);
+    const t_selection etat = choix(s, c.code, c.element, c.segment);
 
     const t_modification m = preparer_modification(s, etat, c.champs(s));
     ASSERT_FALSE(m.refuse);
@@ -529,7 +528,7 @@ TEST(ModificationEnregistrement, ARenamedElementLosesTheFullNameTheImportKept)
     };
     for (const t_cas& c : cas) {
         t_secteur s = secteur_lu(lignes);
-        const t_etat_editeur etat = choix(s, c.code, 0, c.segment);
+        const t_selection etat = choix(s, c.code, 0, c.segment);
         const t_modification m = preparer_modification(s, etat, c.champs);
         ASSERT_FALSE(m.refuse) << c.nom;
         appliquer_modification(s, etat, m);

@@ -1,6 +1,6 @@
 #include "editor/pointage_editeur.h"
 
-#include "editor/etat_editeur.h"
+#include "editor/selection_courante.h"
 #include "secteur_edition.h"
 
 #include <gtest/gtest.h>

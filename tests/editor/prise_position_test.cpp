@@ -1,4 +1,4 @@
-#include "editor/etat_editeur.h"
+#include "editor/selection_courante.h"
 #include "editor/prise_position.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "editor/etat_editeur.h"
+#include "editor/selection_courante.h"
 #include "editor/recherche_noms.h"
 
 #include <gtest/gtest.h>

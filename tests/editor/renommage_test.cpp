@@ -145,7 +145,7 @@ TEST(RenommageDe, OnlyANewNameThatOtherLinesNameAsks)
          std::vector<std::size_t>{24}},
     };
     for (const t_cas& c : cas) {
-        const t_etat_editeur etat = choix(s, c.code, c.element);
+        const t_selection etat = choix(s, c.code, c.element);
         const t_modification m = preparer_modification(s, etat, c.champs);
         ASSERT_FALSE(m.refuse) << c.nom;
         const auto r = renommage_de(s, etat, m);
@@ -165,7 +165,7 @@ TEST(ModifierEtRenommer, OneStepThatUndoesWhole)
     const t_texte avant = d.secteur().texte_secteur;
     const t_coord position_route = d.secteur().liste_sid.at(0).points.at(0).point1;
 
-    const t_etat_editeur etat = choix(d.secteur(), 3, 0);
+    const t_selection etat = choix(d.secteur(), 3, 0);
     const t_modification m =
         preparer_modification(d.secteur(), etat, {.id1 = "OMEGA", .lat1 = "N045.10.00.000", .long1 = "E005.10.00.000"});
     const auto r = renommage_de(d.secteur(), etat, m);

@@ -18,19 +18,20 @@ void relire(t_secteur& s)
     lire_secteur(s, progression);
 }
 
-t_etat_editeur choix(t_secteur& s, int code, int element, int segment)
+t_selection choix(const t_secteur& s, int code, int element, int segment)
 {
-    t_etat_editeur etat;
-    etat.section_courante = code;
+    t_selection etat;
+    etat.section_courante = section_de(code);
     etat.element_courant = element;
     etat.element_choisi = true;
+    // The line or segment must exist: `at` says so.
     if (code == code_geo) {
         etat.segment_courant = element;
-        s.liste_geo.at(static_cast<std::size_t>(element)).selectionne = true;
+        etat.segment_choisi = s.liste_geo.at(static_cast<std::size_t>(element)).ligne >= 0;
     } else if (est_code_route(code) && segment >= 0) {
         etat.segment_courant = segment;
-        ROUTE& r = table_routes(s, *section_du_code(code))->at(static_cast<std::size_t>(element));
-        r.points.at(static_cast<std::size_t>(segment)).selectionne = true;
+        const ROUTE& r = table_routes(s, *section_du_code(code))->at(static_cast<std::size_t>(element));
+        etat.segment_choisi = r.points.at(static_cast<std::size_t>(segment)).ligne >= 0;
     }
     return etat;
 }

@@ -3,7 +3,7 @@
 // A small sector read into the model, with the editor state of a choice
 // made in it, for the tests of the editing rules.
 
-#include "editor/etat_editeur.h"
+#include "editor/selection_courante.h"
 #include "model/secteur.h"
 
 #include <set>
@@ -56,7 +56,7 @@ void relire(t_secteur& s);
 // The state an element choice leaves: section `code` listed, its element
 // `element` chosen and, for a route, its segment `segment` (highlighted as
 // the segment list does); for GEO `element` is the GEO line chosen.
-t_etat_editeur choix(t_secteur& s, int code, int element, int segment = -1);
+t_selection choix(const t_secteur& s, int code, int element, int segment = -1);
 
 // The 0-based indexes of the lines that differ between two texts of the
 // same length.

@@ -170,31 +170,76 @@ TEST(ElementMontre, FieldsOfEachPointSection)
     EXPECT_EQ(element_montre(s, 6, 0), std::nullopt);
 }
 
-TEST(Marquer, HighlightMovesAndIndexesOutsideTheTableAreSkipped)
+// What the radar highlights and shows of a selection: nothing of a section
+// listed until an element of it is chosen, a route's segment once chosen,
+// the lines of the nature shown.
+TEST(Montre, WhatTheRadarDrawsOfTheSelection)
 {
-    t_secteur s = secteur_lu();
-    marquer_element(s, 1, -1, 1);
-    EXPECT_TRUE(s.liste_vor[1].selectionne);
-    marquer_element(s, 1, 1, 0);
-    EXPECT_FALSE(s.liste_vor[1].selectionne);
-    EXPECT_TRUE(s.liste_vor[0].selectionne);
-    marquer_element(s, 1, 0, 2);
-    EXPECT_FALSE(s.liste_vor[0].selectionne);
+    struct t_cas {
+        const char* nom;
+        t_section section;
+        bool element_choisi;
+        bool segment_choisi;
+        std::int32_t element;
+        std::int32_t segment;
+    };
+    const t_cas cas[] = {
+        {"point choisi", t_section::vor, true, false, 2, -1},
+        {"section listee, rien de choisi", t_section::vor, false, false, -1, -1},
+        {"route choisie", t_section::sid, true, false, 2, -1},
+        {"segment choisi", t_section::sid, true, true, 2, 4},
+        {"segment d'une route qui n'est plus choisie", t_section::sid, false, true, -1, -1},
+        {"ligne GEO choisie", t_section::geo, true, true, -1, 4},
+        {"nature montree, aucune ligne choisie", t_section::geo, true, false, -1, -1},
+    };
+    for (const t_cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        t_selection sel;
+        sel.section_courante = c.section;
+        sel.element_courant = 2;
+        sel.segment_courant = 4;
+        sel.element_choisi = c.element_choisi;
+        sel.segment_choisi = c.segment_choisi;
+        sel.lignes_geo_affichees = t_lignes_geo({4, 9}, 10);
+        const t_montre m = montre(sel, t_vue{});
+        EXPECT_EQ(m.section, c.section);
+        EXPECT_EQ(m.element, c.element);
+        EXPECT_EQ(m.segment, c.segment);
+        EXPECT_TRUE(std::ranges::equal(m.lignes_geo, sel.lignes_geo_affichees.lignes()));
+        for (const std::size_t k : {0u, 4u, 5u, 9u, 10u})
+            EXPECT_EQ(m.ligne_geo_montree(k), k == 4 || k == 9) << k;
+        EXPECT_FALSE(m.tout_afficher);
+    }
 
-    t_etat_editeur etat;
-    etat.section_courante = 6;
-    etat.element_precedent = 5;
-    etat.element_courant = 0;
-    marquer_route(s, etat);
-    EXPECT_TRUE(s.liste_sid[0].visible && s.liste_sid[0].selectionne);
-    marquer_segment(s.liste_sid[0], -1, 1);
-    marquer_segment(s.liste_sid[0], 1, 7);
-    EXPECT_FALSE(s.liste_sid[0].points[1].selectionne);
-    etat.element_precedent = 0;
-    etat.element_courant = 3;
-    marquer_route(s, etat);
-    EXPECT_FALSE(s.liste_sid[0].visible || s.liste_sid[0].selectionne);
-    EXPECT_EQ(route_courante(s, etat), nullptr);
+    // The view's switches come along.
+    t_vue vue;
+    vue.tout_afficher = true;
+    vue.sid_montrees = {1, 3};
+    vue.fixes_cachees = {0};
+    t_selection sel;
+    sel.section_courante = t_section::star;
+    sel.element_courant = 5;
+    sel.element_choisi = true;
+    const t_montre m = montre(sel, vue);
+    EXPECT_TRUE(m.tout_afficher);
+    EXPECT_TRUE(m.route_montree(t_section::sid, 3) && m.route_montree(t_section::star, 5));
+    EXPECT_FALSE(m.route_montree(t_section::sid, 2) || m.route_montree(t_section::star, 1));
+    EXPECT_TRUE(m.fixe_cachee(0));
+    EXPECT_FALSE(m.fixe_cachee(1));
+}
+
+TEST(RouteCourante, OnlyARouteOfTheTable)
+{
+    const t_secteur s = secteur_lu();
+    t_selection sel;
+    sel.section_courante = t_section::sid;
+    sel.element_courant = 0;
+    EXPECT_EQ(route_courante(s, sel), &s.liste_sid[0]);
+    sel.element_courant = 3;
+    EXPECT_EQ(route_courante(s, sel), nullptr);
+    sel.section_courante = t_section::vor;
+    sel.element_courant = 0;
+    EXPECT_EQ(route_courante(s, sel), nullptr);
 }
 
 GEO ligne_geo(std::string nature, std::int32_t couleur, std::int32_t index_detail)
@@ -210,40 +255,40 @@ TEST(MontrerNature, ShowsTheLinesOfExactlyThatNature)
 {
     t_secteur s;
     s.liste_geo = {ligne_geo("COTE", 1, -1), ligne_geo("cote", 2, -1), ligne_geo("RIV", 3, 4), ligne_geo("COTE", 5, 2)};
-    t_etat_editeur etat;
-    s.liste_geo[2].selectionne = true;
+    t_selection etat;
     t_nature_montree m = montrer_nature(s, etat, "COTE");
     EXPECT_EQ(etat.nature_courante, "COTE");
-    EXPECT_EQ(etat.lignes_geo_affichees, (std::vector<std::string>{"0", "3"}));
+    EXPECT_EQ(etat.lignes_geo_affichees.lignes(), (std::vector<std::int32_t>{0, 3}));
     EXPECT_EQ(m.segments.size(), 2u);
     // The colour and origin of the last line shown.
     EXPECT_EQ(m.couleur, 5);
     EXPECT_EQ(m.index_detail, 2);
-    EXPECT_TRUE(s.liste_geo[0].visible && s.liste_geo[3].visible);
-    EXPECT_FALSE(s.liste_geo[1].visible || s.liste_geo[2].visible);
 
-    s.liste_geo[3].selectionne = true;
+    // Another nature: its lines only, none of them chosen yet.
+    etat.segment_courant = 3;
+    etat.segment_choisi = true;
     m = montrer_nature(s, etat, "RIV");
-    EXPECT_FALSE(s.liste_geo[0].visible || s.liste_geo[3].visible || s.liste_geo[3].selectionne);
-    EXPECT_TRUE(s.liste_geo[2].visible);
+    EXPECT_EQ(etat.lignes_geo_affichees.lignes(), (std::vector<std::int32_t>{2}));
+    // The marks of the nature shown before are gone with it.
+    EXPECT_EQ(std::ranges::count(etat.lignes_geo_affichees.marques(), 1), 1);
+    EXPECT_FALSE(etat.segment_choisi);
     EXPECT_EQ(m.index_detail, 4);
 
     // A nature without lines shows nothing.
     m = montrer_nature(s, etat, "ABSENTE");
     EXPECT_TRUE(m.segments.empty());
     EXPECT_EQ(m.couleur, std::nullopt);
-    EXPECT_TRUE(etat.lignes_geo_affichees.empty());
-    EXPECT_FALSE(s.liste_geo[2].visible);
+    EXPECT_TRUE(etat.lignes_geo_affichees.lignes().empty());
 }
 
 TEST(LigneGeoAffichee, OnlyEntriesNamingALineOfTheTable)
 {
     t_secteur s;
     s.liste_geo.resize(3);
-    t_etat_editeur etat;
-    etat.lignes_geo_affichees = {"2", "7", "x", "-1", "1 "};
+    t_selection etat;
+    etat.lignes_geo_affichees = t_lignes_geo({2, 7, -1}, 3);
     EXPECT_EQ(ligne_geo_affichee(s, etat, 0), 2);
-    for (const int rang : {1, 2, 3, 4, 5, -1})
+    for (const int rang : {1, 2, 3, -1})
         EXPECT_EQ(ligne_geo_affichee(s, etat, rang), std::nullopt) << rang;
 }
 

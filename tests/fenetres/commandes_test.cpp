@@ -157,7 +157,8 @@ void t_commandes_test::la_nature_des_geo_change_avec_sa_couleur()
         }
     QCOMPARE(e.Edit_id1->text(), QStringLiteral("ROUTE"));
 
-    // The picture shows the new colour at once.
+    // The picture shows the new colour at the next turn of the event loop.
+    QCoreApplication::processEvents();
     QCOMPARE(pixels_de(radar.tampon_radar, vert), 0);
     QVERIFY(pixels_de(radar.tampon_radar, route) > 0);
 
@@ -286,13 +287,13 @@ void t_commandes_test::afficher_tout_bascule()
     QTest::mouseClick(e.SpeedButton4, Qt::LeftButton);
     QVERIFY(e.SpeedButton4->isChecked());
     QCOMPARE(e.SpeedButton4->text(), QStringLiteral("afficher la sélection"));
-    QVERIFY(env.programme.partage.tout_afficher);
+    QVERIFY(env.programme.vue.tout_afficher);
     QVERIFY(!e.SpeedButton1->isChecked());
     QVERIFY(e.etat.mode_modification);
     QVERIFY(e.Button_valid->isVisible());
     QTest::mouseClick(e.SpeedButton4, Qt::LeftButton);
     QCOMPARE(e.SpeedButton4->text(), QStringLiteral("afficher tout"));
-    QVERIFY(!env.programme.partage.tout_afficher);
+    QVERIFY(!env.programme.vue.tout_afficher);
 }
 
 QTEST_MAIN(t_commandes_test)

@@ -139,22 +139,22 @@ void t_differences_test::un_clic_sur_une_entree_montre_sa_ligne()
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(1, 0)).center());
     QCOMPARE(e.ListBox3->currentIndex().row(), 18);
     QCOMPARE(e.Label_lignesecteur->text(), QStringLiteral("ligne 19"));
-    QCOMPARE(section_du_code(e.etat.section_courante), t_section::ndb);
+    QCOMPARE(e.etat.section_courante, t_section::ndb);
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(0, 0)).center());
     QCOMPARE(e.ListBox3->currentIndex().row(), 16);
-    QCOMPARE(section_du_code(e.etat.section_courante), t_section::vor);
+    QCOMPARE(e.etat.section_courante, t_section::vor);
 }
 
 void t_differences_test::la_fenetre_fermee_le_radar_ne_montre_plus_les_differences()
 {
     t_environnement env;
-    TForm1& radar = *env.fenetres.form1;
     env.charger(QStringLiteral("editeur.sct"));
     TForm_differences& f = comparer(env);
     QCOMPARE(env.programme.partage.differences.size(), std::size_t{2});
+    QCoreApplication::processEvents();
     const int pendant = pixels_rouges(env);
     QVERIFY(f.close());
-    radar.dessiner_radar();
+    QCoreApplication::processEvents();
     const int sans_comparaison = pixels_rouges(env);
     QVERIFY2(pendant > sans_comparaison, qPrintable(QStringLiteral("%1 %2").arg(pendant).arg(sans_comparaison)));
     QVERIFY(env.programme.partage.differences.empty());

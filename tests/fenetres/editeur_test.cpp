@@ -1,18 +1,18 @@
 #include "environnement.h"
-#include "limite_ecriture.h"
 #include "fenetres/communes/fenetre_message.h"
 #include "fenetres/editeur/fenetre_secteur.h"
 #include "fenetres/radar/fenetre_radar.h"
+#include "limite_ecriture.h"
 #include "model/cp1252.h"
 #include "reglages/texte_qt.h"
 
 #include <QAction>
-#include <QSaveFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QToolButton>
 #include <QtTest>
 
@@ -183,7 +183,7 @@ void t_editeur_test::les_elements_d_une_section()
 
     e.actions_elements[static_cast<std::size_t>(code)]->trigger();
     QCOMPARE(entrees(e.ListBox1), attendus);
-    QCOMPARE(e.etat.section_courante, code);
+    QCOMPARE(code_de(e.etat.section_courante), code);
     QCOMPARE(e.etat.selection_en_cours, !attendus.isEmpty());
     QCOMPARE(ligne_choisie(e.ListBox3), entete);
     QVERIFY(!e.SpeedButton1->isEnabled());
@@ -231,7 +231,6 @@ void t_editeur_test::choisir_une_section_efface_la_surbrillance_precedente()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
-    t_secteur& s = env.programme.document.secteur();
     env.programme.parametres.couleurs[6].visible = false;
 
     e.remplir_liste(6);
@@ -239,14 +238,12 @@ void t_editeur_test::choisir_une_section_efface_la_surbrillance_precedente()
     // A route selected as the editor's element selection leaves it.
     e.etat.element_courant = 1;
     e.etat.segment_courant = 0;
-    s.liste_sid[1].selectionne = s.liste_sid[1].visible = s.liste_sid[1].points[0].selectionne = true;
+    e.etat.element_choisi = e.etat.segment_choisi = true;
+    QVERIFY(env.montre().route_montree(t_section::sid, 1));
     e.remplir_liste(1);
-    QVERIFY(!s.liste_sid[1].selectionne && !s.liste_sid[1].visible && !s.liste_sid[1].points[0].selectionne);
-
-    // An index past the table is skipped.
-    e.etat.element_courant = 99;
-    e.remplir_liste(2);
-    QCOMPARE(e.etat.section_precedente, 1);
+    QVERIFY(!env.montre().route_montree(t_section::sid, 1));
+    QCOMPARE(env.montre().segment, -1);
+    QCOMPARE(e.etat.section_courante, t_section::vor);
 }
 
 void t_editeur_test::un_seul_bouton_enfonce_et_tous_peuvent_etre_leves()
@@ -298,7 +295,8 @@ void t_editeur_test::un_enregistrement_rate_ne_change_rien_data()
     QTest::addColumn<QString>("raison");
     QTest::newRow("dossier absent") << "pas/de/dossier.SCT" << false << "dossier introuvable";
     // The sector fits the write buffer: the failure would show only when it is flushed.
-    QTest::newRow("disque plein") << "copie.SCT" << true << QString::fromUtf8("fichier trop grand pour la limite du système");
+    QTest::newRow("disque plein") << "copie.SCT" << true
+                                  << QString::fromUtf8("fichier trop grand pour la limite du système");
 }
 
 void t_editeur_test::un_enregistrement_rate_ne_change_rien()

@@ -280,7 +280,7 @@ void t_edition_test::modifier_un_define_relit_le_secteur()
     QCOMPARE(s.liste_define.at(0).nom, std::string("RIVE"));
     // The lines that used the old name lose its colour at the read.
     QCOMPARE(s.liste_geo.at(0).nom_couleur, std::string());
-    QCOMPARE(e.etat.section_courante, code_define);
+    QCOMPARE(e.etat.section_courante, t_section::define);
     QCOMPARE(e.ListBox1->currentItem()->text(), QStringLiteral("RIVE"));
     QCOMPARE(e.ListBox3->currentIndex().row(), 1);
     QVERIFY(!e.etat.mode_modification);
@@ -332,7 +332,7 @@ void t_edition_test::les_boites_info_ecrivent_leur_ligne()
     choisir_element(env, 1, QStringLiteral("TOU "));
     QTest::mouseClick(e.Edit_mnparlat, Qt::LeftButton);
     QCOMPARE(e.ListBox3->currentIndex().row(), 8);
-    QCOMPARE(e.etat.section_courante, code_aucune);
+    QCOMPARE(e.etat.section_courante, t_section::aucune);
     QCOMPARE(e.ListBox1->count(), 0);
 }
 

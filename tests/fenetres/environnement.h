@@ -25,6 +25,8 @@ class t_environnement {
     // The sector name typed anew in Edit_NOM: its [INFO] line rewritten, its
     // step kept in the history.
     void modifier_nom(const QString& nom);
+    // What the radar shows and highlights of the selection and the view.
+    t_montre montre() const { return ::montre(programme.document.selection(), programme.vue); }
 
     QTemporaryDir dossier_;
     t_programme programme;

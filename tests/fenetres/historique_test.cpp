@@ -124,7 +124,7 @@ void t_historique_test::annuler_montre_la_premiere_ligne_sans_bouger_la_vue()
     QCOMPARE(e.ListBox3->currentIndex().row(), 14);
     QCOMPARE(e.ListBox3->currentIndex().data().toString(),
              QStringLiteral("abc  114.000 N045.20.00.000 E005.20.00.000 ;"));
-    QCOMPARE(e.etat.section_courante, 1); // VOR
+    QCOMPARE(e.etat.section_courante, t_section::vor);
     QCOMPARE(e.ListBox1->currentItem()->text(), QStringLiteral("abc "));
     QCOMPARE(env.programme.vue.centre_vue, centre);
     QVERIFY(!e.secteur_modifie());

@@ -39,8 +39,8 @@ QByteArray ouvrir_copie_libre(t_environnement& env)
 // The NDB LTP moved one minute north, through the document as VALIDER does.
 bool deplacer_ltp(t_document& d)
 {
-    t_etat_editeur etat;
-    etat.section_courante = 2;
+    t_selection etat;
+    etat.section_courante = t_section::ndb;
     etat.element_courant = 0;
     etat.element_choisi = true;
     const t_modification m = preparer_modification(

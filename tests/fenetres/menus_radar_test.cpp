@@ -250,6 +250,7 @@ void t_menus_radar_test::rotation_tourne_depuis_l_image_chargee()
     QCOMPARE(angles, (QStringList{" 0", " 1", " 2", " 3"}));
     QCOMPARE(radar.carte.carte.pixels, tourne_de(3));
     // The turned picture is what the radar shows.
+    QCoreApplication::processEvents();
     QCOMPARE(radar.tampon_radar.pixel(5, 5), radar.carte.carte.pixels[5 * 60 + 5]);
 
     // Reopened: the angle starts at 0 and turns the picture as loaded.
@@ -298,6 +299,7 @@ void t_menus_radar_test::une_image_d_un_pixel()
     radar.rotation();
     // Turned about a point 20 pixels below it, the pixel comes from outside.
     QCOMPARE(radar.carte.carte.pixels, std::vector<std::uint32_t>{0xFF0000FFu});
+    QCoreApplication::processEvents();
     QCOMPARE(radar.tampon_radar.pixel(0, 0), 0xFF0000FFu);
     QTest::keyClick(radar.zone_radar(), Qt::Key_Right);
     QCOMPARE(radar.carte.decalage_carte, (t_pixel{0, 0}));
@@ -379,6 +381,7 @@ void t_menus_radar_test::les_touches_de_la_carte()
     // F1 before any picture: the background fills the picture.
     QTest::keyClick(zone, Qt::Key_F1);
     QVERIFY(vue.carte_affichee);
+    QCoreApplication::processEvents();
     QCOMPARE(radar.tampon_radar.pixelColor(3, 3), QColor(Qt::green));
 
     const int w = radar.tampon_radar.width();
@@ -387,10 +390,12 @@ void t_menus_radar_test::les_touches_de_la_carte()
     charger_image(env, enregistrer(env, QStringLiteral("carte.bmp"), image));
     QTest::keyClick(zone, Qt::Key_Right);
     QCOMPARE(radar.carte.decalage_carte, (t_pixel{5, 0}));
+    QCoreApplication::processEvents();
     QCOMPARE(radar.tampon_radar.pixel(0, 0), image.pixel(5, 0));
     // The picture ends 2 pixels inside the window: the background beyond.
     QTest::keyClick(zone, Qt::Key_Right);
     QCOMPARE(radar.carte.decalage_carte, (t_pixel{10, 0}));
+    QCoreApplication::processEvents();
     QCOMPARE(radar.tampon_radar.pixel(w - 4, 0), image.pixel(w + 6, 0));
     QCOMPARE(radar.tampon_radar.pixelColor(w - 2, 0), QColor(Qt::green));
     QTest::keyClick(zone, Qt::Key_Right);
@@ -475,7 +480,6 @@ void t_menus_radar_test::affichage_couleurs_listes_et_enregistrer()
         std::find_if(s.liste_geo.begin(), s.liste_geo.end(), [](const GEO& g) { return g.index_detail == -1; });
     const std::int32_t couleur_cote = cote->couleur;
     p.couleurs[6].visible = true;
-    s.liste_sid[1].visible = false;
     env.interactions.couleurs = {QColor(0, 0, 255), QColor(), QColor(255, 128, 0)};
     QStringList sid;
     bool fond_verrouille = false;
@@ -502,12 +506,12 @@ void t_menus_radar_test::affichage_couleurs_listes_et_enregistrer()
     QCOMPARE(sid[0].trimmed() + QLatin1Char('/') + sid[1].trimmed(), QStringLiteral("ZULU1/ALPHA1"));
     QVERIFY(fond_verrouille);
     QVERIFY(vor_cochable);
-    QVERIFY(s.liste_sid[1].visible);
+    QCOMPARE(env.programme.vue.sid_montrees, std::vector<std::int32_t>{1});
     QVERIFY(!p.couleurs[1].visible);
     QCOMPARE(p.couleurs[2].couleur, 0xFF0000);
     // Unticking SID empties the dialog's list, not the SID switches.
     QCOMPARE(sid_apres_decoche, 0);
-    QVERIFY(s.liste_sid[1].visible);
+    QCOMPARE(env.programme.vue.sid_montrees, std::vector<std::int32_t>{1});
     // The chooser opens on the colour last confirmed in it.
     QCOMPARE(env.interactions.couleurs_initiales,
              (QList<QColor>{QColor(0, 0, 0), QColor(0, 0, 255), QColor(0, 0, 255)}));
@@ -559,6 +563,7 @@ void t_menus_radar_test::affichage_cache_les_regions_et_les_garde_dans_params()
     QVERIFY(labels_coches);
     QVERIFY(!env.programme.parametres.regions_visibles);
     QVERIFY(env.programme.parametres.labels_visibles);
+    QCoreApplication::processEvents();
     QCOMPARE(radar.tampon_radar.pixelColor(milieu.x, milieu.y), QColor(Qt::black));
 
     env.fenetres.form_secteur->quitter();

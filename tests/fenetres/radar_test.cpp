@@ -91,6 +91,7 @@ void t_radar_test::le_bouton_droit_deplace_la_carte_sous_le_curseur()
     QCOMPARE(zone->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(vue.centre_vue.lat > 45.0f && vue.centre_vue.lon < 5.0f);
     // The grabbed point stays under the cursor in the new picture.
+    QCoreApplication::processEvents();
     const t_pixel sous_le_curseur = projeter(vue, saisi);
     QVERIFY(std::abs(sous_le_curseur.x - 160) <= 1 && std::abs(sous_le_curseur.y - 130) <= 1);
 
@@ -147,10 +148,10 @@ void t_radar_test::le_survol_montre_les_balises_proches()
 
     // 9 pixels away: near enough for an NDB (10), not for a VOR (8).
     envoyer_souris(radar.zone_radar(), QEvent::MouseMove, {centre.x + 9, centre.y}, Qt::NoButton, Qt::NoButton);
-    QVERIFY(s.liste_ndb[0].survol);
-    QVERIFY(!s.liste_vor[0].survol);
+    QCOMPARE(radar.etat.ndb_survoles, std::vector<std::size_t>{0});
+    QVERIFY(radar.etat.vor_survoles.empty());
     envoyer_souris(radar.zone_radar(), QEvent::MouseMove, {centre.x + 7, centre.y - 7}, Qt::NoButton, Qt::NoButton);
-    QVERIFY(s.liste_vor[0].survol);
+    QCOMPARE(radar.etat.vor_survoles, std::vector<std::size_t>{0});
 }
 
 void t_radar_test::chaque_touche_redessine()
@@ -159,6 +160,7 @@ void t_radar_test::chaque_touche_redessine()
     TForm1& radar = *env.fenetres.form1;
     radar.tampon_radar.fill(Qt::magenta);
     QTest::keyClick(radar.zone_radar(), Qt::Key_A);
+    QCoreApplication::processEvents();
     QVERIFY(radar.tampon_radar.pixelColor(0, 0) != QColor(Qt::magenta));
 }
 

@@ -80,16 +80,16 @@ void t_recherche_test::entree_ou_clic_choisit_comme_la_liste_des_elements()
     QTest::keyClick(r.Edit_cherche, Qt::Key_Down);
     QTest::keyClick(r.Edit_cherche, Qt::Key_Down);
     QTest::keyClick(r.Edit_cherche, Qt::Key_Return);
-    QCOMPARE(e.etat.section_courante, 6);
+    QCOMPARE(e.etat.section_courante, t_section::sid);
     QCOMPARE(e.ListBox1->currentItem()->text(), QStringLiteral("ALPHA1                   "));
     QCOMPARE(e.ListBox3->currentIndex().row(), 24);
     QVERIFY(e.etat.element_choisi);
     QCOMPARE(env.programme.document.secteur().liste_sid[1].nom, std::string("ALPHA1                   "));
-    QVERIFY(env.programme.document.secteur().liste_sid[1].selectionne);
+    QCOMPARE(e.etat.element_courant, 1);
 
     // A click on a runway: listed in table order, chosen by its row.
     cliquer_rang(r.ListBox_trouves, 0);
-    QCOMPARE(e.etat.section_courante, 5);
+    QCOMPARE(e.etat.section_courante, t_section::runway);
     QCOMPARE(e.ListBox1->currentRow(), 0);
     QCOMPARE(e.ListBox3->currentIndex().row(), 20);
 
@@ -97,7 +97,7 @@ void t_recherche_test::entree_ou_clic_choisit_comme_la_liste_des_elements()
     QTest::keyClick(r.Edit_cherche, Qt::Key_Backspace);
     QTest::keyClicks(r.Edit_cherche, QStringLiteral("abd"));
     QTest::keyClick(r.Edit_cherche, Qt::Key_Enter);
-    QCOMPARE(e.etat.section_courante, 1);
+    QCOMPARE(e.etat.section_courante, t_section::vor);
     QCOMPARE(e.ListBox1->currentItem()->text(), QStringLiteral("ABD "));
     QCOMPARE(e.Edit_id1->text(), QStringLiteral("ABD "));
     QCOMPARE(e.ListBox3->currentIndex().row(), 16);

@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 QString courante(const QAbstractItemView* liste)
@@ -34,9 +36,11 @@ QPoint pixel_sur_le_radar(t_environnement& env, t_coord centre, t_coord position
     return {p.x, p.y};
 }
 
+// The click, then the frame it asks for.
 void cliquer_radar(t_environnement& env, QPoint p)
 {
     QTest::mouseClick(env.fenetres.form1->zone_radar(), Qt::LeftButton, {}, p);
+    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -72,7 +76,7 @@ void t_selection_test::un_clic_dans_la_liste_montre_le_vor()
 
     cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("TOU ")));
     QCOMPARE(e.etat.element_courant, 0);
-    QVERIFY(s.liste_vor[0].selectionne);
+    QVERIFY(env.montre().surligne(t_section::vor, 0));
     QCOMPARE(e.Label_ligne->text(), QStringLiteral("ligne secteur:14"));
     QCOMPARE(e.ListBox3->currentIndex().row(), 13);
     QCOMPARE(e.Label_lignesecteur->text(), QStringLiteral("ligne 14"));
@@ -87,10 +91,10 @@ void t_selection_test::un_clic_dans_la_liste_montre_le_vor()
     // A second click on the same entry selects it again; another entry
     // takes the highlight.
     cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("TOU ")));
-    QVERIFY(s.liste_vor[0].selectionne);
+    QVERIFY(env.montre().surligne(t_section::vor, 0));
     cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("ABD ")));
-    QVERIFY(!s.liste_vor[0].selectionne);
-    QVERIFY(s.liste_vor[3].selectionne);
+    QVERIFY(!env.montre().surligne(t_section::vor, 0));
+    QVERIFY(env.montre().surligne(t_section::vor, 3));
     QCOMPARE(e.etat.element_precedent, 0);
 }
 
@@ -104,8 +108,8 @@ void t_selection_test::le_clavier_choisit_comme_un_clic()
     QCOMPARE(e.etat.element_courant, 1);
     QTest::keyClick(e.ListBox1, Qt::Key_Down); // "ABD "
     QCOMPARE(e.etat.element_courant, 3);
-    QVERIFY(env.programme.document.secteur().liste_vor[3].selectionne);
-    QVERIFY(!env.programme.document.secteur().liste_vor[1].selectionne);
+    QVERIFY(env.montre().surligne(t_section::vor, 3));
+    QVERIFY(!env.montre().surligne(t_section::vor, 1));
     QCOMPARE(e.Edit_id1->text(), QStringLiteral("ABD "));
 
     // In the sector text too.
@@ -159,7 +163,7 @@ void t_selection_test::une_ligne_du_texte_montre_son_element()
     env.charger(QStringLiteral("editeur.sct"));
     cliquer_rang(e.ListBox3, ligne);
     QCOMPARE(e.Label_lignesecteur->text(), QStringLiteral("ligne %1").arg(ligne + 1));
-    QCOMPARE(e.etat.section_courante, section);
+    QCOMPARE(code_de(e.etat.section_courante), section);
     QCOMPARE(courante(e.ListBox1), element);
     QCOMPARE(e.Edit_id1->text(), id1);
     QCOMPARE(boutons_actifs(e), section != 0);
@@ -174,28 +178,32 @@ void t_selection_test::la_route_puis_son_segment()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
-    t_secteur& s = env.programme.document.secteur();
+    const t_secteur& s = env.programme.document.secteur();
 
     // Through its line in the text: the route, its segment, both positions.
     cliquer_rang(e.ListBox3, 24);
-    QCOMPARE(e.etat.section_courante, 6);
+    QCOMPARE(e.etat.section_courante, t_section::sid);
     QCOMPARE(courante(e.ListBox1), QStringLiteral("ALPHA1                   "));
     QCOMPARE(e.ListBox2->count(), 1);
     QCOMPARE(e.ListBox2->currentRow(), 0);
     QCOMPARE(e.Label_ligne2->text(), QStringLiteral("ligne secteur:25"));
     QVERIFY(e.Label_ligne->text().isEmpty());
     QCOMPARE(e.Edit_lat2->text(), QStringLiteral("N045.20.00.000"));
-    QVERIFY(s.liste_sid[1].visible && s.liste_sid[1].selectionne && s.liste_sid[1].points[0].selectionne);
+    QVERIFY(env.montre().route_montree(t_section::sid, 1));
+    QCOMPARE(env.montre().segment, 0);
 
-    // Another route of the list: the first is hidden again.
+    // Another route of the list: the first is hidden again, and no segment
+    // of the second is highlighted yet.
     cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("ZULU1                    ")));
-    QVERIFY(!s.liste_sid[1].visible && !s.liste_sid[1].selectionne);
-    QVERIFY(s.liste_sid[0].visible && s.liste_sid[0].selectionne);
+    QVERIFY(!env.montre().route_montree(t_section::sid, 1));
+    QVERIFY(env.montre().route_montree(t_section::sid, 0));
+    QCOMPARE(env.montre().segment, -1);
     QCOMPARE(e.Label_ligne->text(), QStringLiteral("ligne secteur:24"));
     QVERIFY(e.Edit_lat1->text().isEmpty());
     QCOMPARE(e.ListBox2->currentRow(), -1);
     cliquer_rang(e.ListBox2, 0);
-    QVERIFY(s.liste_sid[0].points[0].selectionne);
+    QCOMPARE(env.montre().element, 0);
+    QCOMPARE(env.montre().segment, 0);
     QCOMPARE(e.Label_ligne2->text(), QStringLiteral("ligne secteur:24"));
     QCOMPARE(e.Edit_lat1->text(), vers_qt(ecrire_coord(s.liste_sid[0].points[0].point1).lat));
     QCOMPARE(e.etat.segment_courant, 0);
@@ -206,37 +214,38 @@ void t_selection_test::la_nature_geo_puis_une_de_ses_lignes()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
-    t_secteur& s = env.programme.document.secteur();
     e.choisir_section(13);
     cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("COTE")));
     QCOMPARE(e.etat.nature_courante, std::string("COTE"));
     QCOMPARE(e.ListBox2->count(), 2);
-    QCOMPARE(e.etat.lignes_geo_affichees, (std::vector<std::string>{"0", "1"}));
-    QVERIFY(s.liste_geo[0].visible && s.liste_geo[1].visible && !s.liste_geo[2].visible);
+    QCOMPARE(e.etat.lignes_geo_affichees.lignes(), (std::vector<std::int32_t>{0, 1}));
+    QVERIFY(std::ranges::equal(env.montre().lignes_geo, std::vector<std::int32_t>{0, 1}));
     QCOMPARE(e.Edit_id2->text(), QStringLiteral("DEFINE"));
     QCOMPARE(e.Edit_id3->text(), QStringLiteral("clLime"));
     QCOMPARE(e.Edit_id3->palette().color(QPalette::Base), QColor(0, 255, 0));
 
     cliquer_rang(e.ListBox2, 1);
     QCOMPARE(e.etat.segment_courant, 1);
-    QVERIFY(s.liste_geo[1].selectionne);
+    QCOMPARE(env.montre().segment, 1);
     QCOMPARE(e.Edit_id2->text(), QStringLiteral("-1"));
     QCOMPARE(e.Label_ligne2->text(), QStringLiteral("ligne secteur:28"));
     cliquer_rang(e.ListBox2, 0);
-    QVERIFY(!s.liste_geo[1].selectionne && s.liste_geo[0].selectionne);
+    QCOMPARE(env.montre().segment, 0);
 
     // Through its line in the text, the GEO line label has a blank.
     cliquer_rang(e.ListBox3, 27);
-    QCOMPARE(e.etat.section_courante, 13);
+    QCOMPARE(e.etat.section_courante, t_section::geo);
     QCOMPARE(e.etat.segment_courant, 1);
     QCOMPARE(e.Label_ligne2->text(), QStringLiteral("ligne secteur 28"));
     QCOMPARE(courante(e.ListBox1), QStringLiteral("COTE"));
     QCOMPARE(e.ListBox2->currentRow(), 1);
-    QVERIFY(s.liste_geo[1].selectionne && s.liste_geo[0].visible);
+    QCOMPARE(env.montre().segment, 1);
+    QVERIFY(std::ranges::equal(env.montre().lignes_geo, std::vector<std::int32_t>{0, 1}));
 
     // Leaving the section hides the nature.
     e.choisir_section(1);
-    QVERIFY(!s.liste_geo[0].visible && !s.liste_geo[1].visible && !s.liste_geo[1].selectionne);
+    QVERIFY(env.montre().lignes_geo.empty());
+    QCOMPARE(env.montre().segment, -1);
 }
 
 void t_selection_test::un_define_illisible_est_signale()
@@ -271,12 +280,12 @@ void t_selection_test::sauts_de_section_et_d_erreur()
     cliquer_rang(e.ListBox5, 0); // line 16
     QCOMPARE(e.ListBox3->currentIndex().row(), 15);
     QCOMPARE(e.Label_lignesecteur->text(), QStringLiteral("ligne 16"));
-    QCOMPARE(e.etat.section_courante, 1);
+    QCOMPARE(e.etat.section_courante, t_section::vor);
 
     cliquer_rang(e.ListBox4, rang_de(e.ListBox4, QStringLiteral("SID")));
     QCOMPARE(courante(e.ListBox3), QStringLiteral("[SID]"));
     QCOMPARE(e.Label_lignesecteur->text(), QStringLiteral("ligne 23"));
-    QCOMPARE(e.etat.section_courante, 0);
+    QCOMPARE(e.etat.section_courante, t_section::aucune);
     QCOMPARE(e.ListBox1->count(), 0);
 }
 
@@ -292,9 +301,9 @@ void t_selection_test::un_clic_sur_le_radar_montre_le_vor_en_surbrillance()
     // A click 3 pixels away still hits it.
     cliquer_radar(env, p + QPoint(3, -3));
     QCOMPARE(e.nom_pointe(), std::string("TOU "));
-    QCOMPARE(e.etat.section_courante, 1);
+    QCOMPARE(e.etat.section_courante, t_section::vor);
     QCOMPARE(e.etat.element_courant, 0);
-    QVERIFY(s.liste_vor[0].selectionne);
+    QVERIFY(env.montre().surligne(t_section::vor, 0));
     QCOMPARE(courante(e.ListBox1), QStringLiteral("TOU "));
     QCOMPARE(e.Edit_id2->text(), QStringLiteral("117.700"));
     QCOMPARE(e.Label_ligne->text(), QStringLiteral("ligne secteur:14"));
@@ -314,7 +323,7 @@ void t_selection_test::un_clic_sur_le_radar_montre_le_vor_en_surbrillance()
     cliquer_radar(env, p + QPoint(60, 60));
     QVERIFY(e.nom_pointe().empty());
     QCOMPARE(e.etat.element_courant, 0);
-    QVERIFY(s.liste_vor[0].selectionne);
+    QVERIFY(env.montre().surligne(t_section::vor, 0));
 }
 
 void t_selection_test::un_clic_sur_une_route_du_radar()
@@ -332,32 +341,36 @@ void t_selection_test::un_clic_sur_une_route_du_radar()
     cliquer_radar(env, p);
     QCOMPARE(e.nom_pointe(), std::string("ALPHA1                   "));
     QCOMPARE(e.etat.segment_courant, 0);
-    QVERIFY(s.liste_sid[1].points[0].selectionne);
+    QCOMPARE(env.montre().element, 1);
+    QCOMPARE(env.montre().segment, 0);
     QCOMPARE(e.ListBox2->currentRow(), 0);
     QCOMPARE(e.Label_ligne2->text(), QStringLiteral("ligne secteur:25"));
     QCOMPARE(e.Edit_lat2->text(), QStringLiteral("N045.20.00.000"));
 
-    // A route drawn beside the current one becomes the current one.
-    s.liste_sid[0].visible = true;
+    // A route drawn beside the current one becomes the current one: ZULU1
+    // chosen, ALPHA1 shown by the display settings, which the click hits
+    // last.
+    cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("ZULU1                    ")));
+    env.programme.vue.sid_montrees = {1};
     const QPoint q = pixel_sur_le_radar(env, {45.1f, 5.1f}, {45.1f, 5.1f});
-    s.liste_sid[1].visible = false;
     cliquer_radar(env, q);
-    QCOMPARE(e.etat.element_courant, 0);
-    QCOMPARE(courante(e.ListBox1), QStringLiteral("ZULU1                    "));
-    QVERIFY(s.liste_sid[0].selectionne && s.liste_sid[0].points[0].selectionne);
+    QCOMPARE(e.etat.element_courant, 1);
+    QCOMPARE(courante(e.ListBox1), QStringLiteral("ALPHA1                   "));
+    QCOMPARE(env.montre().element, 1);
+    QCOMPARE(env.montre().segment, 0);
     QCOMPARE(e.ListBox2->count(), 1);
     QCOMPARE(e.ListBox2->currentRow(), 0);
 
     // A route of another section: the editor switches to that section.
     ROUTE star = s.liste_sid[0];
     star.nom = "STAR1";
-    star.selectionne = star.points[0].selectionne = false;
     s.liste_star = {star};
-    s.liste_sid[0].visible = false;
+    env.programme.vue.star_montrees = {0};
     cliquer_radar(env, q);
-    QCOMPARE(e.etat.section_courante, 7);
+    QCOMPARE(e.etat.section_courante, t_section::star);
     QCOMPARE(courante(e.ListBox1), QStringLiteral("STAR1"));
-    QVERIFY(s.liste_star[0].visible && s.liste_star[0].points[0].selectionne);
+    QVERIFY(env.montre().route_montree(t_section::star, 0));
+    QCOMPARE(env.montre().segment, 0);
     QCOMPARE(e.nom_pointe(), std::string("STAR1"));
 }
 
@@ -366,7 +379,6 @@ void t_selection_test::un_clic_sur_une_ligne_geo_du_radar()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
-    t_secteur& s = env.programme.document.secteur();
     // A click on nothing picks no name; the GEO line hit after it neither.
     e.noter_nom_pointe("TOU ");
     e.choisir_section(13);
@@ -376,7 +388,7 @@ void t_selection_test::un_clic_sur_une_ligne_geo_du_radar()
     cliquer_radar(env, p);
     QVERIFY(e.nom_pointe().empty());
     QCOMPARE(e.etat.segment_courant, 1);
-    QVERIFY(s.liste_geo[1].selectionne);
+    QCOMPARE(env.montre().segment, 1);
     QCOMPARE(e.ListBox2->currentRow(), 1);
     QCOMPARE(e.Label_ligne2->text(), QStringLiteral("ligne secteur:28"));
     QVERIFY(boutons_actifs(e));
@@ -384,8 +396,8 @@ void t_selection_test::un_clic_sur_une_ligne_geo_du_radar()
     // A GEO line that is not shown is not hit.
     e.choisir_section(1);
     cliquer_radar(env, p);
-    QCOMPARE(e.etat.section_courante, 1);
-    QVERIFY(!s.liste_geo[1].selectionne);
+    QCOMPARE(e.etat.section_courante, t_section::vor);
+    QCOMPARE(env.montre().segment, -1);
 }
 
 void t_selection_test::un_clic_sur_la_carte_sol_montre_sa_ligne_data()
@@ -430,11 +442,11 @@ void t_selection_test::un_clic_sans_secteur_ne_change_rien()
     radar.dessiner_radar();
     cliquer_radar(env, QPoint(100, 100));
     QVERIFY(e.nom_pointe().empty());
-    QCOMPARE(e.etat.section_courante, 0);
+    QCOMPARE(e.etat.section_courante, t_section::aucune);
     // An empty section: a click on the text lists nothing.
     e.choisir_section(7);
     QTest::keyClick(e.ListBox3, Qt::Key_Down);
-    QCOMPARE(e.etat.section_courante, 7);
+    QCOMPARE(e.etat.section_courante, t_section::star);
 }
 
 void t_selection_test::une_ligne_de_cinq_mega_octets()

@@ -104,7 +104,7 @@ void t_verification_test::les_constats_par_ligne_et_un_clic_montre_la_ligne()
     QCOMPARE(e.ListBox3->currentIndex().row(), 20);
     QCOMPARE(e.Label_lignesecteur->text(), QStringLiteral("ligne 21"));
     // And the editor shows the element of that line, the runway.
-    QCOMPARE(e.etat.section_courante, code_runway);
+    QCOMPARE(e.etat.section_courante, t_section::runway);
     QCOMPARE(e.etat.element_courant, 0);
 }
 

@@ -43,9 +43,10 @@ void renommer(TForm_secteur& e, const QString& nom)
 }
 
 // The radar shows what a render of the sector as it is now draws: nothing
-// left over from before the command.
+// left over from before the command, once the event loop has turned.
 bool radar_a_jour(TForm1& radar)
 {
+    QCoreApplication::processEvents();
     const QImage montree = radar.tampon_radar.copy();
     radar.dessiner_radar();
     return montree == radar.tampon_radar;
@@ -63,6 +64,7 @@ class t_vues_a_jour_test : public QObject {
     void les_boites_de_position_lisent_le_texte_de_la_ligne();
     void renommer_un_point_nomme_par_d_autres_lignes_data();
     void renommer_un_point_nomme_par_d_autres_lignes();
+    void une_image_par_changement();
 };
 
 void t_vues_a_jour_test::renommer_montre_le_nouveau_nom_dans_la_liste_et_sur_le_radar()
@@ -76,6 +78,7 @@ void t_vues_a_jour_test::renommer_montre_le_nouveau_nom_dans_la_liste_et_sur_le_
     const QImage avant = radar.tampon_radar.copy();
 
     renommer(e, QStringLiteral("TAU"));
+    QCoreApplication::processEvents();
 
     QCOMPARE(ligne(e, 13), QStringLiteral("TAU  117.700 N045.10.00.000 E005.10.00.000"));
     // The record keeps the name as typed, cut to its column.
@@ -89,6 +92,7 @@ void t_vues_a_jour_test::renommer_montre_le_nouveau_nom_dans_la_liste_et_sur_le_
 
     // Undone: the old name everywhere again, the caption without its "*".
     e.annuler1->trigger();
+    QCoreApplication::processEvents();
     QVERIFY(entrees(e.ListBox1).contains(QStringLiteral("TOU ")));
     QCOMPARE(e.windowTitle(), QStringLiteral("SECTEUR NORD"));
     QCOMPARE(radar.tampon_radar, avant);
@@ -106,11 +110,13 @@ void t_vues_a_jour_test::afficher_tout_redessine_a_l_instant()
     const QImage avant = radar.tampon_radar.copy();
 
     QTest::mouseClick(e.SpeedButton4, Qt::LeftButton);
-    QVERIFY(env.programme.partage.tout_afficher);
+    QVERIFY(env.programme.vue.tout_afficher);
+    QCoreApplication::processEvents();
     QVERIFY(radar.tampon_radar != avant);
     QVERIFY(radar_a_jour(radar));
 
     QTest::mouseClick(e.SpeedButton4, Qt::LeftButton);
+    QCoreApplication::processEvents();
     QCOMPARE(radar.tampon_radar, avant);
 }
 
@@ -214,4 +220,30 @@ void t_vues_a_jour_test::renommer_un_point_nomme_par_d_autres_lignes()
 }
 
 QTEST_MAIN(t_vues_a_jour_test)
+// However many signals a command sends, the radar draws one frame for it,
+// at the next turn of the event loop: a VALIDER that reads the text again,
+// its undo, a load.
+void t_vues_a_jour_test::une_image_par_changement()
+{
+    t_environnement env;
+    TForm_secteur& e = editeur_charge(env, QStringLiteral("editeur.sct"));
+    TForm1& radar = *env.fenetres.form1;
+    QCoreApplication::processEvents();
+    QSignalSpy images(&radar, &TForm1::image_dessinee);
+    const auto images_apres = [&](const auto& commande) {
+        images.clear();
+        commande();
+        QCoreApplication::processEvents();
+        return images.count();
+    };
+
+    QCOMPARE(images_apres([&] { choisir_element(e, 1, QStringLiteral("TOU ")); }), 1);
+    QCOMPARE(images_apres([&] { renommer(e, QStringLiteral("TAU")); }), 1);
+    QCOMPARE(ligne(e, 13), QStringLiteral("TAU  117.700 N045.10.00.000 E005.10.00.000"));
+    QCOMPARE(images_apres([&] { e.annuler1->trigger(); }), 1);
+    QCOMPARE(images_apres([&] { env.charger(QStringLiteral("editeur.sct")); }), 1);
+    // Nothing changed, nothing drawn.
+    QCOMPARE(images_apres([] {}), 0);
+}
+
 #include "vues_a_jour_test.moc"

@@ -14,7 +14,7 @@ TEST(Cadrage, centreSurLEtendueEtDistanceQuiLaContient)
     g.point1 = {46.0f, 6.0f};
     s.liste_geo.push_back(g);
     ROUTE r;
-    r.points.push_back({{45.0f, 5.0f}, {45.5f, 5.5f}, 0, false});
+    r.points.push_back({{45.0f, 5.0f}, {45.5f, 5.5f}, 0});
     s.liste_artcc.push_back(r);
 
     // Tall picture: the width sets the distance. The point at 0, 0 (a

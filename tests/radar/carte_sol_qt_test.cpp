@@ -66,20 +66,29 @@ class CarteSolQt : public testing::Test {
         g.point1 = {5.0f / 60, -0.1f};
         g.point2 = {5.0f / 60, 0.2f};
         g.couleur = bleu;
-        g.visible = true;
         secteur.liste_geo.push_back(g);
     }
 
     void dessiner(canevas& c)
     {
-        dessiner_radar(c,
-                       {.secteur = secteur, .vue = vue, .parametres = parametres, .etat = etat, .decalage_carte = {}});
+        dessiner_radar(c, {.secteur = secteur,
+                           .vue = vue,
+                           .parametres = parametres,
+                           .etat = etat,
+                           .montre = {.lignes_geo = ligne_montree,
+                                      .marques_geo = {},
+                                      .sid_montrees = {},
+                                      .star_montrees = {},
+                                      .fixes_cachees = {}},
+                           .decalage_carte = {}});
     }
 
     t_secteur secteur;
     t_vue vue;
     t_parametres parametres;
     t_etat_radar etat;
+    // The GEO line is shown.
+    std::vector<std::int32_t> ligne_montree{0};
 };
 
 TEST_F(CarteSolQt, TheRegionLiesUnderTheGeoLineAndTheLabelOverBoth)

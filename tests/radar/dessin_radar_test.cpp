@@ -38,14 +38,22 @@ class DessinRadar : public testing::Test {
         }
     }
 
+    // Every GEO line is shown but those of `geo_cachees`.
     std::vector<t_dessin> dessiner()
     {
+        lignes_montrees.clear();
+        for (std::size_t k = 0; k < secteur.liste_geo.size(); ++k)
+            if (!std::ranges::binary_search(geo_cachees, static_cast<std::int32_t>(k)))
+                lignes_montrees.push_back(static_cast<std::int32_t>(k));
+        t_montre m = montre;
+        m.lignes_geo = lignes_montrees;
+        m.tout_afficher = tout_afficher;
         canevas_enregistreur c(largeur, hauteur);
         dessiner_radar(c, {.secteur = secteur,
                            .vue = vue,
                            .parametres = parametres,
                            .etat = etat,
-                           .tout_afficher = tout_afficher,
+                           .montre = m,
                            .carte = carte,
                            .decalage_carte = {},
                            .diagnostic = nullptr,
@@ -61,13 +69,12 @@ class DessinRadar : public testing::Test {
             parametres.couleurs[i].visible = std::ranges::find(entrees, i) != entrees.end();
     }
 
-    static VOR balise(const char* nom, t_coord position, bool selectionne = false)
+    static VOR balise(const char* nom, t_coord position)
     {
         VOR v;
         v.nom = nom;
         v.frequence = "115.50";
         v.position = position;
-        v.selectionne = selectionne;
         return v;
     }
 
@@ -106,7 +113,6 @@ class DessinRadar : public testing::Test {
         g.point1 = a;
         g.point2 = b;
         g.couleur = couleur_geo_propre;
-        g.visible = true;
         return g;
     }
 
@@ -115,6 +121,10 @@ class DessinRadar : public testing::Test {
     t_parametres parametres;
     t_etat_radar etat;
     bool tout_afficher = false;
+    // The selection drawn in the highlight colour.
+    t_montre montre;
+    std::vector<std::int32_t> geo_cachees;
+    std::vector<std::int32_t> lignes_montrees;
     const t_image* carte = nullptr;
     t_cache_regions* regions = nullptr;
     t_mesure_texte* mesure = nullptr;
@@ -159,10 +169,7 @@ TEST_F(DessinRadar, DrawsTheCategoriesInTheirFixedOrder)
     etat.mesure_active = true;
     etat.saisie_lignes = true;
     etat.segments_saisis.push_back({{0, 0}, {-0.3f, 0}});
-    for (ROUTE* r : {&secteur.liste_low_airway.back(), &secteur.liste_high_airway.back(), &secteur.liste_artcc.back(),
-                     &secteur.liste_artcc_low.back(), &secteur.liste_artcc_high.back(), &secteur.liste_sid.back(),
-                     &secteur.liste_star.back()})
-        r->visible = true;
+    tout_afficher = true;
 
     std::vector<std::int32_t> ordre;
     for (const t_dessin& d : dessiner())
@@ -188,8 +195,10 @@ TEST_F(DessinRadar, WithEveryCategoryOffOnlyTheBackgroundIsDrawn)
 
 TEST_F(DessinRadar, ASelectedVorIsDrawnInTheHighlightAmongItsNeighbours)
 {
-    secteur.liste_vor = {balise("UN", {0, -0.25f}), balise("DEUX", {0, 0}, true), balise("TROIS", {0, 0.25f})};
-    secteur.liste_vor[2].survol = true;
+    secteur.liste_vor = {balise("UN", {0, -0.25f}), balise("DEUX", {0, 0}), balise("TROIS", {0, 0.25f})};
+    montre.section = t_section::vor;
+    montre.element = 1;
+    etat.vor_survoles = {2};
     afficher_seulement({entree_couleur(t_section::vor)});
     const auto dessins = dessiner();
 
@@ -261,14 +270,15 @@ TEST_F(DessinRadar, NamesWithoutOverlapLeaveOutThoseThatMeetAWrittenOne)
     };
     for (const t_cas& c : cas) {
         parametres.noms_sans_chevauchement = c.sans_chevauchement;
-        secteur.liste_fixes[1].selectionne = c.fixb_choisi;
+        montre.section = c.fixb_choisi ? t_section::fixes : t_section::aucune;
+        montre.element = 1;
         const auto dessins = dessiner();
         EXPECT_EQ(textes_ecrits(dessins), c.textes) << c.quoi;
         // The symbols stay.
         EXPECT_EQ(de_genre(dessins, t_genre::trait).size(), symboles) << c.quoi;
     }
     // A fix hidden by its own switch keeps no room for its name.
-    secteur.liste_fixes[1].selectionne = false;
+    montre.section = t_section::aucune;
     secteur.liste_airport.clear();
     secteur.liste_fixes[0].visible = false;
     EXPECT_EQ(textes_ecrits(dessiner()), (std::vector<std::string>{"FIXB", "LOIN"}));
@@ -305,7 +315,8 @@ TEST_F(DessinRadar, ASelectedRunwayKeepsItsExtendedCentreLinesInItsOwnColour)
 {
     vue.echelle = 2;
     secteur.liste_runway.push_back(piste_est_ouest("270", "090"));
-    secteur.liste_runway[0].selectionne = true;
+    montre.section = t_section::runway;
+    montre.element = 0;
     afficher_seulement({entree_couleur(t_section::runway)});
     const auto dessins = dessiner();
     const auto traits = de_genre(dessins, t_genre::trait);
@@ -414,8 +425,9 @@ TEST_F(DessinRadar, LinesAreCulledByTheBoxOfTheirEndsAndShownByTheirSwitches)
         geo({0.1f, 0.1f}, {0, 0.2f}), // hidden: drawn only with "Afficher tout"
         geo({0.625f, 0}, {0.8f, 0}),  // touches the top edge: drawn
     };
-    secteur.liste_geo[2].visible = false;
-    secteur.liste_geo[2].selectionne = true;
+    geo_cachees = {2};
+    montre.section = t_section::geo;
+    montre.segment = 2;
     secteur.liste_fixes.push_back(fixe("CACHE", {0, 0}, false));
     afficher_seulement({entree_couleur(t_section::geo), entree_couleur(t_section::fixes)});
 
@@ -443,7 +455,8 @@ TEST_F(DessinRadar, AWholeMapKeepsTheOrderOfItsTable)
         const float lon = static_cast<float>(i / 500) / 2400.0f - 0.3f;
         GEO g = geo({lat, lon}, {lat, lon + 1.0f / 2400});
         g.couleur = i;
-        g.visible = i % 7 != 0;
+        if (i % 7 == 0)
+            geo_cachees.push_back(i);
         secteur.liste_geo.push_back(g);
     }
     afficher_seulement({entree_couleur(t_section::geo)});

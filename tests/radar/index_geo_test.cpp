@@ -19,7 +19,6 @@ GEO ligne(t_coord a, t_coord b)
     GEO g;
     g.point1 = a;
     g.point2 = b;
-    g.visible = true;
     return g;
 }
 
@@ -167,15 +166,16 @@ TEST(IndexGeo, UnChangementDeGenerationReconstruitLIndex)
     EXPECT_NE(gardees_apres, gardees_avant);
 }
 
-// The same picture, in the same order, with the index as without it.
+// The same picture, in the same order, with the index as without it: with
+// "Afficher tout", the one case where the index is read.
 TEST(IndexGeo, LeRenduEstLeMemeAvecEtSansIndex)
 {
     t_secteur s = secteur_au_hasard();
-    for (std::size_t i = 0; i < s.liste_geo.size(); ++i) {
+    for (std::size_t i = 0; i < s.liste_geo.size(); ++i)
         s.liste_geo[i].couleur = static_cast<std::int32_t>(i % 7);
-        s.liste_geo[i].visible = i % 5 != 0;
-        s.liste_geo[i].selectionne = i % 11 == 0;
-    }
+    t_montre montre;
+    montre.tout_afficher = true;
+    montre.section = t_section::geo;
     t_parametres parametres;
     const t_etat_radar etat;
     t_index_geo index;
@@ -188,7 +188,7 @@ TEST(IndexGeo, LeRenduEstLeMemeAvecEtSansIndex)
                            .vue = vue,
                            .parametres = parametres,
                            .etat = etat,
-                           .tout_afficher = false,
+                           .montre = montre,
                            .carte = nullptr,
                            .decalage_carte = {},
                            .diagnostic = nullptr,
@@ -196,9 +196,18 @@ TEST(IndexGeo, LeRenduEstLeMemeAvecEtSansIndex)
         return traits_enregistres(c.dessins);
     };
     const auto sans_index = dessiner(nullptr);
-    const auto avec_index = dessiner(&index);
     EXPECT_GT(sans_index.size(), 10u);
-    EXPECT_EQ(avec_index, sans_index);
+    EXPECT_EQ(dessiner(&index), sans_index);
+    // Whichever line is highlighted, in view or not.
+    const std::int32_t surlignage = parametres.couleurs[couleur_selection].couleur;
+    bool surlignee_en_vue = false;
+    for (std::size_t i = 0; i < s.liste_geo.size(); i += 37) {
+        montre.segment = static_cast<std::int32_t>(i);
+        const auto traits = dessiner(nullptr);
+        EXPECT_EQ(dessiner(&index), traits) << i;
+        surlignee_en_vue |= std::ranges::any_of(traits, [&](const auto& t) { return std::get<4>(t) == surlignage; });
+    }
+    EXPECT_TRUE(surlignee_en_vue);
     t_vue apres_dessin = vue;
     calculer_bords(apres_dessin, 800, 600);
     EXPECT_TRUE(index

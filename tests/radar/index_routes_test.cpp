@@ -26,28 +26,26 @@ std::vector<ROUTE> routes_au_hasard(unsigned graine, bool longues = false)
     std::vector<ROUTE> routes;
     for (int r = 0; r < 400; ++r) {
         ROUTE route;
-        route.visible = r % 3 != 0;
         t_coord p{lat(hasard), lon(hasard)};
         for (int k = longueur(hasard); k > 0; --k) {
             const t_coord suivant = longues || (k == 1 && r % 4 == 0)
                                         ? t_coord{lat(hasard), lon(hasard)}
                                         : t_coord{p.lat + pas(hasard), p.lon + pas(hasard)};
-            route.points.push_back({p, suivant, 0, (r + k) % 9 == 0});
+            route.points.push_back({p, suivant, 0});
             p = suivant;
         }
         routes.push_back(std::move(route));
     }
     ROUTE bords;
-    bords.visible = true;
     const float dessus = std::nextafter(45.2f, infini);
     for (const auto& [a, b] :
          {std::pair{t_coord{45.2f, 5.1f}, t_coord{46.0f, 5.1f}}, std::pair{t_coord{dessus, 5.1f}, t_coord{46.0f, 5.1f}},
           std::pair{t_coord{45.1f, 4.0f}, t_coord{45.1f, 5.0f}}, std::pair{t_coord{45.1f, 5.3f}, t_coord{45.1f, 5.3f}}})
-        bords.points.push_back({a, b, 0, false});
+        bords.points.push_back({a, b, 0});
     for (const float m : {nan, infini, -1e30f, 2e4f}) {
-        bords.points.push_back({{m, 5.1f}, {45.1f, 5.1f}, 0, false});
-        bords.points.push_back({{45.1f, 5.1f}, {45.1f, m}, 0, false});
-        bords.points.push_back({{m, m}, {m, m}, 0, false});
+        bords.points.push_back({{m, 5.1f}, {45.1f, 5.1f}, 0});
+        bords.points.push_back({{45.1f, 5.1f}, {45.1f, m}, 0});
+        bords.points.push_back({{m, m}, {m, m}, 0});
     }
     routes.insert(routes.begin() + 200, std::move(bords));
     return routes;
@@ -153,18 +151,32 @@ TEST(IndexRoutes, LeRenduEstLeMemeAvecEtSansIndex)
     t_parametres parametres;
     const t_etat_radar etat;
     t_index_routes index;
+    // A third of the SIDs and STARs shown, and the route of the bad
+    // coordinates selected with one of its segments.
+    std::vector<std::int32_t> montrees;
+    for (std::int32_t r = 0; r < 400; r += 3)
+        montrees.push_back(r);
+    t_montre montre{.section = t_section::sid,
+                    .element = 200,
+                    .segment = 3,
+                    .lignes_geo = {},
+                    .marques_geo = {},
+                    .sid_montrees = montrees,
+                    .star_montrees = montrees,
+                    .fixes_cachees = {}};
     for (const bool tout : {false, true})
         for (const float echelle : {1.0f, 40.0f, 400.0f}) {
             t_vue vue;
             vue.centre_vue = {45.1f, 5.1f};
             vue.echelle = echelle;
+            montre.tout_afficher = tout;
             const auto dessiner = [&](t_index_routes* avec) {
                 canevas_enregistreur c(800, 600);
                 dessiner_radar(c, {.secteur = s,
                                    .vue = vue,
                                    .parametres = parametres,
                                    .etat = etat,
-                                   .tout_afficher = tout,
+                                   .montre = montre,
                                    .carte = nullptr,
                                    .decalage_carte = {},
                                    .diagnostic = nullptr,

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // A 600 x 600 picture, 60 pixels a degree both ways, with its top-left
@@ -59,18 +61,42 @@ t_segment segment(double x1, double y1, double x2, double y2)
 {
     return {.point1 = au_pixel(x1, y1), .point2 = au_pixel(x2, y2)};
 }
-ROUTE route(std::vector<t_segment> segments, bool visible)
+ROUTE route(std::vector<t_segment> segments)
 {
-    return {.nom = "R", .points = std::move(segments), .visible = visible};
+    return {.nom = "R", .points = std::move(segments)};
 }
-GEO geo(double x1, double y1, double x2, double y2, bool visible)
+GEO geo(double x1, double y1, double x2, double y2)
 {
     GEO g;
     g.point1 = au_pixel(x1, y1);
     g.point2 = au_pixel(x2, y2);
-    g.visible = visible;
     return g;
 }
+
+// What the editor shows: SIDs, STARs and GEO lines by their places, and the
+// route selected in its section.
+struct t_montrees {
+    std::vector<std::int32_t> sid{};
+    std::vector<std::int32_t> star{};
+    std::vector<std::int32_t> geo{};
+    t_section section = t_section::aucune;
+    std::int32_t route = -1;
+
+    // The spans of each call stand until the next one.
+    t_montre montre() const
+    {
+        lignes_geo_ = t_lignes_geo(geo, geo.empty() ? 0 : static_cast<std::size_t>(std::ranges::max(geo)) + 1);
+        return {.section = section,
+                .element = route,
+                .segment = -1,
+                .lignes_geo = lignes_geo_.lignes(),
+                .marques_geo = lignes_geo_.marques(),
+                .sid_montrees = sid,
+                .star_montrees = star,
+                .fixes_cachees = {}};
+    }
+    mutable t_lignes_geo lignes_geo_{};
+};
 
 struct t_cas_segment {
     const char* nom;
@@ -136,42 +162,58 @@ TEST(ElementTouche, CategoriesInOrderFirstHitWins)
     // A hidden fix is still selected; it is 3 pixels away, the VOR 1.
     s.liste_fixes = {fixe("F", 203, 200)};
     s.liste_vor = {balise("V", 201, 200)};
-    s.liste_geo = {geo(100, 200, 300, 200, true)};
-    EXPECT_EQ(element_touche(s, v.clic(200, 200), nullptr), (t_touche{t_section::fixes, 0, 0}));
+    s.liste_geo = {geo(100, 200, 300, 200)};
+    const t_montrees montrees{.sid = {0}, .star = {0}, .geo = {0}};
+    const t_montre m = montrees.montre();
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), m, nullptr), (t_touche{t_section::fixes, 0, 0}));
     s.liste_fixes.clear();
-    EXPECT_EQ(element_touche(s, v.clic(200, 200), nullptr), (t_touche{t_section::vor, 0, 0}));
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), m, nullptr), (t_touche{t_section::vor, 0, 0}));
     s.liste_vor.clear();
     s.liste_ndb = {balise("N", 199, 200)};
     s.liste_airport = {aeroport(200, 200)};
-    EXPECT_EQ(element_touche(s, v.clic(200, 200), nullptr), (t_touche{t_section::ndb, 0, 0}));
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), m, nullptr), (t_touche{t_section::ndb, 0, 0}));
     s.liste_ndb.clear();
-    EXPECT_EQ(element_touche(s, v.clic(200, 200), nullptr), (t_touche{t_section::airport, 0, 0}));
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), m, nullptr), (t_touche{t_section::airport, 0, 0}));
     s.liste_airport.clear();
 
     s.liste_runway = {piste(100, 200, 300, 200), piste(150, 200, 250, 200)};
-    EXPECT_EQ(element_touche(s, v.clic(200, 200), nullptr), (t_touche{t_section::runway, 1, 0}));
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), m, nullptr), (t_touche{t_section::runway, 1, 0}));
     s.liste_runway.clear();
 
-    s.liste_sid = {route({segment(0, 0, 50, 50), segment(100, 200, 300, 200)}, true)};
-    EXPECT_EQ(element_touche(s, v.clic(200, 200), nullptr), (t_touche{t_section::sid, 0, 1}));
+    s.liste_sid = {route({segment(0, 0, 50, 50), segment(100, 200, 300, 200)})};
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), m, nullptr), (t_touche{t_section::sid, 0, 1}));
     // Of the route sections, the last hit wins: STAR comes after SID.
-    s.liste_star = {route({segment(150, 200, 250, 200)}, true)};
-    EXPECT_EQ(element_touche(s, v.clic(200, 200), nullptr), (t_touche{t_section::star, 0, 0}));
+    s.liste_star = {route({segment(150, 200, 250, 200)})};
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), m, nullptr), (t_touche{t_section::star, 0, 0}));
     s.liste_sid.clear();
     s.liste_star.clear();
 
-    EXPECT_EQ(element_touche(s, v.clic(200, 200), nullptr), (t_touche{t_section::geo, 0, 0}));
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), m, nullptr), (t_touche{t_section::geo, 0, 0}));
 }
 
-TEST(ElementTouche, OnlyRoutesAndGeoLinesMarkedVisible)
+TEST(ElementTouche, OnlyTheRoutesAndGeoLinesShown)
 {
     const t_vue_essai v;
     t_secteur s;
-    s.liste_low_airway = {route({segment(100, 200, 300, 200)}, false)};
-    s.liste_geo = {geo(100, 200, 300, 200, false)};
-    EXPECT_EQ(element_touche(s, v.clic(200, 200), nullptr), std::nullopt);
-    s.liste_geo.push_back(geo(100, 200, 300, 200, true));
-    EXPECT_EQ(element_touche(s, v.clic(200, 200), nullptr), (t_touche{t_section::geo, 1, 0}));
+    s.liste_low_airway = {route({segment(100, 200, 300, 200)})};
+    s.liste_sid = {route({segment(100, 200, 300, 200)})};
+    s.liste_geo = {geo(100, 200, 300, 200), geo(100, 200, 300, 200)};
+    t_montrees montrees;
+    // "Afficher tout" shows them, but a click selects only what is shown.
+    t_montre tout = montrees.montre();
+    tout.tout_afficher = true;
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), tout, nullptr), std::nullopt);
+    montrees.geo = {1};
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), montrees.montre(), nullptr), (t_touche{t_section::geo, 1, 0}));
+    // The route selected in its section is shown; a SID of another place is not.
+    montrees.section = t_section::low_airway;
+    montrees.route = 0;
+    montrees.sid = {1};
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), montrees.montre(), nullptr), (t_touche{t_section::low_airway, 0, 0}));
+    montrees.sid = {0};
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), montrees.montre(), nullptr), (t_touche{t_section::low_airway, 0, 0}));
+    montrees.route = -1;
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), montrees.montre(), nullptr), (t_touche{t_section::sid, 0, 0}));
 }
 
 TEST(ElementTouche, TheGeoIndexFindsWhatTheWholeTableFinds)
@@ -185,33 +227,41 @@ TEST(ElementTouche, TheGeoIndexFindsWhatTheWholeTableFinds)
         GEO g;
         g.point1 = {lat, lon};
         g.point2 = {lat + 0.1f, lon + 0.1f};
-        g.visible = true;
         s.liste_geo.push_back(g);
     }
-    s.liste_geo.push_back(geo(100, 200, 300, 200, true));
-    s.liste_geo.push_back(geo(100, 200, 300, 200, false));
-    s.liste_geo.push_back(geo(200, 100, 200, 300, true));
+    s.liste_geo.push_back(geo(100, 200, 300, 200));
+    s.liste_geo.push_back(geo(100, 200, 300, 200));
+    s.liste_geo.push_back(geo(200, 100, 200, 300));
+    // Every line shown but 20001, or only the last three but 20001.
+    t_montrees toutes;
+    for (std::int32_t i = 0; i < 20003; ++i)
+        if (i != 20001)
+            toutes.geo.push_back(i);
+    const t_montrees dernieres{.geo = {20000, 20002}};
     t_index_geo index;
-    for (const t_pixel p : {t_pixel{200, 200}, t_pixel{150, 200}, t_pixel{200, 150}, t_pixel{10, 10}}) {
-        const auto sans_index = element_touche(s, v.clic(p.x, p.y), nullptr);
-        EXPECT_EQ(element_touche(s, v.clic(p.x, p.y), &index), sans_index);
+    for (const t_montrees* montrees : {static_cast<const t_montrees*>(&toutes), &dernieres}) {
+        const t_montre m = montrees->montre();
+        for (const t_pixel p : {t_pixel{200, 200}, t_pixel{150, 200}, t_pixel{200, 150}, t_pixel{10, 10}}) {
+            const auto sans_index = element_touche(s, v.clic(p.x, p.y), m, nullptr);
+            EXPECT_EQ(element_touche(s, v.clic(p.x, p.y), m, &index), sans_index);
+        }
+        EXPECT_EQ(element_touche(s, v.clic(200, 200), m, &index), (t_touche{t_section::geo, 20002, 0}));
+        EXPECT_EQ(element_touche(s, v.clic(150, 200), m, &index), (t_touche{t_section::geo, 20000, 0}));
     }
-    EXPECT_EQ(element_touche(s, v.clic(200, 200), &index), (t_touche{t_section::geo, 20002, 0}));
-    EXPECT_EQ(element_touche(s, v.clic(150, 200), &index), (t_touche{t_section::geo, 20000, 0}));
 }
 
 TEST(ElementTouche, NothingLoadedOrCoordinatesThatFailedHitNothing)
 {
     const t_vue_essai v;
     t_secteur s;
-    EXPECT_EQ(element_touche(s, v.clic(200, 200), nullptr), std::nullopt);
+    EXPECT_EQ(element_touche(s, v.clic(200, 200), t_montre{}, nullptr), std::nullopt);
     // Elements at 0, 0, far off this picture.
     s.liste_fixes = {FIXE{}};
     s.liste_runway = {RUNWAY{}};
-    s.liste_sid = {route({t_segment{}}, true)};
+    s.liste_sid = {route({t_segment{}})};
     s.liste_geo = {GEO{}};
-    s.liste_geo[0].visible = true;
-    EXPECT_EQ(element_touche(s, v.clic(0, 0), nullptr), std::nullopt);
+    const t_montrees montrees{.sid = {0}, .geo = {0}};
+    EXPECT_EQ(element_touche(s, v.clic(0, 0), montrees.montre(), nullptr), std::nullopt);
 }
 
 TEST(PointPointe, FixesThenVorsThenNdbs)

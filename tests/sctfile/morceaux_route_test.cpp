@@ -27,7 +27,7 @@ std::vector<t_segment> segments(const std::vector<std::pair<t_coord, t_coord>>& 
 {
     std::vector<t_segment> r;
     for (const auto& [p1, p2] : paires)
-        r.push_back({p1, p2, static_cast<std::int32_t>(r.size() + 1), false});
+        r.push_back({p1, p2, static_cast<std::int32_t>(r.size() + 1)});
     return r;
 }
 
@@ -85,7 +85,7 @@ TEST(morceaux_route, la_zone_est_l_etendue_des_limites_sinon_des_points)
     t_zone z = zone_du_secteur(s);
     EXPECT_TRUE(z.contient({46.0f, 5.0f}));
     EXPECT_FALSE(z.contient({43.0f, 5.0f}));
-    s.liste_artcc.push_back({"FIR", segments({{a, b}, {b, e}}), false, 1, false});
+    s.liste_artcc.push_back({"FIR", segments({{a, b}, {b, e}}), 1});
     z = zone_du_secteur(s);
     EXPECT_TRUE(z.contient(c));
     EXPECT_FALSE(z.contient({46.0f, 5.0f}));

@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -109,17 +110,16 @@ Tform_couleur::Tform_couleur(t_programme& programme, t_interactions& interaction
         if (colonne == 1)
             choisir_detail(rangee);
     });
-    const auto suivre = [this](QListWidget* liste, auto table) {
-        connect(liste, &QListWidget::itemChanged, this, [this, liste, table](QListWidgetItem* item) {
-            auto& elements = programme_.document.secteur().*table;
-            const auto i = static_cast<std::size_t>(liste->row(item));
-            if (i < elements.size())
-                elements[i].visible = item->checkState() == Qt::Checked;
+    // The routes ticked are shown, the fixes unticked hidden.
+    const auto suivre = [this](QListWidget* liste, std::vector<std::int32_t> t_vue::*places, bool coche_dedans) {
+        connect(liste, &QListWidget::itemChanged, this, [this, liste, places, coche_dedans](QListWidgetItem* item) {
+            const bool coche = item->checkState() == Qt::Checked;
+            placer(programme_.vue.*places, liste->row(item), coche == coche_dedans);
         });
     };
-    suivre(CheckListBox2, &t_secteur::liste_sid);
-    suivre(CheckListBox3, &t_secteur::liste_star);
-    suivre(CheckListBox4, &t_secteur::liste_fixes);
+    suivre(CheckListBox2, &t_vue::sid_montrees, true);
+    suivre(CheckListBox3, &t_vue::star_montrees, true);
+    suivre(CheckListBox4, &t_vue::fixes_cachees, false);
     connect(CheckBox_regions, &QCheckBox::toggled, this, [&p](bool coche) { p.regions_visibles = coche; });
     connect(CheckBox_labels, &QCheckBox::toggled, this, [&p](bool coche) { p.labels_visibles = coche; });
     connect(Edit_roulette, &t_roulette::fleche, this, [this](int v) { programme_.vue.sensibilite_zoom = v; });
@@ -286,16 +286,20 @@ void Tform_couleur::remplir_routes(QListWidget* liste, bool coche)
     if (!coche)
         return;
     const t_secteur& s = programme_.document.secteur();
-    const auto remplir = [liste](const auto& elements) {
-        for (const auto& e : elements)
-            element_coche(liste, vers_qt(e.nom), e.visible);
+    const t_vue& vue = programme_.vue;
+    const auto dedans = [](const std::vector<std::int32_t>& places, std::size_t i) {
+        return std::ranges::binary_search(places, static_cast<std::int32_t>(i));
     };
     if (liste == CheckListBox2)
-        remplir(s.liste_sid);
+        for (std::size_t i = 0; i < s.liste_sid.size(); ++i)
+            element_coche(liste, vers_qt(s.liste_sid[i].nom), dedans(vue.sid_montrees, i));
     else if (liste == CheckListBox3)
-        remplir(s.liste_star);
+        for (std::size_t i = 0; i < s.liste_star.size(); ++i)
+            element_coche(liste, vers_qt(s.liste_star[i].nom), dedans(vue.star_montrees, i));
     else
-        remplir(s.liste_fixes);
+        for (std::size_t i = 0; i < s.liste_fixes.size(); ++i)
+            element_coche(liste, vers_qt(s.liste_fixes[i].nom),
+                          s.liste_fixes[i].visible && !dedans(vue.fixes_cachees, i));
 }
 
 void Tform_couleur::choisir_couleur(int rangee)
@@ -314,7 +318,6 @@ void Tform_couleur::choisir_detail(int rangee)
     if (!choisie)
         return;
     derniere_couleur_ = couleur_de(*choisie);
-    programme_.document.secteur().liste_detail[static_cast<std::size_t>(rangee)].valeur =
-        ecrire_couleur(derniere_couleur_);
+    programme_.document.colorer_detail(static_cast<std::size_t>(rangee), ecrire_couleur(derniere_couleur_));
     StringGrid2->item(rangee, 1)->setBackground(*choisie);
 }

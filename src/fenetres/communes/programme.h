@@ -14,8 +14,6 @@
 // What the editor and the radar windows both read: switches one sets and
 // the other follows at its next use.
 struct t_etat_partage {
-    // "Afficher tout": the radar draws every route and GEO line.
-    bool tout_afficher = false;
     // An edit mode that takes positions is on: a left click on the radar
     // picks a named point instead of selecting the element under it.
     bool pointage = false;

@@ -61,7 +61,8 @@ QToolButton* bouton_rapide(QWidget* parent, const char* nom, const QString& text
 } // namespace
 
 TForm_secteur::TForm_secteur(t_programme& programme, t_dialogues_editeur dialogues, t_interactions& interactions)
-    : programme_(programme), document_(programme.document), dialogues_(dialogues), interactions_(interactions)
+    : etat(programme.document.selection()), programme_(programme), document_(programme.document), dialogues_(dialogues),
+      interactions_(interactions)
 {
     setObjectName(QStringLiteral("TForm_secteur"));
     setWindowTitle(vers_qt(document_.titres().secteur));

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editor/etat_editeur.h"
 #include "editor/lignes_edition.h"
 #include "editor/modification.h"
 #include "editor/selection.h"
+#include "editor/selection_courante.h"
 #include "model/secteur.h"
 #include "radar/pointage.h"
 #include "radar/projection.h"
@@ -142,7 +142,8 @@ class TForm_secteur final : public QMainWindow {
     // The nine [INFO] boxes in file order.
     std::array<QLineEdit*, 9> boites_info() const;
 
-    t_etat_editeur etat;
+    // The document's selection.
+    t_selection& etat;
 
     QListView* ListBox3;
     QLabel* Label_fichiersecteur;
@@ -284,7 +285,7 @@ class TForm_secteur final : public QMainWindow {
                             QAbstractItemView::ScrollHint defilement = QAbstractItemView::EnsureVisible);
     // A section's header line, shown at the top of the text list.
     void selectionner_entete(std::ptrdiff_t index);
-    // The selection or display flags changed: the radar draws them again.
+    // The selection changed: the radar draws it again.
     void redessiner_radar();
     void montrer_ligne_verifiee(int ligne);
 

@@ -61,7 +61,7 @@ bool TForm_secteur::en_edition() const
 
 void TForm_secteur::changer_nature()
 {
-    if (etat.section_courante != code_geo || !en_edition())
+    if (etat.section_courante != t_section::geo || !en_edition())
         return;
     t_secteur& s = document_.secteur();
     const std::string ancienne = depuis_qt(Edit_id1->text());
@@ -90,7 +90,7 @@ void TForm_secteur::changer_nature()
 
 void TForm_secteur::choisir_couleur_define()
 {
-    if (etat.section_courante != code_define || !en_edition())
+    if (etat.section_courante != t_section::define || !en_edition())
         return;
     // The chooser opens on the define's colour.
     const auto couleur = interactions_.couleur(this, Edit_id3->palette().color(QPalette::Base));
@@ -104,6 +104,6 @@ void TForm_secteur::choisir_couleur_define()
 void TForm_secteur::basculer_tout_afficher(bool enfonce)
 {
     SpeedButton4->setText(enfonce ? QStringLiteral("afficher la sélection") : QStringLiteral("afficher tout"));
-    programme_.partage.tout_afficher = enfonce;
+    programme_.vue.tout_afficher = enfonce;
     redessiner_radar();
 }

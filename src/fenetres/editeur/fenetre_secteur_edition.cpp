@@ -100,7 +100,7 @@ void TForm_secteur::mode_ajouter(bool enfonce)
     etat.mode_ajout = true;
     noter_pointage();
     Button_valid->show();
-    const int code = etat.section_courante;
+    const int code = code_de(etat.section_courante);
     if (code != code_geo)
         for (QLineEdit* e : {Edit_id1, Edit_id2, Edit_id3})
             e->clear();
@@ -216,7 +216,7 @@ void TForm_secteur::valider_ajout()
     const t_ajout a = preparer_ajout(document_.secteur(), etat, champs_edition(), segments_saisis_);
     montrer_messages(a.messages);
     if (!a.refuse) {
-        document_.ajouter(a, etat.section_courante);
+        document_.ajouter(a, code_de(etat.section_courante));
         // The new element is shown, the view kept where the user works.
         garder_vue_ = true;
         afficher_ligne(static_cast<int>(a.point_insertion));
@@ -230,7 +230,7 @@ void TForm_secteur::valider_suppression()
 {
     const t_texte& texte = document_.secteur().texte_secteur;
     const QModelIndex choisie = ListBox3->currentIndex();
-    const int code = etat.section_courante;
+    const int code = code_de(etat.section_courante);
     if (choisie.isValid()) {
         const auto ligne = static_cast<std::size_t>(choisie.row());
         bool route_entiere = false;
@@ -254,7 +254,7 @@ void TForm_secteur::valider_suppression()
 
 void TForm_secteur::pointer_position(int position)
 {
-    const auto textes = prendre_position(position_prise_, etat.section_courante, etat.mode_modification,
+    const auto textes = prendre_position(position_prise_, code_de(etat.section_courante), etat.mode_modification,
                                          etat.mode_ajout, position, nom_pointe_);
     if (!textes)
         return;
@@ -265,7 +265,7 @@ void TForm_secteur::pointer_position(int position)
 
 void TForm_secteur::annoncer_position_prise()
 {
-    emit position_prise_annoncee(vers_qt(annonce_position_prise(position_prise_, etat.section_courante,
+    emit position_prise_annoncee(vers_qt(annonce_position_prise(position_prise_, code_de(etat.section_courante),
                                                                 etat.mode_modification, etat.mode_ajout, nom_pointe_)));
 }
 

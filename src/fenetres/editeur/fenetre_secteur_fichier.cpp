@@ -63,6 +63,7 @@ void TForm_secteur::charger_fichier(const std::string& chemin)
 {
     if (proposer_import(chemin))
         return;
+    const auto occupation = document_.occuper();
     TForm_message& progression = dialogues_.message;
     progression.montrer(QStringLiteral("chargement secteur en cours"));
     const t_resultat_chargement r = document_.charger(chemin, progression);
@@ -78,6 +79,7 @@ void TForm_secteur::ajouter_secteur()
     const auto chemin = choisir_secteur();
     if (!chemin)
         return;
+    const auto occupation = document_.occuper();
     TForm_message& progression = dialogues_.message;
     progression.montrer(QStringLiteral("ajout secteur en cours"));
     const t_resultat_fusion r = document_.fusionner(*chemin, progression);

@@ -56,7 +56,7 @@ void TForm_secteur::montrer_pas(std::optional<std::size_t> ligne)
         selectionner_ligne(static_cast<std::ptrdiff_t>(*ligne));
         choisir_ligne_texte();
     } else {
-        remplir_liste(etat.section_courante);
+        remplir_liste(code_de(etat.section_courante));
     }
     garder_vue_ = false;
 }

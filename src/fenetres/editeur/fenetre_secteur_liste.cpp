@@ -83,10 +83,10 @@ void legender(QLabel* etiquette, const char* texte)
 void TForm_secteur::remplir_liste(int code)
 {
     t_programme& p = programme_;
-    const int precedente = etat.section_courante;
+    const t_section precedente = etat.section_courante;
     const bool selection = etat.selection_en_cours;
-    quitter_section(document_.secteur(), etat);
-    if (selection && (precedente == code_geo || precedente == code_define))
+    quitter_section(etat);
+    if (selection && (precedente == t_section::geo || precedente == t_section::define))
         Edit_id3->setPalette(QPalette());
     redessiner_radar();
 

@@ -108,10 +108,9 @@ void TForm_secteur::teinter_id3(std::int32_t couleur)
 
 void TForm_secteur::choisir_point(std::int32_t index)
 {
-    t_secteur& s = document_.secteur();
+    const t_secteur& s = document_.secteur();
     etat.element_courant = index;
-    marquer_element(s, etat.section_courante, etat.element_precedent, etat.element_courant);
-    const auto m = element_montre(s, etat.section_courante, index);
+    const auto m = element_montre(s, code_de(etat.section_courante), index);
     if (!m)
         return;
     recentrer(m->centre);
@@ -121,9 +120,10 @@ void TForm_secteur::choisir_point(std::int32_t index)
 
 void TForm_secteur::choisir_route(std::int32_t index)
 {
-    t_secteur& s = document_.secteur();
+    const t_secteur& s = document_.secteur();
     etat.element_courant = index;
-    marquer_route(s, etat);
+    // No segment of this route is chosen yet.
+    etat.segment_choisi = false;
     const ROUTE* r = route_courante(s, etat);
     if (!r)
         return;
@@ -169,7 +169,7 @@ void TForm_secteur::choisir_element()
     if (rang < 0)
         return;
     const std::string texte = depuis_qt(ListBox1->item(rang)->text());
-    const int code = etat.section_courante;
+    const int code = code_de(etat.section_courante);
     etat.element_precedent = etat.element_courant;
     activer_boutons();
     if (code >= 1 && code <= code_runway) {
@@ -205,13 +205,12 @@ void TForm_secteur::choisir_element()
 
 void TForm_secteur::choisir_segment_de_route(std::int32_t segment)
 {
-    ROUTE* r = route_courante(document_.secteur(), etat);
-    const std::int32_t precedent = etat.segment_courant;
+    const ROUTE* r = route_courante(document_.secteur(), etat);
     etat.segment_courant = segment;
     if (!r)
         return;
-    marquer_segment(*r, precedent, segment);
-    if (segment < 0 || static_cast<std::size_t>(segment) >= r->points.size())
+    etat.segment_choisi = segment >= 0 && static_cast<std::size_t>(segment) < r->points.size();
+    if (!etat.segment_choisi)
         return;
     const t_segment& s = r->points[static_cast<std::size_t>(segment)];
     Label_ligne2->setText(vers_qt(etiquette_ligne(s.ligne)));
@@ -222,16 +221,16 @@ void TForm_secteur::choisir_segment_de_route(std::int32_t segment)
 
 void TForm_secteur::choisir_ligne_geo(std::int32_t ligne)
 {
-    t_secteur& s = document_.secteur();
-    marquer_ligne_geo(s, etat.segment_courant, ligne);
+    const t_secteur& s = document_.secteur();
     etat.segment_courant = ligne;
+    etat.segment_choisi = true;
     const GEO& g = s.liste_geo[static_cast<std::size_t>(ligne)];
     Label_ligne2->setText(vers_qt(etiquette_ligne(g.ligne)));
     montrer_ligne_texte(g.ligne);
     montrer_positions(g.ligne, g.point1, g.point2);
-    const auto rang = std::ranges::find(etat.lignes_geo_affichees, std::to_string(ligne));
-    suivi_segments_->choisir(
-        rang == etat.lignes_geo_affichees.end() ? -1 : static_cast<int>(rang - etat.lignes_geo_affichees.begin()));
+    const std::vector<std::int32_t>& montrees = etat.lignes_geo_affichees.lignes();
+    const auto rang = std::ranges::lower_bound(montrees, ligne);
+    suivi_segments_->choisir(rang == montrees.end() || *rang != ligne ? -1 : static_cast<int>(rang - montrees.begin()));
 }
 
 void TForm_secteur::choisir_segment()
@@ -240,12 +239,12 @@ void TForm_secteur::choisir_segment()
     if (rang < 0)
         return;
     etat.segment_precedent = etat.segment_courant;
-    t_secteur& s = document_.secteur();
-    if (est_code_route(etat.section_courante)) {
+    const t_secteur& s = document_.secteur();
+    if (est_section_route(etat.section_courante)) {
         choisir_segment_de_route(rang);
         if (const ROUTE* r = route_courante(s, etat); r && static_cast<std::size_t>(rang) < r->points.size())
             recentrer(r->points[static_cast<std::size_t>(rang)].point1);
-    } else if (etat.section_courante == code_geo) {
+    } else if (etat.section_courante == t_section::geo) {
         const auto ligne = ligne_geo_affichee(s, etat, rang);
         if (!ligne)
             return;
@@ -263,7 +262,7 @@ void TForm_secteur::choisir_segment()
 
 void TForm_secteur::afficher_ligne(int i)
 {
-    t_secteur& s = document_.secteur();
+    const t_secteur& s = document_.secteur();
     const t_sens_ligne sens =
         i < 0 ? t_sens_ligne{} : sens_de_la_ligne(s, programme_.parametres.noms_sections, static_cast<std::size_t>(i));
     if (sens.code == code_define) {
@@ -347,12 +346,11 @@ void TForm_secteur::sauter_erreur()
 
 std::string TForm_secteur::montrer_touche(const t_touche& touche)
 {
-    t_secteur& s = document_.secteur();
-    const int code = entree_couleur(touche.section);
+    const t_secteur& s = document_.secteur();
+    const int code = code_de(touche.section);
     if (code >= 1 && code <= code_runway) {
         remplir_liste(code);
         etat.element_courant = touche.index;
-        marquer_element(s, code, -1, touche.index);
         const auto m = element_montre(s, code, touche.index);
         if (!m)
             return {};
@@ -369,7 +367,7 @@ std::string TForm_secteur::montrer_touche(const t_touche& touche)
     if (est_code_route(code)) {
         // A route drawn beside the current one may be hit: it becomes the
         // current route, in its own section.
-        const bool autre_section = code != etat.section_courante;
+        const bool autre_section = touche.section != etat.section_courante;
         if (autre_section)
             remplir_liste(code);
         if (autre_section || touche.index != etat.element_courant) {
@@ -377,7 +375,7 @@ std::string TForm_secteur::montrer_touche(const t_touche& touche)
             choisir_route(touche.index);
             choisir_entree_elements(route_courante(s, etat)->nom);
         }
-        ROUTE* r = route_courante(s, etat);
+        const ROUTE* r = route_courante(s, etat);
         if (!r)
             return {};
         choisir_segment_de_route(touche.segment);
@@ -386,7 +384,7 @@ std::string TForm_secteur::montrer_touche(const t_touche& touche)
     }
     if (code == code_geo && touche.index >= 0 && static_cast<std::size_t>(touche.index) < s.liste_geo.size()) {
         const std::string nature = s.liste_geo[static_cast<std::size_t>(touche.index)].nom_couleur;
-        const bool autre_section = etat.section_courante != code_geo;
+        const bool autre_section = etat.section_courante != t_section::geo;
         if (autre_section)
             remplir_liste(code_geo);
         if (autre_section || nature != etat.nature_courante) {

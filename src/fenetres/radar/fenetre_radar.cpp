@@ -149,11 +149,16 @@ void TForm1::suivre_document()
     const t_document* d = &programme_.document;
     connect(d, &t_document::titres_changes, this,
             [this] { setWindowTitle(vers_qt(programme_.document.titres().radar)); });
-    for (const auto signal : {&t_document::secteur_relu, &t_document::selection_changee})
-        connect(d, signal, this, &TForm1::dessiner_radar);
-    connect(d, &t_document::pas_applique, this, &TForm1::dessiner_radar);
+    for (const auto signal :
+         {&t_document::secteur_relu, &t_document::selection_changee, &t_document::couleurs_changees})
+        connect(d, signal, this, &TForm1::demander_image);
+    connect(d, &t_document::pas_applique, this, &TForm1::demander_image);
+    connect(d, &t_document::occupation_terminee, this, [this] {
+        if (image_demandee_)
+            dessiner_au_prochain_tour();
+    });
     // A line rewritten in place may move, rename or colour what is drawn.
-    connect(d, &t_document::lignes_changees, this, &TForm1::dessiner_radar);
+    connect(d, &t_document::lignes_changees, this, &TForm1::demander_image);
 }
 
 void TForm1::ranger_a_droite_de(const QWidget& fenetre)
@@ -169,7 +174,7 @@ void TForm1::saisir_lignes(bool saisie)
         etat.segments_saisis.clear();
         emit segments_saisis(etat.segments_saisis);
     }
-    dessiner_radar();
+    demander_image();
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -193,14 +198,35 @@ void TForm1::zone_redimensionnee()
 
 void TForm1::afficher_tampon()
 {
-    zone_->repaint();
+    zone_->update();
+}
+
+void TForm1::demander_image()
+{
+    if (image_demandee_)
+        return;
+    image_demandee_ = true;
+    dessiner_au_prochain_tour();
+}
+
+void TForm1::dessiner_au_prochain_tour()
+{
+    // A read turns the event loop under its progress window: the frame
+    // waits for its end.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (image_demandee_ && !programme_.document.occupe())
+                dessiner_radar();
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
     touche_carte(event->key());
-    dessiner_radar();
+    demander_image();
 }
 
 void TForm1::bouton_enfonce(QMouseEvent* event)
@@ -217,7 +243,7 @@ void TForm1::bouton_enfonce(QMouseEvent* event)
     emit clic_gauche(p);
     cliquer(p);
     etat.mesure_active = event->modifiers().testFlag(Qt::ShiftModifier);
-    dessiner_radar();
+    demander_image();
 }
 
 void TForm1::souris_deplacee(QMouseEvent* event)
@@ -227,7 +253,7 @@ void TForm1::souris_deplacee(QMouseEvent* event)
     if (event->buttons().testFlag(Qt::RightButton)) {
         zone_->setCursor(Qt::PointingHandCursor);
         vue.centre_vue = centre_panoramique(vue, point_ancre, p, tampon_radar.width(), tampon_radar.height());
-        dessiner_radar();
+        demander_image();
         afficher_tampon();
         return;
     }
@@ -257,7 +283,7 @@ void TForm1::molette(QWheelEvent* event)
     else
         zoomer_arriere(vue, distance_visu, zone_->height());
     if (secteur_.secteur_charge)
-        dessiner_radar();
+        demander_image();
     afficher_tampon();
     panneau0->setText(QString::asprintf("%5.6f", static_cast<double>(vue.echelle)));
     // Not marked as handled: the wheel also reaches the windows behind.
@@ -267,14 +293,16 @@ void TForm1::molette(QWheelEvent* event)
 void TForm1::survoler(t_pixel curseur)
 {
     const t_projecteur projecteur(programme_.vue);
-    const auto survole = [&](VOR& balise, long double rayon) {
-        const t_point_ecran e = projecteur.arrondi(balise.position);
-        balise.survol = std::abs(e.x - curseur.x) < rayon && std::abs(e.y - curseur.y) < rayon;
+    const auto survoles = [&](const std::vector<VOR>& balises, long double rayon, std::vector<std::size_t>& sous) {
+        sous.clear();
+        for (std::size_t i = 0; i < balises.size(); ++i) {
+            const t_point_ecran e = projecteur.arrondi(balises[i].position);
+            if (std::abs(e.x - curseur.x) < rayon && std::abs(e.y - curseur.y) < rayon)
+                sous.push_back(i);
+        }
     };
-    for (VOR& ndb : secteur_.liste_ndb)
-        survole(ndb, 10);
-    for (VOR& vor : secteur_.liste_vor)
-        survole(vor, 8);
+    survoles(secteur_.liste_ndb, 10, etat.ndb_survoles);
+    survoles(secteur_.liste_vor, 8, etat.vor_survoles);
 }
 
 void TForm1::mesurer(t_pixel curseur)
@@ -284,11 +312,12 @@ void TForm1::mesurer(t_pixel curseur)
     const t_coord depart = projeter_inverse(vue, etat.point_clic);
     etat.texte_distance = texte_distance(distance_orthodromique(depart, projeter_inverse(vue, curseur)));
     etat.texte_cap = texte_cap(cap_ecran(vue, depart, curseur));
-    dessiner_radar();
+    demander_image();
 }
 
 void TForm1::dessiner_radar()
 {
+    image_demandee_ = false;
     t_diagnostic_params diagnostic(programme_.fichier_params);
     const t_parametres& p = programme_.parametres;
     std::optional<mesure_texte_qt> mesure;
@@ -298,7 +327,7 @@ void TForm1::dessiner_radar()
                                     .vue = programme_.vue,
                                     .parametres = programme_.parametres,
                                     .etat = etat,
-                                    .tout_afficher = programme_.partage.tout_afficher,
+                                    .montre = montre(programme_.document.selection(), programme_.vue),
                                     .carte = &carte.carte,
                                     .decalage_carte = carte.decalage_carte,
                                     .diagnostic = &diagnostic,
@@ -313,4 +342,5 @@ void TForm1::dessiner_radar()
                         programme_.partage.couleurs_differences);
     canevas.terminer();
     afficher_tampon();
+    emit image_dessinee();
 }

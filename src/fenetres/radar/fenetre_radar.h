@@ -48,9 +48,12 @@ class TForm1 final : public QMainWindow {
     // The left clicks capture the segments of an addition, or stop to.
     void saisir_lignes(bool saisie);
 
-    // Renders the whole picture into `tampon_radar`, then shows it.
+    // The picture drawn again at the next turn of the event loop: once,
+    // however many changes ask for it before.
+    void demander_image();
+    // Renders the whole picture into `tampon_radar` now, then shows it.
     void dessiner_radar();
-    // Copies `tampon_radar` onto the window.
+    // Asks for `tampon_radar` to be copied onto the window.
     void afficher_tampon();
 
     // The back buffer, always as large as the client area, status bar strip
@@ -113,6 +116,8 @@ class TForm1 final : public QMainWindow {
     void nom_pointe(const std::string& nom);
     // The segments captured so far.
     void segments_saisis(const std::vector<t_segment>& segments);
+    // A frame of the picture was rendered.
+    void image_dessinee();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -138,12 +143,16 @@ class TForm1 final : public QMainWindow {
     // The label, or else the region, shown under a click: its 0-based line.
     std::optional<std::size_t> ligne_de_carte_sol(const t_clic_radar& c);
     void survoler(t_pixel curseur);
+    // The frame asked for drawn at the next turn of the event loop.
+    void dessiner_au_prochain_tour();
     void mesurer(t_pixel curseur);
 
     t_programme& programme_;
-    t_secteur& secteur_;
+    const t_secteur& secteur_;
     t_dialogues_radar dialogues_;
     t_interactions& interactions_;
     const QWidget* voisine_ = nullptr;
     t_zone_radar* zone_;
+    // A frame is asked for and not drawn yet.
+    bool image_demandee_ = false;
 };

@@ -21,7 +21,8 @@ void TForm1::cliquer(t_pixel clic)
         }
         return;
     }
-    const std::optional<t_touche> touche = element_touche(secteur_, c, &programme_.document.index_geo());
+    const std::optional<t_touche> touche = element_touche(
+        secteur_, c, montre(programme_.document.selection(), programme_.vue), &programme_.document.index_geo());
     emit touche_trouvee(touche);
     if (touche)
         return;

@@ -10,7 +10,6 @@
 #include "fenetres/radar/fenetre_rot.h"
 #include "radar/zoom.h"
 #include "reglages/texte_qt.h"
-#include "sctfile/couleurs_geo.h"
 #include "sctfile/lecteur.h"
 
 #include <QAction>
@@ -47,7 +46,7 @@ void TForm1::visibilite()
     vue.espacement_cercles = dialogue.TrackBar2->value();
     programme_.document.regler_distance_visu(distance_visu);
     if (secteur_.secteur_charge)
-        dessiner_radar();
+        demander_image();
 }
 
 void TForm1::noms_sans_chevauchement(bool coche)
@@ -65,10 +64,8 @@ void TForm1::affichage()
     // Every change is already in force; "annuler" only skips the refresh.
     if (interactions_.executer(dialogue) != resultat_ok)
         return;
-    if (secteur_.secteur_charge) {
-        rafraichir_couleurs_geo(secteur_);
-        dessiner_radar();
-    }
+    if (secteur_.secteur_charge)
+        programme_.document.appliquer_details();
     afficher_tampon();
 }
 
@@ -80,7 +77,7 @@ void TForm1::centrer()
         return;
     if (dialogue.centre_choisi)
         programme_.vue.centre_vue = *dialogue.centre_choisi;
-    dessiner_radar();
+    demander_image();
 }
 
 void TForm1::charger()
@@ -128,13 +125,13 @@ void TForm1::rotation()
     dialogue.ouvrir();
     const QMetaObject::Connection lien = connect(&dialogue, &TForm_rot::angle_change, this, [this](double angle) {
         tourner_carte(carte, angle);
-        dessiner_radar();
+        demander_image();
     });
     const int resultat = interactions_.executer(dialogue);
     disconnect(lien);
     if (resultat != resultat_ok) {
         restaurer_carte(carte);
-        dessiner_radar();
+        demander_image();
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/secteur.h"
+#include "radar/montre.h"
+#include "radar/vue.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,12 +25,18 @@ inline bool est_code_route(int code)
 {
     return code >= premier_code_route && code <= dernier_code_route;
 }
+// The section of any code, `aucune` for 0 and codes out of range.
+t_section section_de(int code);
+// The code of a section the editor lists; 0 for the others.
+int code_de(t_section section);
+bool est_section_route(t_section section);
 
-// What the editor window has selected and in which mode it is, for the
-// whole run.
-struct t_etat_editeur {
-    std::int32_t section_courante = code_aucune;
-    std::int32_t section_precedente = code_aucune;
+// What the editor has selected and in which mode it is: the document's, for
+// the whole run. The radar draws the selected element in the highlight
+// colour and shows the selected route and the lines of the selected [GEO]
+// nature; the sector's records hold none of it.
+struct t_selection {
+    t_section section_courante = t_section::aucune;
     std::int32_t element_courant = 0;
     std::int32_t element_precedent = 0;
     // In a route section the selected segment of the selected route; in
@@ -41,9 +49,17 @@ struct t_etat_editeur {
     // on the radar) since the section was listed: until then
     // `element_courant` may be an index into another section's table.
     bool element_choisi = false;
+    // A segment of the selected route, or a line of the nature shown, was
+    // chosen since the route or the nature was.
+    bool segment_choisi = false;
     std::vector<std::string> liste_affichage;
-    std::vector<std::string> lignes_geo_affichees;
+    // The lines of the [GEO] nature shown.
+    t_lignes_geo lignes_geo_affichees;
     bool mode_modification = false;
     bool mode_ajout = false;
     bool mode_suppression = false;
 };
+
+// What the radar shows and highlights of selection `sel` under view `vue`;
+// it reads them, valid while both stand unchanged.
+t_montre montre(const t_selection& sel, const t_vue& vue);
