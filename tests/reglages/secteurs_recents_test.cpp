@@ -22,7 +22,7 @@ std::vector<std::string> chemins(std::size_t n)
 // The test run from a folder of its own, as the program is from the folder
 // of its params.ini; `dossier` is that folder as the working folder names it.
 class SecteursRecentsDossier : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(temporaire_.isValid());
@@ -33,7 +33,7 @@ protected:
 
     std::string dossier;
 
-private:
+  private:
     QString precedent_ = QDir::currentPath();
     QTemporaryDir temporaire_;
 };
