@@ -62,8 +62,8 @@ struct t_element_montre {
 std::optional<t_element_montre> element_montre(const t_secteur& s, int code, std::int32_t index);
 
 // Moves the highlight of a table of section `code` (1 to 5) from element
-// `precedent` to element `courant`. An index outside the table is skipped.
-void marquer_element(t_secteur& s, int code, std::int32_t precedent, std::int32_t courant);
+// `avant` to element `apres`. An index outside the table is skipped.
+void marquer_element(t_secteur& s, int code, std::int32_t avant, std::int32_t apres);
 
 // The route `element_courant` of the current route section, or nullptr.
 ROUTE* route_courante(t_secteur& s, const t_etat_editeur& etat);
