@@ -4,7 +4,7 @@
 set -euo pipefail
 
 paquets=(cmake ninja-build g++ pkg-config dpkg-dev qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libxxhash-dev ccache qt6-translations-l10n
-         libgdal-dev gdal-bin clang libclang-rt-14-dev "$@")
+         libgdal-dev gdal-bin clang libclang-rt-14-dev clang-tidy "$@")
 
 manquants=()
 for p in "${paquets[@]}"; do

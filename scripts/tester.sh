@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Set-up, build and every test: once in a plain build, once with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; clang-tidy over the sources.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 cd "$racine"
@@ -18,6 +18,8 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DVELTARO_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+# The checks of .clang-tidy over src/, from the plain build's compile commands.
+bash scripts/analyser.sh build
 # Each fuzz target a minute from a fixed seed, its own consistency checks
 # included: what fuzzing finds is found here before a user does.
 bash scripts/fuzz.sh 60 1

@@ -25,6 +25,7 @@ paquet=${paquets[0]}
 
 attendus="./usr/bin/veltaro
 ./usr/bin/veltaro-cli
+./usr/lib/veltaro/veltaro
 ./usr/share/applications/veltaro.desktop
 ./usr/share/icons/hicolor/scalable/apps/veltaro.svg
 ./usr/share/man/man1/veltaro-cli.1

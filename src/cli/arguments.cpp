@@ -38,8 +38,9 @@ t_analyse analyser_arguments(const t_commande& commande, std::span<const std::st
     bool fin_des_options = false;
     for (std::size_t i = 0; i < mots.size(); ++i) {
         const std::string& mot = mots[i];
-        // After "--" every word is a file, one named "-o" or "--x" included.
-        if (fin_des_options) {
+        // After "--" every word is a file, one named "-o" or "--x" included;
+        // before it, a word that is no option is one too (the last branch).
+        if (fin_des_options) { // NOLINT(bugprone-branch-clone)
             a.fichiers.push_back(mot);
         } else if (mot == "--") {
             fin_des_options = true;

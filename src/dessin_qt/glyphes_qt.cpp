@@ -49,7 +49,7 @@ const t_glyphes::t_glyphe& t_glyphes::glyphe(unsigned char octet)
         return *g;
     const QFont police = police_qt(police_, pixels_);
     const QString caractere = vers_qt(std::string_view(reinterpret_cast<const char*>(&octet), 1));
-    g.emplace();
+    g = t_glyphe{};
     g->avance = QFontMetrics(police).horizontalAdvance(caractere);
     // Room on both sides for the parts of a character that reach past its
     // advance (italics, accents).

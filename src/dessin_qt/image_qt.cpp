@@ -101,7 +101,7 @@ QImage image_lue(QFile& fichier, const QString& chemin, const t_avertissements_l
                      .arg(nom)
                      .arg(taille.width())
                      .arg(taille.height())
-                     .arg(pixels_carte_maximum / (1024 * 1024));
+                     .arg(pixels_carte_maximum / (1024LL * 1024));
         return {};
     }
     // Qt reads a bitmap cut short as a whole one, its last rows black.

@@ -278,6 +278,7 @@ t_pas t_avant::pas(const t_secteur& s, std::string nom) &&
     const std::vector<t_morceau> morceaux = morceaux_changes(lignes_, texte, premiere_, apres);
     const bool texte_change = !morceaux.empty();
     std::vector<t_morceau> morceaux_texte;
+    morceaux_texte.reserve(morceaux.size());
     for (const t_morceau& m : morceaux)
         morceaux_texte.push_back({premiere_ + m.avant, m.nombre_avant, premiere_ + m.apres, m.nombre_apres});
     for (auto m = morceaux.rbegin(); m != morceaux.rend(); ++m) {

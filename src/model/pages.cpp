@@ -22,7 +22,7 @@ void amorcer(void* debut, std::size_t taille)
     // A system that does not know this advice refuses it: the pages then
     // come with their first writes.
     if (fin > premiere)
-        (void)::madvise(reinterpret_cast<void*>(premiere), fin - premiere, MADV_POPULATE_WRITE);
+        (void)::madvise(static_cast<char*>(debut) + (premiere - d), fin - premiere, MADV_POPULATE_WRITE);
 #else
     (void)debut;
     (void)taille;

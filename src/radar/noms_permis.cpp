@@ -43,7 +43,8 @@ class t_boites {
     }
     std::vector<t_rect>& case_(std::int32_t c, std::int32_t l)
     {
-        return cases_[static_cast<std::size_t>(l * colonnes_ + c)];
+        // A cell of the grid: the index is a small int, the cast only makes it unsigned.
+        return cases_[static_cast<std::size_t>(l * colonnes_ + c)]; // NOLINT(bugprone-misplaced-widening-cast)
     }
 
     std::int32_t colonnes_;

@@ -115,7 +115,7 @@ std::int64_t colonne_de_passage(const t_arete& a, std::int64_t y)
 t_passage::t_passage(const t_arete& a, std::int64_t y) : diviseur_(2 * a.dy)
 {
     std::tie(quotient_, reste_) = division_avec_reste(numerateur(a, y), diviseur_);
-    std::tie(pas_quotient_, pas_reste_) = division_avec_reste(2 * a.dx, diviseur_);
+    std::tie(pas_quotient_, pas_reste_) = division_avec_reste(2 * large{a.dx}, diviseur_);
 }
 
 bool pixel_dans_polygone(std::span<const t_pixel> sommets, t_pixel p)

@@ -51,11 +51,6 @@ t_projecteur::t_projecteur(const t_vue& vue, const t_facteurs& f)
 {
 }
 
-t_point_ecran projeter_sans_arrondi(const t_vue& vue, t_coord c)
-{
-    return t_projecteur(vue).sans_arrondi(c);
-}
-
 t_pixel projeter(const t_vue& vue, t_coord c)
 {
     const t_point_ecran p = t_projecteur(vue).arrondi(c);

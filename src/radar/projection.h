@@ -140,7 +140,6 @@ class t_projecteur {
     double nm_lon_double_;
 };
 
-t_point_ecran projeter_sans_arrondi(const t_vue& vue, t_coord c);
 t_pixel projeter(const t_vue& vue, t_coord c);
 
 // The coordinate under a pixel.

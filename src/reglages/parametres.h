@@ -51,6 +51,8 @@ t_noms_sections noms_sections_par_defaut();
 struct t_parametres {
     std::string police_ecran = "Arial";
     std::int32_t taille_ecran = 8;
+    // The editor lists' font: edited in the display settings dialog and kept
+    // in params.ini, for the settings files it shares; the lists keep Qt's.
     std::string police_liste = "Arial";
     std::int32_t taille_liste = 8;
     t_table_couleurs couleurs = couleurs_par_defaut();

@@ -29,7 +29,12 @@ std::string vers_chemin(const QString& chemin)
     return QFile::encodeName(chemin).toStdString();
 }
 
+QString chemin_qt(std::string_view chemin)
+{
+    return QFile::decodeName(QByteArray(chemin.data(), static_cast<qsizetype>(chemin.size())));
+}
+
 std::string chemin_en_cp1252(std::string_view chemin)
 {
-    return depuis_qt(QFile::decodeName(QByteArray(chemin.data(), static_cast<qsizetype>(chemin.size()))));
+    return depuis_qt(chemin_qt(chemin));
 }

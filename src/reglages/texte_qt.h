@@ -12,5 +12,7 @@ std::string depuis_qt(const QString& texte);
 
 // A file path as the core opens it: the platform's encoding of file names.
 std::string vers_chemin(const QString& chemin);
+// And back: a path as the core opens it, as Qt names files.
+QString chemin_qt(std::string_view chemin);
 // A path as the core opens it, in Windows-1252 for a sector file's text.
 std::string chemin_en_cp1252(std::string_view chemin);

@@ -30,7 +30,7 @@ class t_index_cles {
     };
 
     explicit t_index_cles(const std::vector<t_entree>& entrees)
-        : decalage_(64 - std::bit_width(std::bit_ceil(std::max<std::size_t>(entrees.size(), 2)) - 1)),
+        : decalage_(64 - static_cast<int>(std::bit_width(std::bit_ceil(std::max<std::size_t>(entrees.size(), 2)) - 1))),
           debuts_((std::size_t{1} << (64 - decalage_)) + 1, 0), entrees_(entrees.size())
     {
         for (const t_entree& e : entrees)

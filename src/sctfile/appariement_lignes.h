@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-// Per line of `avant`, the index of the line of `apres` it stays as; -1 for
-// a line removed or changed. The indexes rise with the lines.
-std::vector<std::int32_t> apparier_lignes(const t_texte& avant, const t_texte& apres);
+// Per line of `a`, the text before, the index of the line of `b`, the text
+// after, it stays as; -1 for a line removed or changed. The indexes rise with
+// the lines.
+std::vector<std::int32_t> apparier_lignes(const t_texte& a, const t_texte& b);

@@ -186,7 +186,7 @@ std::size_t lignes_prevues(const t_secteur& s)
 
 } // namespace
 
-void ecrire_secteur(t_secteur& s, const t_textes_info& boites_info, t_progression& progression)
+void ecrire_secteur(t_secteur& s, const t_textes_info& textes_info, t_progression& progression)
 {
     progression.titre("ecriture secteur en cours");
     // A fixed maximum, whatever the size of the sector.
@@ -206,8 +206,8 @@ void ecrire_secteur(t_secteur& s, const t_textes_info& boites_info, t_progressio
     for (const std::string& nom : s.noms_secteurs)
         r.ajouter(";  " + sur_une_ligne(nom));
     r.ajouter_entete("[INFO]");
-    for (std::size_t k = 0; k < boites_info.size(); ++k)
-        s.info_lignes[k] = r.ajouter(boites_info[k], {static_cast<std::int32_t>(k), t_section::info, 0});
+    for (std::size_t k = 0; k < textes_info.size(); ++k)
+        s.info_lignes[k] = r.ajouter(textes_info[k], {static_cast<std::int32_t>(k), t_section::info, 0});
     for (int i = 0; i < 3; ++i)
         r.ajouter(";");
     // A definition takes the line written for it, as the reader would give

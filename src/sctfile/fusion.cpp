@@ -273,7 +273,7 @@ void ajouter_secteur(t_secteur& s, t_texte& lignes, t_progression& progression)
     ++s.generation;
 }
 
-t_resultat_fusion fusionner_secteur(t_secteur& s, const t_textes_info& boites_info, const std::string& chemin,
+t_resultat_fusion fusionner_secteur(t_secteur& s, const t_textes_info& textes_info, const std::string& chemin,
                                     const std::vector<std::string>& sections_affichees, t_progression& progression)
 {
     t_resultat_fusion r;
@@ -311,7 +311,7 @@ t_resultat_fusion fusionner_secteur(t_secteur& s, const t_textes_info& boites_in
         r.titre_secteur = info[0] + ", " + r.titre_secteur;
     if (!s.liste_info.empty())
         s.noms_secteurs.push_back(s.liste_info.back()[0]);
-    ecrire_secteur(s, boites_info, progression);
+    ecrire_secteur(s, textes_info, progression);
     for (std::size_t i = 0; i < gardees.size(); ++i) {
         s.texte_secteur.push_back(gardees[i]);
         s.lignes_secteur.emplace_back();

@@ -166,7 +166,7 @@ class t_retour {
         for (std::size_t m = 0; m < a_ecrire.size(); ++m) {
             const std::int32_t k = depuis_import[m];
             const std::size_t j = k < 0 ? 0 : static_cast<std::size_t>(origine[static_cast<std::size_t>(k)]);
-            a_ecrire[m] = k < 0 || (j != 0 && !intactes_[j]);
+            a_ecrire[m] = static_cast<char>(k < 0 || (j != 0 && !intactes_[j]));
         }
         const t_lignes_libres libres = lignes_format_libre(s_, retraits_source(source_.octets, forme_, brutes_), a_ecrire);
         preparer_fins();

@@ -100,7 +100,7 @@ class t_lecture {
         return c;
     }
 
-    void ignorer(std::string raison) { r_.ignorees.ajouter(numero_, cp1252(raison)); }
+    void ignorer(const std::string& raison) { r_.ignorees.ajouter(numero_, cp1252(raison)); }
 
     // The first of `champs` that the feature holds with a value.
     std::optional<std::string> texte_champ(const OGRFeature& f, const std::vector<std::string>& champs) const

@@ -4,6 +4,9 @@
 
 #include "outils_ini.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,6 +18,25 @@ std::vector<std::string> chemins(std::size_t n)
         c.push_back("/secteurs/s" + std::to_string(i) + ".sct");
     return c;
 }
+
+// The test run from a folder of its own, as the program is from the folder
+// of its params.ini; `dossier` is that folder as the working folder names it.
+class SecteursRecentsDossier : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temporaire_.isValid());
+        ASSERT_TRUE(QDir::setCurrent(temporaire_.path()));
+        dossier = QDir::currentPath().toStdString();
+    }
+    void TearDown() override { QDir::setCurrent(precedent_); }
+
+    std::string dossier;
+
+  private:
+    QString precedent_ = QDir::currentPath();
+    QTemporaryDir temporaire_;
+};
 
 } // namespace
 
@@ -61,4 +83,45 @@ TEST(SecteursRecents, BlankAndRepeatedValuesWrittenByHandAreSkipped)
 {
     const t_fichier_ini ini = ini_de("[secteurs recents]\n1=/a.sct\n2=\n3=/b.sct\n4=/a.sct\n9=/trop.sct\n");
     EXPECT_EQ(lire_secteurs_recents(ini), (std::vector<std::string>{"/a.sct", "/b.sct"}));
+}
+
+TEST_F(SecteursRecentsDossier, APathIsRecordedAbsoluteSoThatAnotherFolderOpensIt)
+{
+    struct t_cas {
+        const char* ouvert; // as the core opens it, in UTF-8
+        std::string note;   // as params.ini keeps it, in Windows-1252
+    };
+    const t_cas cas[] = {
+        {"EGSS.sct", dossier + "/EGSS.sct"},
+        {"./secteurs/../EGSS.sct", dossier + "/EGSS.sct"},
+        {"secteurs/LFPG.sct", dossier + "/secteurs/LFPG.sct"},
+        {"../voisin.sct", dossier.substr(0, dossier.rfind('/')) + "/voisin.sct"},
+        {"/srv/secteurs//a.sct", "/srv/secteurs/a.sct"},
+        {"\xC3\xA9t\xC3\xA9.sct", dossier + "/\xE9t\xE9.sct"},
+    };
+    for (const t_cas& c : cas) {
+        t_fichier_ini ini;
+        noter_secteur_recent(ini, c.ouvert);
+        EXPECT_EQ(lire_secteurs_recents(ini_de(texte_de(ini))), std::vector<std::string>{c.note}) << c.ouvert;
+    }
+
+    // The same file named twice, relative then absolute, is one entry.
+    t_fichier_ini ini;
+    noter_secteur_recent(ini, "EGSS.sct");
+    noter_secteur_recent(ini, "/autre/LFPG.sct");
+    noter_secteur_recent(ini, dossier + "/EGSS.sct");
+    EXPECT_EQ(lire_secteurs_recents(ini), (std::vector<std::string>{dossier + "/EGSS.sct", "/autre/LFPG.sct"}));
+}
+
+TEST_F(SecteursRecentsDossier, RelativePathsOfAnOlderFileAreTakenFromItsFolderAndRewrittenAbsolute)
+{
+    t_fichier_ini ini = ini_de("[secteurs recents]\n1=EGSS.sct\n2=/a.sct\n3=./EGSS.sct\n4=secteurs/b.sct\n");
+    const std::vector<std::string> lus{dossier + "/EGSS.sct", "/a.sct", dossier + "/secteurs/b.sct"};
+    EXPECT_EQ(lire_secteurs_recents(ini), lus);
+
+    noter_secteur_recent(ini, "/c.sct");
+    const std::string texte = texte_de(ini);
+    EXPECT_NE(texte.find("1=/c.sct\n2=" + dossier + "/EGSS.sct\n3=/a.sct\n4=" + dossier + "/secteurs/b.sct\n5=\n"),
+              std::string::npos)
+        << texte;
 }

@@ -49,7 +49,7 @@ void TForm_secteur::montrer_recents()
 
 void TForm_secteur::noter_recent(const std::string& chemin)
 {
-    noter_secteur_recent(programme_.fichier_params, chemin_en_cp1252(chemin));
+    noter_secteur_recent(programme_.fichier_params, chemin);
     montrer_recents();
 }
 
