@@ -190,8 +190,7 @@ void peindre_routes_montrees(const t_cadre& cadre, t_section section, const std:
     if (montre.section == section && montre.element >= 0 && static_cast<std::size_t>(montre.element) < routes.size())
         montrees.push_back(static_cast<std::size_t>(montre.element));
     std::ranges::sort(montrees);
-    const auto [fin, dernier] = std::ranges::unique(montrees);
-    montrees.erase(fin, dernier);
+    montrees.erase(std::unique(montrees.begin(), montrees.end()), montrees.end());
     std::size_t segments = 0;
     for (const std::size_t r : montrees)
         segments += routes[r].points.size();

@@ -3,7 +3,7 @@
 #include "model/chaines.h"
 #include "model/cp1252.h"
 
-void t_contexte_import::signaler(std::size_t i, std::string raison)
+void t_contexte_import::signaler(std::size_t i, std::string_view raison)
 {
     r.rapport.lignes.ajouter(numero(i), raison);
 }

@@ -37,7 +37,7 @@ struct t_contexte_import {
 
     // The report of the section of line `i`.
     t_bilan_section& bilan(std::size_t i) { return r.rapport.sections[static_cast<std::size_t>(bilans[i])]; }
-    void signaler(std::size_t i, std::string raison);
+    void signaler(std::size_t i, std::string_view raison);
     // Appends a line to the text written; its 1-based number there.
     std::int32_t sortir(std::string_view ligne);
     // A line that could not be understood is kept as a comment.
