@@ -2,7 +2,9 @@
 
 #include "model/chaines.h"
 #include "model/cp1252.h"
+#include "sctfile/regions.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -60,6 +62,17 @@ std::vector<std::int32_t> couleurs_du_dessin(const t_parametres& parametres, con
         for (const t_define& d : *defines)
             if (const auto valeur = lire_entier(rogner(d.valeur)))
                 table.push_back(*valeur & 0x00FFFFFF);
+    // Colours written as numbers in the map lines and the ground maps are
+    // drawn too; a big map holds few distinct ones.
+    for (const GEO& g : s.liste_geo)
+        table.push_back(g.couleur & 0x00FFFFFF);
+    const t_regions sol = lire_regions(s);
+    for (const t_polygone_region& r : sol.polygones)
+        table.push_back(r.couleur & 0x00FFFFFF);
+    for (const t_label& l : sol.labels)
+        table.push_back(l.couleur & 0x00FFFFFF);
+    std::ranges::sort(table);
+    table.erase(std::unique(table.begin(), table.end()), table.end());
     return table;
 }
 

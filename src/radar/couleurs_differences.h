@@ -22,7 +22,8 @@ struct t_couleurs_differences {
 
 // Every colour the sector's picture may show: the display table's
 // (background, sections, range rings, highlight), the colour details and
-// the sector's "#define" values.
+// the sector's "#define" values, and the colours of its [GEO] lines, regions
+// and labels; each once.
 std::vector<std::int32_t> couleurs_du_dessin(const t_parametres& parametres, const t_secteur& s);
 
 // Among the colours of a cube of six levels per primary, the one farthest

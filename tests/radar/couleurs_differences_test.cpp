@@ -58,6 +58,35 @@ TEST(CouleursDifferences, loin_de_toutes_les_couleurs_du_secteur)
     EXPECT_GT(ecart(c.ajouts, c.suppressions), 3 * 64 * 64);
 }
 
+// A ground map filled in a colour written as a number (the red the
+// removals were drawn in, over which the old sides could not be seen), a
+// label and a [GEO] line in others: each is a colour of the picture, once.
+TEST(CouleursDifferences, comptent_les_couleurs_des_cartes)
+{
+    const t_parametres p;
+    t_secteur s;
+    s.texte_secteur = t_texte::depuis_chaines({
+        "[REGIONS]",
+        "255 N045.00.00.000 E005.00.00.000",
+        "N045.00.00.000 E005.01.00.000",
+        "N045.01.00.000 E005.00.00.000",
+        "255 N046.00.00.000 E005.00.00.000",
+        "N046.00.00.000 E005.01.00.000",
+        "N046.01.00.000 E005.00.00.000",
+        "[LABELS]",
+        "\"TOUR\" N045.00.30.000 E005.00.30.000 16711935",
+    });
+    s.liste_geo.resize(2);
+    s.liste_geo[0].couleur = 0x00123456;
+    s.liste_geo[1].couleur = 0x00123456;
+    const std::vector<std::int32_t> table = couleurs_du_dessin(p, s);
+    for (const std::int32_t couleur : {0x000000FF, 0x00FF00FF, 0x00123456})
+        EXPECT_EQ(std::ranges::count(table, couleur), 1) << couleur;
+    const t_couleurs_differences c = couleurs_eloignees(table);
+    for (const std::int32_t choisie : {c.ajouts, c.suppressions})
+        EXPECT_GT(ecart_minimal(choisie, table), 0);
+}
+
 TEST(CouleursDifferences, suivent_les_couleurs_du_secteur)
 {
     // Only black: white is the farthest of all.
