@@ -1,12 +1,14 @@
 #include "sctfile/import_detection.h"
 
 #include "model/chaines.h"
+#include "model/parallele.h"
 #include "sctfile/format_sct.h"
 #include "sctfile/import_jetons.h"
 
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 namespace {
@@ -38,37 +40,69 @@ bool ligne_libre(std::string_view ligne, t_section s, t_ligne_libre& l)
         return true;
     decouper_libre(ligne, l);
     const auto colonnes = colonnes_des_coordonnees(s);
+    // Where the token stands is cheaper to tell than what it is: most
+    // tokens of a file in columns are coordinates in their place.
     for (const t_jeton& j : l.jetons)
-        if (ressemble_a_une_coord(j.texte) &&
-            (j.texte.size() != 14 ||
-             (s != t_section::aucune && std::ranges::find(colonnes, j.colonne) == colonnes.end())))
+        if ((j.texte.size() != 14 ||
+             (s != t_section::aucune && std::ranges::find(colonnes, j.colonne) == colonnes.end())) &&
+            ressemble_a_une_coord(j.texte))
             return true;
     return false;
 }
 
-} // namespace
-
-bool semble_format_libre(const t_texte& lignes)
-{
+// The data lines of `lignes[debut, fin)` and how many of them are free-form.
+struct t_compte {
     std::size_t donnees = 0;
     std::size_t libres = 0;
-    t_section section = t_section::aucune;
-    bool entete_lue = false;
+};
+
+// The section a line stands in: the last header before it, if any.
+std::optional<t_section> section_avant(const t_texte& lignes, std::size_t i)
+{
+    while (i-- > 0)
+        if (commence_une_section(lignes[i]))
+            return section_de_l_entete(lignes[i]);
+    return std::nullopt;
+}
+
+t_compte compter(const t_texte& lignes, std::size_t debut, std::size_t fin)
+{
+    t_compte compte;
+    std::optional<t_section> section = section_avant(lignes, debut);
     t_ligne_libre l;
-    for (std::size_t i = 0; i < lignes.size(); ++i) {
+    for (std::size_t i = debut; i < fin; ++i) {
         const std::string_view ligne = lignes[i];
         if (commence_une_section(ligne)) {
             section = section_de_l_entete(ligne);
-            entete_lue = true;
             continue;
         }
-        if (!entete_lue || section == t_section::info || !porte_un_element(ligne) || est_vide_apres_rognage(ligne))
+        if (!section || *section == t_section::info || !porte_un_element(ligne) || est_vide_apres_rognage(ligne))
             continue;
-        ++donnees;
-        if (ligne_libre(ligne, section, l))
-            ++libres;
+        ++compte.donnees;
+        if (ligne_libre(ligne, *section, l))
+            ++compte.libres;
     }
-    return donnees > 0 && libres * 10 >= donnees;
+    return compte;
+}
+
+} // namespace
+
+bool semble_format_libre(const t_texte& lignes, t_coeurs coeurs)
+{
+    // Every line is judged on its own, once its section is known: with two
+    // cores each half of the file is counted on one.
+    t_compte compte;
+    if (coeurs == t_coeurs::deux) {
+        const std::size_t milieu = lignes.size() / 2;
+        t_compte seconde;
+        en_parallele([&] { compte = compter(lignes, 0, milieu); },
+                     [&] { seconde = compter(lignes, milieu, lignes.size()); });
+        compte.donnees += seconde.donnees;
+        compte.libres += seconde.libres;
+    } else {
+        compte = compter(lignes, 0, lignes.size());
+    }
+    return compte.donnees > 0 && compte.libres * 10 >= compte.donnees;
 }
 
 bool a_un_entete_de_section(std::string_view octets)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/parallele.h"
 #include "model/texte.h"
 
 #include <string_view>
@@ -10,7 +11,7 @@
 // the section's columns put coordinates (in the sections Veltaro does not
 // read, one of another length). A file without [INFO], such as an airport's
 // ground map alone, is judged the same way. False when there is no data line.
-bool semble_format_libre(const t_texte& lignes);
+bool semble_format_libre(const t_texte& lignes, t_coeurs coeurs = coeurs_disponibles());
 
 // A text with a line that is a bracketed section header ("[VOR]", "[LOW
 // AIRWAY]": letters and blanks between brackets, blanks around), or that

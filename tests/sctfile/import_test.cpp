@@ -389,7 +389,21 @@ TEST(Import, format_libre_reconnu_a_un_dixieme_des_lignes)
          "[SID]\nSID1                      ABCDE                         N045.30.00.000 E005.30.00.000\n", false},
     };
     for (const t_cas& c : cas)
-        EXPECT_EQ(semble_format_libre(texte(c.texte)), c.libre) << c.nom;
+        for (const t_coeurs coeurs : {t_coeurs::un, t_coeurs::deux})
+            EXPECT_EQ(semble_format_libre(texte(c.texte), coeurs), c.libre) << c.nom;
+}
+
+// Counted on two cores, the second half of the file is judged in the section
+// its first line stands in, whose header lies in the first half: two lines
+// out of eleven with their coordinates where [FIXES] puts them, not [VOR].
+TEST(Import, la_seconde_moitie_garde_la_section_de_la_premiere)
+{
+    std::string t = "[VOR]\n";
+    for (int i = 0; i < 9; ++i)
+        t += "BRZ          N046.43.22.069 W001.36.26.240 ;\n";
+    t += "BRZ    N046.43.22.069 W001.36.26.240\nBRX    N046.43.22.069 W001.36.26.240\n";
+    for (const t_coeurs coeurs : {t_coeurs::un, t_coeurs::deux})
+        EXPECT_TRUE(semble_format_libre(t_texte::depuis_octets(t), coeurs));
 }
 
 // Seconds or minutes written 60 are the next minute or degree, counted as
