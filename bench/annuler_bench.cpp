@@ -5,6 +5,7 @@
 // lines it added. A last benchmark makes a hundred additions in a row and
 // counts how many of them the history can undo within its bound.
 
+#include "acces_document.h"
 #include "choix_editeur.h"
 #include "generer_secteur.h"
 
@@ -25,7 +26,7 @@ const t_secteur& secteur_charge()
     static const std::unique_ptr<t_secteur> s = [] {
         t_vue vue;
         t_document d(vue);
-        d.secteur().liste_detail = {{"coastline", "clAqua", 0}, {"State_Border", "$000000FF", 0}};
+        d.regler_details({{"coastline", "clAqua", 0}, {"State_Border", "$000000FF", 0}});
         t_progression_muette p;
         const t_resultat_chargement r = d.charger(fichier_secteur_de_mesure(50), p);
         if (!r.reussi)
@@ -40,7 +41,7 @@ const t_secteur& secteur_charge()
 struct t_document_mesure {
     t_vue vue;
     t_document document{vue};
-    explicit t_document_mesure(const t_secteur& s = secteur_charge()) { document.secteur() = s; }
+    explicit t_document_mesure(const t_secteur& s = secteur_charge()) { t_acces_document::secteur(document) = s; }
 };
 
 // The loaded sector as the program writes it: merged with its own file,
@@ -102,7 +103,7 @@ void BM_annuler_modification(benchmark::State& etat, bool par_document)
         if (d.historique().peut_annuler())
             return basculer(etat, d);
     } else {
-        t_secteur& s = d.secteur();
+        t_secteur& s = t_acces_document::secteur(d);
         t_historique h;
         t_avant avant(s, portee_modification(choix, modification));
         appliquer_modification(s, choix, modification);

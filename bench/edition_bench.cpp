@@ -5,6 +5,7 @@
 // alone applied straight to a sector ("regles"), the difference being what
 // the document adds. The file comes from fichier_secteur_de_mesure.
 
+#include "acces_document.h"
 #include "choix_editeur.h"
 #include "generer_secteur.h"
 
@@ -22,7 +23,7 @@ namespace {
 std::unique_ptr<t_document> document_charge(t_vue& vue, t_document::t_annulation annulation)
 {
     auto d = std::make_unique<t_document>(vue, annulation);
-    d->secteur().liste_detail = {{"coastline", "clAqua", 0}, {"State_Border", "$000000FF", 0}};
+    d->regler_details({{"coastline", "clAqua", 0}, {"State_Border", "$000000FF", 0}});
     t_progression_muette progression;
     const t_resultat_chargement r = d->charger(fichier_secteur_de_mesure(50), progression);
     if (!r.reussi)
@@ -43,7 +44,7 @@ t_secteur& secteur_seul()
 {
     static t_vue vue;
     static const std::unique_ptr<t_document> d = document_charge(vue, t_document::t_annulation::sans);
-    return d->secteur();
+    return t_acces_document::secteur(*d);
 }
 
 // Where an edit is made: through the document, or by the rule alone on a
@@ -52,7 +53,7 @@ class t_cible {
   public:
     explicit t_cible(bool par_document)
         : document_(par_document ? &document() : nullptr),
-          secteur_(par_document ? document().secteur() : secteur_seul())
+          secteur_(par_document ? t_acces_document::secteur(document()) : secteur_seul())
     {
     }
     t_secteur& secteur() { return secteur_; }
@@ -113,7 +114,7 @@ void BM_modification_vor(benchmark::State& etat, bool par_document)
 void BM_modification_segment_nomme(benchmark::State& etat, bool par_document)
 {
     t_cible d(par_document);
-    t_secteur& s = d.secteur();
+    const t_secteur& s = d.secteur();
     if (s.liste_low_airway.empty() || s.liste_fixes.empty()) {
         etat.SkipWithError("pas de LOW AIRWAY ou de FIXES");
         return;

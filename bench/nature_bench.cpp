@@ -4,6 +4,7 @@
 // settings detail, every change rewriting all of its lines. Then the memory
 // of the process after 50 such changes, against the memory after the load.
 
+#include "acces_document.h"
 #include "generer_secteur.h"
 
 #include "editor/document.h"
@@ -84,8 +85,8 @@ void BM_memoire_50_natures(benchmark::State& etat)
     for (auto _ : etat) {
         t_vue vue;
         t_document d(vue, t_document::t_annulation::sans);
-        t_secteur& s = d.secteur();
-        s.liste_detail = {{detail, "clAqua", 0}};
+        t_secteur& s = t_acces_document::secteur(d);
+        d.regler_details({{detail, "clAqua", 0}});
         t_progression_muette p;
         if (!d.charger(fichier_secteur_de_mesure(50), p).reussi) {
             etat.SkipWithError("chargement impossible");

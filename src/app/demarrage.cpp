@@ -23,15 +23,14 @@ void demarrer(t_programme& p, t_interactions& interactions)
                               QString::fromStdString(mettre_de_cote(vers_chemin(p.chemin_params), lecture.erreur)));
     p.fichier_params = std::move(lecture.ini);
 
-    t_secteur& s = p.document.secteur();
     t_vue& vue = p.vue;
     vue.espacement_cercles = 5;
-    s.controleur.distance_visu = 100;
     vue.nm_par_degre_lat = 60.0f;
     vue.nm_par_degre_lon = 60.0f;
     vue.sensibilite_zoom = 120;
 
-    lire_parametres(p.fichier_params, p.parametres, s.liste_detail);
+    std::vector<t_define> details;
+    lire_parametres(p.fichier_params, p.parametres, details);
+    p.document.regler_details(std::move(details));
     lire_police_ecran(p.fichier_params, p.parametres);
-    s.secteur_charge = false;
 }

@@ -140,7 +140,7 @@ std::optional<std::string> dessiner_differences(t_session& b, const std::vector<
     }
     if (options.image.centre)
         vue.centre_vue = *options.image.centre;
-    b.secteur.controleur.distance_visu = distance_visu;
+    b.document.regler_distance_visu(distance_visu);
     vue.echelle = static_cast<float>(static_cast<long double>(options.image.hauteur) / distance_visu);
     {
         canevas_qt c(image);

@@ -51,7 +51,7 @@ void regler_vue(t_session& session, const t_rendu& rendu)
             vue.nm_par_degre_lon = cadrage->nm_par_degre_lon;
             distance_visu = cadrage->distance_visu;
         }
-    session.secteur.controleur.distance_visu = distance_visu;
+    session.document.regler_distance_visu(distance_visu);
     vue.echelle = static_cast<float>(static_cast<long double>(image.hauteur) / distance_visu);
 }
 

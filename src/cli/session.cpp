@@ -16,7 +16,9 @@ std::optional<std::string> lire_reglages(t_session& session, const t_arguments& 
         const t_lecture_ini lecture = lire_fichier_ini(*params);
         if (!lecture.erreur.empty())
             return lecture.erreur;
-        lire_parametres(lecture.ini, session.parametres, session.secteur.liste_detail);
+        std::vector<t_define> details;
+        lire_parametres(lecture.ini, session.parametres, details);
+        session.document.regler_details(std::move(details));
         lire_police_ecran(lecture.ini, session.parametres);
     }
     return std::nullopt;

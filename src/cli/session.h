@@ -23,7 +23,7 @@ struct t_session {
     t_vue vue;
     t_parametres parametres; // the built-in defaults unless --params is given
     t_document document{vue, t_document::t_annulation::sans, t_document::t_index::a_la_demande};
-    t_secteur& secteur = document.secteur();
+    const t_secteur& secteur = document.secteur();
     const t_titres& titres = document.titres(); // the two window captions
     // When the file was read through the import: per line of the text, the
     // line of the file it comes from (0 for a line the import added).

@@ -428,6 +428,11 @@ void t_document::colorer_detail(std::size_t k, std::string valeur)
     secteur_.liste_detail[k].valeur = std::move(valeur);
 }
 
+void t_document::regler_details(std::vector<t_define> details)
+{
+    secteur_.liste_detail = std::move(details);
+}
+
 void t_document::appliquer_details()
 {
     rafraichir_couleurs_geo(secteur_);

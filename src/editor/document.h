@@ -59,7 +59,6 @@ class t_document final : public QObject {
                         t_index index = t_index::pendant_la_lecture, QObject* parent = nullptr);
 
     // The text and the elements change through the commands below.
-    t_secteur& secteur() { return secteur_; }
     const t_secteur& secteur() const { return secteur_; }
     const t_historique& historique() const { return historique_; }
     // What the editor has selected and shows; whoever changes it says so
@@ -102,6 +101,7 @@ class t_document final : public QObject {
         t_occupation& operator=(const t_occupation&) = delete;
 
       private:
+    friend struct t_acces_document; // the tests' set-up
         t_document& document_;
         bool avant_;
     };
@@ -179,6 +179,9 @@ class t_document final : public QObject {
     // lines it colours take it at `appliquer_details`. The file does not
     // change: no step.
     void colorer_detail(std::size_t k, std::string valeur);
+    // The details the settings file names, read at start-up before any
+    // sector; the [GEO] lines take them at the next read.
+    void regler_details(std::vector<t_define> details);
     // Every [GEO] line coloured by a detail takes that detail's colour again.
     void appliquer_details();
     // The radar view's range, which the radar's caption names.
@@ -221,6 +224,7 @@ class t_document final : public QObject {
     void couleurs_changees();
 
   private:
+    friend struct t_acces_document; // the set-up of tests and benchmarks
     // What one command is, for the one path every command takes.
     struct t_commande {
         // Nothing when the command changes no line it could undo.

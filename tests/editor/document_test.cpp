@@ -64,7 +64,7 @@ struct t_banc {
     // VALIDER in modify mode on VOR `i` with a new frequency.
     void changer_frequence(int i, const std::string& frequence)
     {
-        t_secteur& s = document.secteur();
+        const t_secteur& s = document.secteur();
         const t_selection etat = choix(s, 1, i);
         const VOR& v = s.liste_vor.at(static_cast<std::size_t>(i));
         const t_modification m = preparer_modification(
@@ -75,7 +75,7 @@ struct t_banc {
     // VALIDER in add mode: a VOR after VOR `i`.
     void ajouter_vor(int i)
     {
-        t_secteur& s = document.secteur();
+        const t_secteur& s = document.secteur();
         const t_selection etat = choix(s, 1, i);
         const t_ajout a = preparer_ajout(
             s, etat, {.id1 = "NEW", .id2 = "112.000", .lat1 = "N045.50.00.000", .long1 = "E005.50.00.000"}, {});

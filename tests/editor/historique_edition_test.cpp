@@ -2,6 +2,7 @@
 // define's among them), additions and deletions, with undos and redos among
 // them.
 
+#include "acces_document.h"
 #include "au_hasard.h"
 #include "editor/document.h"
 #include "secteur_edition.h"
@@ -23,8 +24,8 @@ struct t_document_essai {
     t_vue vue;
     t_document document{vue};
 
-    t_document_essai() { document.secteur() = secteur_lu(); }
-    t_secteur& secteur() { return document.secteur(); }
+    t_document_essai() { t_acces_document::secteur(document) = secteur_lu(); }
+    t_secteur& secteur() { return t_acces_document::secteur(document); }
     bool annuler() { return document.annuler(); }
     bool retablir() { return document.retablir(); }
     bool modifie() const { return document.modifie(); }
@@ -35,7 +36,7 @@ struct t_document_essai {
 bool faire(t_document_essai& d, const t_edition_tiree& e)
 {
     t_document& doc = d.document;
-    t_secteur& s = doc.secteur();
+    const t_secteur& s = doc.secteur();
     const std::size_t annulables = doc.historique().nombre_annulables();
     switch (e.sorte) {
     case 0: { // a VOR moved and renamed, or a fix moved

@@ -1,3 +1,4 @@
+#include "acces_document.h"
 #include "environnement.h"
 #include "fenetres/communes/couleur_qt.h"
 #include "fenetres/editeur/fenetre_differences.h"
@@ -167,7 +168,7 @@ void t_differences_test::comparer_a_nouveau_suit_les_modifications()
     TForm_differences& f = comparer(env);
     // An edit that rereads the text, as an addition or a deletion does:
     // TOU (line 14) moved away from where the other file has it.
-    t_secteur& s = env.programme.document.secteur();
+    t_secteur& s = t_acces_document::secteur(env.programme.document);
     s.texte_secteur.remplacer(13, "TOU  117.700 N045.11.00.000 E005.10.00.000 ;");
     t_progression_muette progression;
     lire_secteur(s, progression);

@@ -173,7 +173,7 @@ void t_historique_test::chaque_commande_d_edition_s_annule_et_se_retablit()
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
     const t_secteur charge = env.programme.document.secteur();
-    t_secteur& s = env.programme.document.secteur();
+    const t_secteur& s = env.programme.document.secteur();
 
     // A modification: the line and the record.
     valider(env, 1, QStringLiteral("TOU "), e.SpeedButton1, [](TForm_secteur& f) {
@@ -236,7 +236,7 @@ void t_historique_test::ajouter_ou_supprimer_garde_la_vue_et_charger_la_centre()
     const t_coord controleur = env.programme.vue.centre_vue;
     const t_coord ailleurs{44.5f, 4.25f};
     QVERIFY(controleur != ailleurs);
-    t_secteur& s = env.programme.document.secteur();
+    const t_secteur& s = env.programme.document.secteur();
 
     // The click in the list centres the radar on the NDB; the user then
     // moves it before VALIDER.

@@ -1,3 +1,4 @@
+#include "acces_document.h"
 #include "environnement.h"
 #include "fenetres/communes/fenetre_couleur.h"
 #include "fenetres/editeur/fenetre_secteur.h"
@@ -168,7 +169,7 @@ void t_menus_radar_test::visibilite()
 void t_menus_radar_test::centrer_sur_un_nom_donne_deux_fois()
 {
     t_environnement env;
-    t_secteur& s = env.programme.document.secteur();
+    t_secteur& s = t_acces_document::secteur(env.programme.document);
     s.liste_airport = {element<Airport>("LFPG", {49.0f, 2.5f}), element<Airport>("lfll", {45.7f, 5.1f}),
                        element<Airport>("LFPG", {49.1f, 2.6f}), element<Airport>("Bale", {47.6f, 7.5f})};
     s.liste_fixes = {element<FIXE>("CACHE", {1.0f, 2.0f})};
@@ -194,7 +195,7 @@ void t_menus_radar_test::centrer_sur_un_nom_donne_deux_fois()
 void t_menus_radar_test::centrer_sans_nom_choisi_ne_fait_rien()
 {
     t_environnement env;
-    env.programme.document.secteur().liste_airport = {element<Airport>("LFPG", {49.0f, 2.5f})};
+    t_acces_document::secteur(env.programme.document).liste_airport = {element<Airport>("LFPG", {49.0f, 2.5f})};
     env.programme.vue.centre_vue = {10.0f, 20.0f};
     bool reste_ouvert = false;
     scripter<TForm_centrer>(env, [&](TForm_centrer& d) {
@@ -470,7 +471,7 @@ void t_menus_radar_test::affichage_couleurs_listes_et_enregistrer()
 {
     t_environnement env("[detail]\r\nRIVIERE=clRed\r\n");
     env.charger(QStringLiteral("editeur.sct"));
-    t_secteur& s = env.programme.document.secteur();
+    const t_secteur& s = env.programme.document.secteur();
     t_parametres& p = env.programme.parametres;
     QCOMPARE(s.liste_detail.size(), std::size_t(1));
     const auto riviere =
@@ -524,7 +525,7 @@ void t_menus_radar_test::affichage_annuler_garde_les_changements_sans_rafraichir
 {
     t_environnement env("[detail]\r\nRIVIERE=clRed\r\n");
     env.charger(QStringLiteral("editeur.sct"));
-    t_secteur& s = env.programme.document.secteur();
+    const t_secteur& s = env.programme.document.secteur();
     const auto riviere =
         std::find_if(s.liste_geo.begin(), s.liste_geo.end(), [](const GEO& g) { return g.index_detail == 0; });
     QVERIFY(riviere != s.liste_geo.end());

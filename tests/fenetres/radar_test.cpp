@@ -1,3 +1,4 @@
+#include "acces_document.h"
 #include "environnement.h"
 #include "fenetres/editeur/fenetre_secteur.h"
 #include "fenetres/radar/fenetre_radar.h"
@@ -113,7 +114,7 @@ void t_radar_test::shift_et_bouton_gauche_mesurent_distance_et_cap()
     QVERIFY(radar.etat.texte_distance.empty());
     QVERIFY(radar.panneau1->text().isEmpty());
 
-    env.programme.document.secteur().secteur_charge = true;
+    t_acces_document::secteur(env.programme.document).secteur_charge = true;
     envoyer_souris(zone, QEvent::MouseMove, {100, 100}, Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
     QVERIFY(radar.etat.mesure_active);
     QCOMPARE(radar.etat.point_clic, (t_pixel{100, 200}));
@@ -140,7 +141,7 @@ void t_radar_test::le_survol_montre_les_balises_proches()
     t_environnement env;
     TForm1& radar = radar_sur_la_carte(env);
     const t_vue& vue = env.programme.vue;
-    t_secteur& s = env.programme.document.secteur();
+    t_secteur& s = t_acces_document::secteur(env.programme.document);
     s.liste_vor.resize(1);
     s.liste_ndb.resize(1);
     s.liste_vor[0].position = s.liste_ndb[0].position = vue.centre_vue;

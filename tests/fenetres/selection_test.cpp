@@ -1,3 +1,4 @@
+#include "acces_document.h"
 #include "environnement.h"
 #include "fenetres/editeur/fenetre_secteur.h"
 #include "fenetres/radar/fenetre_radar.h"
@@ -254,7 +255,7 @@ void t_selection_test::un_define_illisible_est_signale()
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
     env.interactions.messages.clear();
-    env.programme.document.secteur().liste_define[0].valeur = "vert";
+    t_acces_document::secteur(env.programme.document).liste_define[0].valeur = "vert";
     e.choisir_section(14);
     cliquer_rang(e.ListBox1, 0);
     QCOMPARE(env.interactions.messages.size(), 1);
@@ -264,7 +265,7 @@ void t_selection_test::un_define_illisible_est_signale()
     QCOMPARE(e.Edit_id3->text(), QStringLiteral("vert"));
     QVERIFY(e.Label_ligne->text().isEmpty());
 
-    env.programme.document.secteur().liste_define[0].valeur = "65280";
+    t_acces_document::secteur(env.programme.document).liste_define[0].valeur = "65280";
     cliquer_rang(e.ListBox1, 0);
     QCOMPARE(env.interactions.messages.size(), 1);
     QCOMPARE(e.Label_ligne->text(), QStringLiteral("ligne secteur:2"));
@@ -331,7 +332,7 @@ void t_selection_test::un_clic_sur_une_route_du_radar()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
-    t_secteur& s = env.programme.document.secteur();
+    t_secteur& s = t_acces_document::secteur(env.programme.document);
     // ALPHA1 runs from 45 N 5 E to 45.33 N 5.33 E, ZULU1 from 45 N 5 E to
     // 45.17 N 5.17 E: their first halves lie one on the other.
     e.choisir_section(6);

@@ -1,3 +1,4 @@
+#include "acces_document.h"
 #include "environnement.h"
 #include "fenetres/editeur/fenetre_secteur.h"
 #include "fenetres/editeur/fenetre_verification.h"
@@ -117,7 +118,7 @@ void t_verification_test::la_fenetre_suit_le_secteur()
     QCOMPARE(e.form_verification->ListBox_constats->model()->rowCount(), 3);
 
     // An edit that rereads the text, as an addition or a deletion does.
-    t_secteur& s = env.programme.document.secteur();
+    t_secteur& s = t_acces_document::secteur(env.programme.document);
     const std::string ligne(s.texte_secteur[28]);
     s.texte_secteur.remplacer(28, ligne.substr(0, ligne.find("RIVIERE")) + "COTE");
     t_progression_muette progression;
@@ -132,7 +133,7 @@ void t_verification_test::cent_mille_constats_remplissent_la_liste()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
-    t_secteur& s = env.programme.document.secteur();
+    t_secteur& s = t_acces_document::secteur(env.programme.document);
     // 100,000 [GEO] lines of unknown colours over the same ends: each one is
     // told twice but the first, whose ends are not drawn before.
     for (int i = 0; i < 100000; ++i)

@@ -63,7 +63,7 @@ void TForm_secteur::changer_nature()
 {
     if (etat.section_courante != t_section::geo || !en_edition())
         return;
-    t_secteur& s = document_.secteur();
+    const t_secteur& s = document_.secteur();
     const std::string ancienne = depuis_qt(Edit_id1->text());
     TForm_choix& choix = dialogues_.choix;
     choix.preparer(QStringLiteral("nature des GEO"), QStringLiteral("définition standart"), noms(s.liste_detail),
