@@ -69,8 +69,24 @@ t_document::t_occupation::t_occupation(t_document& document) : document_(documen
 t_document::t_occupation::~t_occupation()
 {
     document_.occupe_ = avant_;
-    if (!avant_)
-        emit document_.occupation_terminee();
+    if (avant_)
+        return;
+    emit document_.occupation_terminee();
+    if (document_.lecture_a_annoncer_) {
+        document_.lecture_a_annoncer_ = false;
+        emit document_.lecture_terminee();
+    }
+}
+
+void t_document::annoncer_fin_de_lecture()
+{
+    // While busy, the windows would show the read's report before they have
+    // drawn what was read: the end of the read is told once the document is
+    // free, after `occupation_terminee`.
+    if (occupe_)
+        lecture_a_annoncer_ = true;
+    else
+        emit lecture_terminee();
 }
 
 t_taches_lecture t_document::taches_de_lecture()
@@ -124,7 +140,7 @@ void t_document::relire()
     emit erreurs_changees();
     emit titres_changes();
     emit secteur_relu();
-    emit lecture_terminee();
+    annoncer_fin_de_lecture();
 }
 
 void t_document::noter(t_avant avant, std::string nom, std::optional<t_presentation> presentation, bool fondre)
@@ -229,7 +245,7 @@ void t_document::montrer_chargement(const t_resultat_chargement& r, t_titres tit
     emit infos_changees();
     historique_modifie();
     emit secteur_relu();
-    emit lecture_terminee();
+    annoncer_fin_de_lecture();
 }
 
 t_resultat_fusion t_document::fusionner(const std::string& chemin, t_progression& progression)
@@ -251,7 +267,7 @@ t_resultat_fusion t_document::fusionner(const std::string& chemin, t_progression
     if (r.reussi) {
         emit texte_recharge();
         emit erreurs_changees();
-        emit lecture_terminee();
+        annoncer_fin_de_lecture();
     }
     return r;
 }

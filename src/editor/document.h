@@ -101,7 +101,6 @@ class t_document final : public QObject {
         t_occupation& operator=(const t_occupation&) = delete;
 
       private:
-    friend struct t_acces_document; // the tests' set-up
         t_document& document_;
         bool avant_;
     };
@@ -205,7 +204,7 @@ class t_document final : public QObject {
     // The lines whose coordinates failed to convert changed.
     void erreurs_changees();
     // A read or a merge ended; its report is the sector's `message_erreurs`
-    // when `erreur_lecture` is set.
+    // when `erreur_lecture` is set. Told once the document is no longer busy.
     void lecture_terminee();
     void titres_changes();
     // The section list changed; its first `gardees` names are those it had
@@ -241,6 +240,7 @@ class t_document final : public QObject {
     // kept for a command that changed nothing.
     template <typename F> void executer(t_commande commande, F&& appliquer);
     void relire();
+    void annoncer_fin_de_lecture();
     // What a read does beside its work: the [GEO] index and the ground
     // maps, built as soon as their tables are read.
     t_taches_lecture taches_de_lecture();
@@ -282,4 +282,5 @@ class t_document final : public QObject {
     t_source_import source_import_;
     bool modifie_ = false;
     bool occupe_ = false;
+    bool lecture_a_annoncer_ = false;
 };

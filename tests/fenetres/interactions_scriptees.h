@@ -24,12 +24,16 @@ class t_interactions_scriptees final : public t_interactions {
     std::deque<QColor> couleurs;      // an invalid colour cancels the chooser
     QList<QColor> couleurs_initiales; // the colour each chooser opened on
     std::function<int(QDialog&)> dialogue;
+    // Run as a report shows, where a modal window would turn the event loop.
+    std::function<void()> pendant_un_rapport;
 
     void informer(QWidget*, const QString& texte) override { messages.push_back(texte); }
     void rapporter(QWidget*, const QString& titre, const QString& texte) override
     {
         rapports.push_back(titre);
         messages.push_back(texte);
+        if (pendant_un_rapport)
+            pendant_un_rapport();
     }
     bool confirmer(QWidget*, const QString& texte) override { return repondre(texte) == t_reponse::oui; }
     t_reponse demander(QWidget*, const QString& texte) override { return repondre(texte); }

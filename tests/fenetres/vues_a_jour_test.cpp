@@ -65,6 +65,7 @@ class t_vues_a_jour_test : public QObject {
     void renommer_un_point_nomme_par_d_autres_lignes_data();
     void renommer_un_point_nomme_par_d_autres_lignes();
     void une_image_par_changement();
+    void le_radar_montre_la_lecture_avant_son_rapport();
 };
 
 void t_vues_a_jour_test::renommer_montre_le_nouveau_nom_dans_la_liste_et_sur_le_radar()
@@ -244,6 +245,24 @@ void t_vues_a_jour_test::une_image_par_changement()
     QCOMPARE(images_apres([&] { env.charger(QStringLiteral("editeur.sct")); }), 1);
     // Nothing changed, nothing drawn.
     QCOMPARE(images_apres([] {}), 0);
+}
+
+// The report of a read holds the user in a modal window, whose event loop
+// draws what is pending: the radar shows the sector just read behind it.
+void t_vues_a_jour_test::le_radar_montre_la_lecture_avant_son_rapport()
+{
+    t_environnement env;
+    TForm1& radar = *env.fenetres.form1;
+    QCoreApplication::processEvents();
+    QSignalSpy images(&radar, &TForm1::image_dessinee);
+    qsizetype images_au_rapport = -1;
+    env.interactions.pendant_un_rapport = [&] {
+        QCoreApplication::processEvents();
+        images_au_rapport = images.count();
+    };
+    env.charger(QStringLiteral("editeur.sct"));
+    QCOMPARE(env.interactions.rapports, QStringList{QStringLiteral("erreurs de lecture")});
+    QCOMPARE(images_au_rapport, 1);
 }
 
 #include "vues_a_jour_test.moc"
