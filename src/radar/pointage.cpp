@@ -125,18 +125,21 @@ bool segment_touche(t_point_ecran p1, t_point_ecran p2, t_pixel clic)
 {
     const long double X = clic.x;
     const long double Y = clic.y;
-    const float longueur = static_cast<float>(std::hypot(p2.x - p1.x, p2.y - p1.y));
-    const float distance = static_cast<float>(std::hypot(X - p1.x, Y - p1.y));
-    if (longueur == 0 || distance == 0 || std::isnan(longueur) || std::isnan(distance))
+    // The click lies strictly between the ends, across or along. Every
+    // condition must hold and none has a side effect: the cheap ones come
+    // first, as most lines of a view are far from the click.
+    if (!((Y - p1.y) * (Y - p2.y) < 0 || (X - p1.x) * (X - p2.x) < 0))
         return false;
     // The angles from the horizontal do not tell left from right: a click
     // on the far side of the vertical through the first end would match the
     // mirror image of the line.
     if ((X - p1.x) * (p2.x - p1.x) < 0)
         return false;
-    if (!(std::fabs(angle(Y - p1.y, distance) - angle(p2.y - p1.y, longueur)) < tolerance_angle))
+    const float longueur = static_cast<float>(std::hypot(p2.x - p1.x, p2.y - p1.y));
+    const float distance = static_cast<float>(std::hypot(X - p1.x, Y - p1.y));
+    if (longueur == 0 || distance == 0 || std::isnan(longueur) || std::isnan(distance))
         return false;
-    return (Y - p1.y) * (Y - p2.y) < 0 || (X - p1.x) * (X - p2.x) < 0;
+    return std::fabs(angle(Y - p1.y, distance) - angle(p2.y - p1.y, longueur)) < tolerance_angle;
 }
 
 std::optional<std::int32_t> point_touche(const std::vector<FIXE>& table, const t_clic_radar& c)
