@@ -96,11 +96,12 @@ TEST(carte_sol_geste, glisser)
 
 TEST(carte_sol_geste, longueurs_en_metres)
 {
-    // A quarter of a degree of latitude is 15 nautical miles.
+    // A quarter of a degree of latitude: 15 nautical miles, within the
+    // difference of the radar's earth radius to the nautical mile's.
     const t_glisser_sol g{ligne_taxi, t_prise_sol::sommet, 1, {{45.0f, 5.0f}, {45.0f, 5.0f}}, {}, {45.25f, 5.0f}};
     const std::vector<double> l = longueurs_glissees(g);
     ASSERT_EQ(l.size(), 1u);
-    EXPECT_NEAR(l[0], 15 * 1852.0, 30.0);
+    EXPECT_NEAR(l[0], 15 * 1852.0, 100.0);
 }
 
 TEST(carte_sol_geste, chaque_prise_sa_modification)
