@@ -52,12 +52,12 @@ std::vector<t_coord> sommets_sol(const t_secteur& s, const t_regions& regions, c
     }
 }
 
-std::optional<t_coord> position_label(const t_regions& regions, std::size_t ligne)
+const t_label* label_de(const t_regions& regions, std::size_t ligne)
 {
     const auto l = std::ranges::lower_bound(regions.labels, ligne, {}, &t_label::ligne);
     if (l == regions.labels.end() || l->ligne != ligne)
-        return std::nullopt;
-    return l->position;
+        return nullptr;
+    return &*l;
 }
 
 std::string couleur_du_label(const t_texte& texte, const t_regions& regions, std::size_t ligne)

@@ -26,8 +26,8 @@ struct t_choix_sol {
 // The corners of a region or a [GEO] line (none for a label, or for an
 // element that is no longer there).
 std::vector<t_coord> sommets_sol(const t_secteur& s, const t_regions& regions, const t_objet_sol& objet);
-// The position of the label of line `ligne`, when it is readable.
-std::optional<t_coord> position_label(const t_regions& regions, std::size_t ligne);
+// The label of line `ligne`, when it is readable; nullptr otherwise.
+const t_label* label_de(const t_regions& regions, std::size_t ligne);
 
 // The colour of the label of line `ligne` as its line writes it (a name or
 // a number); empty when the label is not readable.

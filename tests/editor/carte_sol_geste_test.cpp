@@ -36,8 +36,10 @@ TEST(carte_sol_geste, sommets_des_elements)
     EXPECT_TRUE(sommets_sol(s, r, {t_genre_sol::region, 32}).empty());
     EXPECT_TRUE(sommets_sol(s, r, {t_genre_sol::label, 36}).empty());
     EXPECT_TRUE(sommets_sol(s, r, {t_genre_sol::ligne_geo, 21}).empty());
-    EXPECT_EQ(position_label(r, 36), (t_coord{45.125f, 5.125f}));
-    EXPECT_FALSE(position_label(r, 37));
+    ASSERT_TRUE(label_de(r, 36));
+    EXPECT_EQ(label_de(r, 36)->position, (t_coord{45.125f, 5.125f}));
+    EXPECT_EQ(label_de(r, 36)->texte, "Tour de controle");
+    EXPECT_FALSE(label_de(r, 37));
 }
 
 TEST(carte_sol_geste, couleur_ecrite_du_label)

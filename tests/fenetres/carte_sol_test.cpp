@@ -14,6 +14,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -137,6 +138,7 @@ class t_carte_sol_test : public QObject {
     void echap_abandonne_la_nouvelle_region();
     void nouvelle_etiquette_et_double_clic_sur_un_label();
     void nouvelle_ligne_de_la_nature_choisie();
+    void le_dialogue_des_labels_refuse_ce_que_la_ligne_ne_peut_ecrire();
     void la_barre_d_etat_montre_position_et_longueurs();
     void mille_mouvements_un_pas_sans_relire();
 };
@@ -413,6 +415,30 @@ void t_carte_sol_test::nouvelle_ligne_de_la_nature_choisie()
     QVERIFY(e.ligne(17).ends_with(" VERT") && e.ligne(18).ends_with(" VERT"));
     QCOMPARE(e.ligne(17).substr(30, 30), e.ligne(18).substr(0, 30));
     QCOMPARE(e.ligne(19), std::string("[REGIONS]"));
+}
+
+void t_carte_sol_test::le_dialogue_des_labels_refuse_ce_que_la_ligne_ne_peut_ecrire()
+{
+    TForm_etiquette f;
+    // A colour written as a number is listed first.
+    f.ouvrir(QStringLiteral("étiquette"), "TOUR", {"ROUGE", "VERT"}, "255");
+    QCOMPARE(f.ComboBox_couleur->itemText(0), QStringLiteral("255"));
+    QCOMPARE(f.couleur(), std::string("255"));
+    const struct {
+        QString texte;
+        QString couleur;
+        bool permis;
+    } cas[] = {
+        {QStringLiteral("TOUR"), QStringLiteral("VERT"), true},
+        {QStringLiteral("  "), QStringLiteral("VERT"), false},
+        {QStringLiteral("LA \"TOUR\""), QStringLiteral("VERT"), false},
+        {QStringLiteral("TOUR"), QStringLiteral(" "), false},
+    };
+    for (const auto& c : cas) {
+        f.Edit_texte->setText(c.texte);
+        f.ComboBox_couleur->setEditText(c.couleur);
+        QCOMPARE(f.Button_valider->isEnabled(), c.permis);
+    }
 }
 
 void t_carte_sol_test::la_barre_d_etat_montre_position_et_longueurs()

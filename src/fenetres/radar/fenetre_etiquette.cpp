@@ -20,6 +20,9 @@ TForm_etiquette::TForm_etiquette(QWidget* parent) : QDialog(parent)
     Edit_texte->setMinimumWidth(220);
     ComboBox_couleur = new QComboBox(this);
     ComboBox_couleur->setObjectName(QStringLiteral("ComboBox_couleur"));
+    // A colour the list lacks (a number, a colour of the settings) may be
+    // typed; the sector refuses one it does not know.
+    ComboBox_couleur->setEditable(true);
     Button_valider = bouton(this, "Button_valider", QStringLiteral("valider"));
     Button_annuler = bouton(this, "Button_annuler", QStringLiteral("annuler"));
     Button_valider->setDefault(true);
@@ -32,6 +35,7 @@ TForm_etiquette::TForm_etiquette(QWidget* parent) : QDialog(parent)
     boutons->addWidget(Button_annuler);
     formulaire->addRow(boutons);
     connect(Edit_texte, &QLineEdit::textChanged, this, &TForm_etiquette::verifier);
+    connect(ComboBox_couleur, &QComboBox::currentTextChanged, this, &TForm_etiquette::verifier);
     connect(Button_valider, &QPushButton::clicked, this, [this] { done(resultat_ok); });
     connect(Button_annuler, &QPushButton::clicked, this, [this] { done(resultat_annuler); });
 }
@@ -58,12 +62,12 @@ std::string TForm_etiquette::texte() const
 
 std::string TForm_etiquette::couleur() const
 {
-    return depuis_qt(ComboBox_couleur->currentText());
+    return depuis_qt(ComboBox_couleur->currentText().trimmed());
 }
 
 void TForm_etiquette::verifier()
 {
     const QString t = Edit_texte->text();
     Button_valider->setEnabled(!t.trimmed().isEmpty() && !t.contains(QLatin1Char('"')) &&
-                               ComboBox_couleur->count() > 0);
+                               !ComboBox_couleur->currentText().trimmed().isEmpty());
 }

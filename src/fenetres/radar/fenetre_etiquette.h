@@ -11,7 +11,8 @@ class QPushButton;
 
 // The label dialog of the ground map: the text of a label and its colour,
 // chosen among the sector's colour names. "valider" is refused while the
-// text is empty or holds a double quote, which would end it in the line.
+// text is empty or holds a double quote, which would end it in the line,
+// or no colour is given.
 class TForm_etiquette final : public QDialog {
     Q_OBJECT
   public:

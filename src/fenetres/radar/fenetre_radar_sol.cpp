@@ -206,8 +206,8 @@ void TForm1::sol_enfonce(t_pixel p)
     sol_.choix = t_choix_sol{*objet, std::nullopt};
     emit ligne_touchee(objet->ligne);
     if (objet->genre == t_genre_sol::label) {
-        if (const auto position = position_label(regions, objet->ligne))
-            glisser(*objet, t_prise_sol::label, 0, {*position});
+        if (const t_label* l = label_de(regions, objet->ligne))
+            glisser(*objet, t_prise_sol::label, 0, {l->position});
     } else if (objet->genre == t_genre_sol::region && deja) {
         glisser(*objet, t_prise_sol::region, 0, sommets_sol(secteur_, regions, *objet));
     }
@@ -307,8 +307,8 @@ void TForm1::sol_double_clic(t_pixel p)
 void TForm1::editer_label(std::size_t ligne)
 {
     const t_regions& regions = programme_.document.regions().regions(secteur_);
-    const auto l = std::ranges::lower_bound(regions.labels, ligne, {}, &t_label::ligne);
-    if (l == regions.labels.end() || l->ligne != ligne)
+    const t_label* l = label_de(regions, ligne);
+    if (!l)
         return;
     Form_etiquette->ouvrir(QStringLiteral("étiquette"), l->texte, noms_des(secteur_.liste_define),
                            couleur_du_label(secteur_.texte_secteur, regions, ligne));
@@ -417,19 +417,28 @@ void TForm1::peindre_sol(canevas& c)
 {
     if (!mode_sol())
         return;
-    const std::int32_t couleur = programme_.parametres.couleurs[couleur_selection].couleur;
+    const t_parametres& parametres = programme_.parametres;
+    const std::int32_t couleur = parametres.couleurs[couleur_selection].couleur;
+    const t_regions& regions = programme_.document.regions().regions(secteur_);
     t_trace_sol trace;
     if (sol_.glisser && sol_.glisser_commence) {
         const t_glisser_sol& g = *sol_.glisser;
         trace = {sommets_glisses(g), objet_ferme(g.objet), true, std::nullopt};
         if (g.prise == t_prise_sol::sommet)
             trace.sommet_choisi = g.sommet;
+        // A label moves with its text.
+        if (const t_label* l = g.prise == t_prise_sol::label ? label_de(regions, g.objet.ligne) : nullptr) {
+            c.nom_police(parametres.police_ecran);
+            c.taille_police(parametres.taille_ecran);
+            c.couleur_police(couleur);
+            c.brosse_vide();
+            c.ecrire(projeter(programme_.vue, trace.sommets.front()), l->texte);
+        }
     } else if (sol_.choix) {
-        const t_regions& regions = programme_.document.regions().regions(secteur_);
         const t_objet_sol& objet = sol_.choix->objet;
         if (objet.genre == t_genre_sol::label) {
-            if (const auto p = position_label(regions, objet.ligne))
-                trace.sommets = {*p};
+            if (const t_label* l = label_de(regions, objet.ligne))
+                trace.sommets = {l->position};
         } else {
             trace.sommets = sommets_sol(secteur_, regions, objet);
         }
