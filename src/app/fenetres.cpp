@@ -73,7 +73,8 @@ void creer_fenetres(t_fenetres& f, t_programme& programme, t_interactions& inter
     f.form_secteur = std::make_unique<TForm_secteur>(
         programme, t_dialogues_editeur{*f.form_message, *f.form_message2, *f.form_choix, *f.form_coord}, interactions);
     f.form1 = std::make_unique<TForm1>(
-        programme, t_dialogues_radar{*f.form_range, *f.form_couleur, *f.form_centrer, *f.form_rot}, interactions);
+        programme, t_dialogues_radar{*f.form_range, *f.form_couleur, *f.form_centrer, *f.form_rot, *f.form_choix},
+        interactions);
     brancher(f);
     // 100 nautical miles fill the editor's client height at the start.
     programme.vue.echelle = static_cast<float>(f.form_secteur->hauteur_client()) / 100.0f;

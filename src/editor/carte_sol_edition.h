@@ -21,6 +21,7 @@ enum class t_genre_sol { region, label, ligne_geo };
 struct t_objet_sol {
     t_genre_sol genre = t_genre_sol::region;
     std::size_t ligne = 0;
+    friend bool operator==(const t_objet_sol&, const t_objet_sol&) = default;
 };
 
 struct t_deplacement_sommet {

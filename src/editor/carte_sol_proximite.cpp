@@ -73,26 +73,61 @@ std::optional<t_arete_touchee> arete_touchee(std::span<const t_coord> sommets, b
     return p.trouve();
 }
 
-std::optional<t_coord> sommet_d_accroche(const t_secteur& s, const t_regions& regions, const t_projection_sol& projeter,
-                                         t_point_ecran curseur, long double tolerance, const t_accroche_exclue& exclue)
+t_accroches::t_accroches(const t_secteur& s, const t_regions& regions, const t_projection_sol& projeter,
+                         const t_accroche_exclue& exclue, const t_bords* bords, t_index_geo* index)
 {
-    t_plus_proche<t_coord> p(tolerance);
-    const auto essayer = [&](t_coord c) { p.essayer(distance2(projeter(c), curseur), c); };
+    const auto ajouter = [&](t_coord c) {
+        candidats_.push_back({projeter(c), c, static_cast<std::uint32_t>(candidats_.size())});
+    };
     for (const t_polygone_region& r : regions.polygones) {
-        if (exclue.region == r.ligne)
+        if (exclue.region == r.ligne || (bords && bords->hors_de_la_vue(r.sud_ouest, r.nord_est)))
             continue;
         for (std::uint32_t k = 0; k < r.nombre_sommets; ++k)
-            essayer(regions.sommets[r.premier_sommet + k]);
+            ajouter(regions.sommets[r.premier_sommet + k]);
     }
     t_ligne_geo sans;
     if (exclue.ligne_geo)
         if (const auto i = geo_de_la_ligne(s, *exclue.ligne_geo))
             sans = ligne_geo_de(s, *i);
-    for (std::size_t i = 0; i < s.liste_geo.size(); ++i) {
-        if (i >= sans.premier && i < sans.premier + sans.nombre)
-            continue;
-        essayer(s.liste_geo[i].point1);
-        essayer(s.liste_geo[i].point2);
+    const auto essayer = [&](std::size_t i) {
+        const GEO& g = s.liste_geo[i];
+        if ((i >= sans.premier && i < sans.premier + sans.nombre) ||
+            (bords && bords->hors_de_la_vue(g.point1, g.point2)))
+            return;
+        ajouter(g.point1);
+        ajouter(g.point2);
+    };
+    if (const auto en_vue = bords && index ? index->lignes_en_vue(s, *bords) : std::nullopt) {
+        for (const std::uint32_t i : *en_vue)
+            essayer(i);
+    } else {
+        for (std::size_t i = 0; i < s.liste_geo.size(); ++i)
+            essayer(i);
     }
-    return p.trouve();
+    std::ranges::sort(candidats_, {}, [](const t_candidat& c) { return c.ecran.x; });
+}
+
+std::optional<t_coord> t_accroches::pres_de(t_point_ecran curseur, long double tolerance) const
+{
+    const t_candidat* meilleur = nullptr;
+    long double meilleure = carre(tolerance);
+    const auto debut =
+        std::ranges::lower_bound(candidats_, curseur.x - tolerance, {}, [](const t_candidat& c) { return c.ecran.x; });
+    for (auto c = debut; c != candidats_.end() && c->ecran.x <= curseur.x + tolerance; ++c) {
+        const long double d = distance2(c->ecran, curseur);
+        // Of two at the same distance, the first met.
+        if (d > meilleure || (meilleur && d == meilleure && c->rang > meilleur->rang))
+            continue;
+        meilleure = d;
+        meilleur = &*c;
+    }
+    if (!meilleur)
+        return std::nullopt;
+    return meilleur->position;
+}
+
+std::optional<t_coord> sommet_d_accroche(const t_secteur& s, const t_regions& regions, const t_projection_sol& projeter,
+                                         t_point_ecran curseur, long double tolerance, const t_accroche_exclue& exclue)
+{
+    return t_accroches(s, regions, projeter, exclue).pres_de(curseur, tolerance);
 }

@@ -6,13 +6,17 @@
 // polygons keep their shared edges. `projeter` places a position on the
 // screen as the radar draws it; distances are in pixels.
 
+#include "radar/bords.h"
+#include "radar/index_geo.h"
 #include "radar/projection.h"
 #include "sctfile/regions.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 using t_projection_sol = std::function<t_point_ecran(t_coord)>;
 
@@ -39,6 +43,30 @@ std::optional<t_arete_touchee> arete_touchee(std::span<const t_coord> sommets, b
 struct t_accroche_exclue {
     std::optional<std::size_t> region;
     std::optional<std::size_t> ligne_geo;
+};
+
+// The corners of the regions and the [GEO] lines a dragged corner may snap
+// to, projected once for a whole drag, but for those of `exclue`; with
+// `bords`, only those of the elements in view (`index` finds the [GEO]
+// lines near a small view).
+class t_accroches {
+  public:
+    t_accroches(const t_secteur& s, const t_regions& regions, const t_projection_sol& projeter,
+                const t_accroche_exclue& exclue = {}, const t_bords* bords = nullptr, t_index_geo* index = nullptr);
+
+    // The corner nearest `curseur`, at most `tolerance` away (the first met
+    // of two at the same distance: regions, then [GEO] lines, in table
+    // order).
+    std::optional<t_coord> pres_de(t_point_ecran curseur, long double tolerance) const;
+
+  private:
+    struct t_candidat {
+        t_point_ecran ecran;
+        t_coord position;
+        std::uint32_t rang; // the order met
+    };
+    // Sorted on `ecran.x`: a search reads the band of the cursor alone.
+    std::vector<t_candidat> candidats_;
 };
 
 // The corner of a region or a [GEO] line nearest `curseur`, at most

@@ -58,6 +58,9 @@ struct t_selection {
     bool mode_modification = false;
     bool mode_ajout = false;
     bool mode_suppression = false;
+    // The radar's clicks edit the ground map. It ends the three modes above,
+    // and any of them ends it, so that a click has one meaning.
+    bool mode_carte_sol = false;
 };
 
 // What the radar shows and highlights of selection `sel` under view `vue`;

@@ -320,6 +320,9 @@ class TForm_secteur final : public QMainWindow {
     // Ends a mode as its button's release does: the button up, the two
     // others enabled, VALIDER hidden.
     void fin_mode(QToolButton* bouton, bool& mode);
+    // A mode and the radar's map-editing mode end each other.
+    void quitter_carte_sol();
+    void suivre_carte_sol();
     // The radar picks named points while a mode that takes positions is on.
     void noter_pointage();
     t_champs_edition champs_edition() const;

@@ -39,6 +39,7 @@ void TForm_secteur::construire_edition()
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm_secteur::mode_ajouter);
     connect(SpeedButton3, &QToolButton::clicked, this, &TForm_secteur::mode_supprimer);
     connect(Button_valid, &QPushButton::clicked, this, &TForm_secteur::valider);
+    connect(&document_, &t_document::selection_changee, this, &TForm_secteur::suivre_carte_sol);
     for (QLineEdit* e : {Edit_lat1, Edit_long1, Edit_lat2, Edit_long2})
         e->installEventFilter(this);
     const auto boites = boites_info();
@@ -82,6 +83,7 @@ void TForm_secteur::mode_modifier(bool enfonce)
     }
     SpeedButton2->setEnabled(false);
     SpeedButton3->setEnabled(false);
+    quitter_carte_sol();
     Label_avert->setText(QStringLiteral("MODIFICATION"));
     etat.mode_modification = true;
     noter_pointage();
@@ -96,6 +98,7 @@ void TForm_secteur::mode_ajouter(bool enfonce)
     }
     SpeedButton1->setEnabled(false);
     SpeedButton3->setEnabled(false);
+    quitter_carte_sol();
     Label_avert->setText(QStringLiteral("AJOUT"));
     etat.mode_ajout = true;
     noter_pointage();
@@ -118,6 +121,7 @@ void TForm_secteur::mode_supprimer(bool enfonce)
     }
     SpeedButton1->setEnabled(false);
     SpeedButton2->setEnabled(false);
+    quitter_carte_sol();
     Label_avert->setText(QStringLiteral("SUPPRESSION"));
     etat.mode_suppression = true;
     Button_valid->show();
@@ -138,6 +142,26 @@ void TForm_secteur::fin_mode(QToolButton* bouton, bool& mode)
     Button_valid->hide();
     if (bouton == SpeedButton2)
         emit saisie_lignes_demandee(false);
+}
+
+void TForm_secteur::quitter_carte_sol()
+{
+    if (!etat.mode_carte_sol)
+        return;
+    etat.mode_carte_sol = false;
+    document_.annoncer_selection();
+}
+
+void TForm_secteur::suivre_carte_sol()
+{
+    if (!etat.mode_carte_sol)
+        return;
+    if (etat.mode_modification)
+        fin_mode(SpeedButton1, etat.mode_modification);
+    if (etat.mode_ajout)
+        fin_mode(SpeedButton2, etat.mode_ajout);
+    if (etat.mode_suppression)
+        fin_mode(SpeedButton3, etat.mode_suppression);
 }
 
 void TForm_secteur::noter_pointage()

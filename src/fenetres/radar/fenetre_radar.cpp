@@ -4,6 +4,7 @@
 #include "editor/document.h"
 #include "fenetres/communes/placement.h"
 #include "fenetres/communes/programme.h"
+#include "fenetres/radar/fenetre_etiquette.h"
 #include "model/coord.h"
 #include "radar/dessin_radar.h"
 #include "radar/geometrie.h"
@@ -45,6 +46,7 @@ class t_zone_radar final : public QWidget {
     void mousePressEvent(QMouseEvent* e) override { fenetre_->bouton_enfonce(e); }
     void mouseMoveEvent(QMouseEvent* e) override { fenetre_->souris_deplacee(e); }
     void mouseReleaseEvent(QMouseEvent* e) override { fenetre_->bouton_relache(e); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { fenetre_->double_clic(e); }
     void wheelEvent(QWheelEvent* e) override { fenetre_->molette(e); }
     void keyPressEvent(QKeyEvent* e) override { fenetre_->keyPressEvent(e); }
 
@@ -94,10 +96,16 @@ TForm1::TForm1(t_programme& programme, t_dialogues_radar dialogues, t_interactio
     panneau1->setMinimumWidth(50);
     panneau2 = new QLabel(StatusBar1);
     panneau2->setObjectName(QStringLiteral("panneau2"));
+    panneau3 = new QLabel(StatusBar1);
+    panneau3->setObjectName(QStringLiteral("panneau3"));
+    panneau3->hide();
     StatusBar1->addWidget(panneau0);
     StatusBar1->addWidget(panneau1, 1);
     StatusBar1->addWidget(panneau2);
+    StatusBar1->addWidget(panneau3);
+    Form_etiquette = new TForm_etiquette(this);
     construire_menus();
+    construire_menu_sol();
     tampon_radar = QImage(zone_->size(), QImage::Format_RGB32);
     tampon_radar.fill(Qt::black);
     brancher_menus();
@@ -153,6 +161,7 @@ void TForm1::suivre_document()
          {&t_document::secteur_relu, &t_document::selection_changee, &t_document::couleurs_changees})
         connect(d, signal, this, &TForm1::demander_image);
     connect(d, &t_document::pas_applique, this, &TForm1::demander_image);
+    connect(d, &t_document::selection_changee, this, &TForm1::suivre_mode_sol);
     connect(d, &t_document::occupation_terminee, this, [this] {
         if (image_demandee_)
             dessiner_au_prochain_tour();
@@ -203,6 +212,8 @@ void TForm1::afficher_tampon()
 
 void TForm1::demander_image()
 {
+    // What changed may lie under a drag: its picture is drawn again.
+    sol_.fond_valide = false;
     if (image_demandee_)
         return;
     image_demandee_ = true;
@@ -225,7 +236,8 @@ void TForm1::dessiner_au_prochain_tour()
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
-    touche_carte(event->key());
+    if (!sol_touche(event->key()))
+        touche_carte(event->key());
     demander_image();
 }
 
@@ -241,9 +253,24 @@ void TForm1::bouton_enfonce(QMouseEvent* event)
     zone_->unsetCursor();
     etat.point_clic = p;
     emit clic_gauche(p);
-    cliquer(p);
-    etat.mesure_active = event->modifiers().testFlag(Qt::ShiftModifier);
+    // In the map-editing mode Shift keeps a dragged corner from snapping,
+    // and does not measure.
+    if (mode_sol())
+        sol_enfonce(p);
+    else
+        cliquer(p);
+    etat.mesure_active = !mode_sol() && event->modifiers().testFlag(Qt::ShiftModifier);
     demander_image();
+}
+
+void TForm1::double_clic(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && mode_sol()) {
+        sol_double_clic(pixel_de(event->position()));
+        demander_image();
+        return;
+    }
+    bouton_enfonce(event);
 }
 
 void TForm1::souris_deplacee(QMouseEvent* event)
@@ -253,6 +280,8 @@ void TForm1::souris_deplacee(QMouseEvent* event)
     if (event->buttons().testFlag(Qt::RightButton)) {
         zone_->setCursor(Qt::PointingHandCursor);
         vue.centre_vue = centre_panoramique(vue, point_ancre, p, tampon_radar.width(), tampon_radar.height());
+        // A drag's corners to snap to lie elsewhere on the screen now.
+        sol_.accroches.reset();
         demander_image();
         afficher_tampon();
         return;
@@ -262,15 +291,18 @@ void TForm1::souris_deplacee(QMouseEvent* event)
         return;
     const t_texte_coord position = ecrire_coord(projeter_inverse(vue, p));
     panneau1->setText(vers_qt(position.lat + "  " + position.lon));
-    if (event->modifiers().testFlag(Qt::ShiftModifier))
+    if (mode_sol())
+        sol_deplace(p, event->modifiers().testFlag(Qt::ShiftModifier));
+    else if (event->modifiers().testFlag(Qt::ShiftModifier))
         mesurer(p);
 }
 
 void TForm1::bouton_relache(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         etat.mesure_active = false;
-    else if (event->button() == Qt::RightButton)
+        sol_relache();
+    } else if (event->button() == Qt::RightButton)
         zone_->unsetCursor();
 }
 
@@ -282,6 +314,7 @@ void TForm1::molette(QWheelEvent* event)
         zoomer_avant(vue, distance_visu);
     else
         zoomer_arriere(vue, distance_visu, zone_->height());
+    sol_.accroches.reset();
     if (secteur_.secteur_charge)
         demander_image();
     afficher_tampon();
@@ -318,6 +351,10 @@ void TForm1::mesurer(t_pixel curseur)
 void TForm1::dessiner_radar()
 {
     image_demandee_ = false;
+    if (sol_.glisser_commence && sol_.fond_valide) {
+        dessiner_apercu();
+        return;
+    }
     t_diagnostic_params diagnostic(programme_.fichier_params);
     const t_parametres& p = programme_.parametres;
     std::optional<mesure_texte_qt> mesure;
@@ -335,12 +372,23 @@ void TForm1::dessiner_radar()
                                     .index_routes = &programme_.document.index_routes(),
                                     .regions = &programme_.document.regions(),
                                     .mesure = mesure ? &*mesure : nullptr};
-    canevas_qt canevas(tampon_radar);
-    ::dessiner_radar(canevas, contexte);
-    // What another file changes, over the sector, while the editor compares.
-    peindre_differences(canevas, programme_.vue, programme_.partage.differences,
-                        programme_.partage.couleurs_differences);
-    canevas.terminer();
+    {
+        canevas_qt canevas(tampon_radar);
+        ::dessiner_radar(canevas, contexte);
+        // What another file changes, over the sector, while the editor compares.
+        peindre_differences(canevas, programme_.vue, programme_.partage.differences,
+                            programme_.partage.couleurs_differences);
+    }
+    if (sol_.glisser_commence) {
+        sol_.fond = tampon_radar;
+        sol_.fond_valide = true;
+        dessiner_apercu();
+        return;
+    }
+    if (mode_sol()) {
+        canevas_qt dessus(tampon_radar);
+        peindre_sol(dessus);
+    }
     afficher_tampon();
     emit image_dessinee();
 }

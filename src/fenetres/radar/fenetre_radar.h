@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fenetres/radar/fenetre_radar_sol.h"
 #include "model/secteur.h"
 #include "radar/carte.h"
 #include "radar/etat_radar.h"
@@ -15,10 +16,13 @@
 #include <vector>
 
 class QAction;
+class canevas;
 class QLabel;
 class QMenu;
 class QStatusBar;
 class TForm_centrer;
+class TForm_choix;
+class TForm_etiquette;
 class TForm_range;
 class TForm_rot;
 class Tform_couleur;
@@ -32,11 +36,14 @@ struct t_dialogues_radar {
     Tform_couleur& couleur;
     TForm_centrer& centrer;
     TForm_rot& rot;
+    // The colour of a new region or [GEO] line when none is at hand.
+    TForm_choix& choix;
 };
 
 // The radar window: the picture of the sector, and the mouse as the
-// radar's tools (pan, wheel zoom, measuring line, cursor position). It draws
-// the document again as it changes; its left clicks go to whoever listens.
+// radar's tools (pan, wheel zoom, measuring line, cursor position, the
+// ground map edited). It draws the document again as it changes; its left
+// clicks go to whoever listens.
 class TForm1 final : public QMainWindow {
     Q_OBJECT
   public:
@@ -68,6 +75,8 @@ class TForm1 final : public QMainWindow {
     // leave it.
     QLabel* panneau2;
     void montrer_position_prise(const QString& annonce);
+    // The lengths of the edges a drag moves, while it lasts.
+    QLabel* panneau3;
 
     // "visibilité": the range dialog and the names' switch.
     QMenu* visibilite1;
@@ -81,6 +90,14 @@ class TForm1 final : public QMainWindow {
     QAction* fixer1;
     QAction* recentrer1;
     QAction* rotation1;
+    // "sol": the ground map edited with the mouse.
+    QMenu* sol1;
+    QAction* editersol1;
+    QAction* nouvelleregion1;
+    QAction* nouvelleetiquette1;
+    QAction* nouvelleligne1;
+    QAction* supprimersol1;
+    TForm_etiquette* Form_etiquette;
 
     // The measuring line and the captured segments, which the picture shows.
     t_etat_radar etat;
@@ -101,6 +118,15 @@ class TForm1 final : public QMainWindow {
     void fixer();
     void recentrer();
     void rotation();
+    // "éditer la carte au sol" checked or not.
+    void editer_carte_sol(bool coche);
+    void nouvelle_region();
+    void nouvelle_etiquette();
+    void nouvelle_ligne();
+    void supprimer_sol();
+
+    // What the ground map's editing holds now.
+    const t_etat_sol& etat_sol() const { return sol_; }
 
   signals:
     // A left click at `point`, before it is acted on.
@@ -134,6 +160,7 @@ class TForm1 final : public QMainWindow {
     void bouton_enfonce(QMouseEvent* event);
     void souris_deplacee(QMouseEvent* event);
     void bouton_relache(QMouseEvent* event);
+    void double_clic(QMouseEvent* event);
     void molette(QWheelEvent* event);
     void zone_redimensionnee();
 
@@ -147,6 +174,31 @@ class TForm1 final : public QMainWindow {
     void dessiner_au_prochain_tour();
     void mesurer(t_pixel curseur);
 
+    // The ground map's editing (fenetre_radar_sol.cpp).
+    void construire_menu_sol();
+    bool mode_sol() const;
+    // The check item follows the mode, which the editor may end.
+    void suivre_mode_sol();
+    void choisir_outil_sol(t_outil_sol outil);
+    t_clic_radar clic_radar(t_pixel p) const;
+    void sol_enfonce(t_pixel p);
+    void sol_deplace(t_pixel p, bool sans_accroche);
+    void sol_relache();
+    void sol_double_clic(t_pixel p);
+    // A key of the mode; false when the mode does not take it.
+    bool sol_touche(int touche);
+    void abandonner_glisser();
+    void terminer_trace();
+    void editer_label(std::size_t ligne);
+    // The change made, or its refusal told; the selection follows it.
+    bool editer_sol(const t_edition_sol& e);
+    // The colour of a new region or line picked in the choice window.
+    std::optional<std::string> choisir_couleur(const QString& titre);
+    void montrer_longueurs();
+    void peindre_sol(canevas& c);
+    // The frame of a drag: the moved element over the picture under it.
+    void dessiner_apercu();
+
     t_programme& programme_;
     const t_secteur& secteur_;
     t_dialogues_radar dialogues_;
@@ -155,4 +207,5 @@ class TForm1 final : public QMainWindow {
     t_zone_radar* zone_;
     // A frame is asked for and not drawn yet.
     bool image_demandee_ = false;
+    t_etat_sol sol_;
 };
