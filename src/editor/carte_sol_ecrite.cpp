@@ -121,6 +121,18 @@ std::string point_reecrit(std::string_view ligne, const t_point_ecrit& p, t_coor
     return avec_point(ligne, p, t.lat, t.lon);
 }
 
+std::string point_decale(std::string_view ligne, const t_point_ecrit& p, double dlat, double dlon)
+{
+    auto exacte = lire_coord_exacte(ligne.substr(p.lat, p.fin_lat - p.lat), ligne.substr(p.lon, p.fin_lon - p.lon));
+    if (!exacte || t_coord{static_cast<float>(exacte->first), static_cast<float>(exacte->second)} != p.position)
+        exacte = std::pair<double, double>{p.position.lat, p.position.lon};
+    std::string lat;
+    std::string lon;
+    ajouter_une_coord(lat, exacte->first + dlat, 'N', 'S');
+    ajouter_une_coord(lon, exacte->second + dlon, 'E', 'W');
+    return avec_point(ligne, p, lat, lon);
+}
+
 std::string point_recopie(std::string_view ligne, const t_point_ecrit& p, std::string_view autre,
                           const t_point_ecrit& q)
 {

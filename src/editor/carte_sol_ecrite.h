@@ -44,6 +44,11 @@ std::optional<std::string> premiere_couleur_des_regions(const t_texte& texte, co
 // `ligne` with the point `p` written at `c`, as Veltaro writes coordinates,
 // the blanks between and around the two tokens kept.
 std::string point_reecrit(std::string_view ligne, const t_point_ecrit& p, t_coord c);
+// The line with the corner `p` shifted by `dlat` and `dlon` degrees from
+// the coordinates it writes, read in double precision: a corner moved along
+// one axis keeps its text on the other. A corner written as a point's name,
+// or whose text reads elsewhere than `p.position`, moves from `p.position`.
+std::string point_decale(std::string_view ligne, const t_point_ecrit& p, double dlat, double dlon);
 // `ligne` with the point `p` written as the text of the point `q` of
 // `autre` stands.
 std::string point_recopie(std::string_view ligne, const t_point_ecrit& p, std::string_view autre,

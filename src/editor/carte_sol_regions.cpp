@@ -153,10 +153,8 @@ t_retouche_sol deplacer_region(const t_texte& texte, const t_regions& regions, s
     if (!r)
         return refus_sol(std::string(region_illisible));
     t_brouillon_sol b(texte);
-    for (const t_point_ecrit& p : r->sommets) {
-        const t_coord c{static_cast<float>(p.position.lat + dlat), static_cast<float>(p.position.lon + dlon)};
-        b.remplacer(p.ligne, point_reecrit(texte[p.ligne], p, c));
-    }
+    for (const t_point_ecrit& p : r->sommets)
+        b.remplacer(p.ligne, point_decale(texte[p.ligne], p, dlat, dlon));
     return b.retouche("déplacement région"_cp1252);
 }
 

@@ -81,7 +81,7 @@ std::optional<double> lire_une_coord(std::string_view texte, char lettre_negativ
 
 } // namespace
 
-std::optional<t_coord> lire_coord(std::string_view latitude, std::string_view longitude)
+std::optional<std::pair<double, double>> lire_coord_exacte(std::string_view latitude, std::string_view longitude)
 {
     const auto lat = lire_une_coord(latitude, 'S');
     if (!lat)
@@ -89,7 +89,15 @@ std::optional<t_coord> lire_coord(std::string_view latitude, std::string_view lo
     const auto lon = lire_une_coord(longitude, 'W');
     if (!lon)
         return std::nullopt;
-    return t_coord{static_cast<float>(*lat), static_cast<float>(*lon)};
+    return std::pair{*lat, *lon};
+}
+
+std::optional<t_coord> lire_coord(std::string_view latitude, std::string_view longitude)
+{
+    const auto c = lire_coord_exacte(latitude, longitude);
+    if (!c)
+        return std::nullopt;
+    return t_coord{static_cast<float>(c->first), static_cast<float>(c->second)};
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 // Splits at every occurrence of `delimiteur`; always at least one piece.
 t_tranches decouper(char delimiteur, std::string_view texte);
@@ -13,6 +14,10 @@ t_tranches decouper(char delimiteur, std::string_view texte);
 // N045.30.00.000 / E005.30.00.000 to decimal degrees. nullopt when either
 // text has fewer than four pieces.
 std::optional<t_coord> lire_coord(std::string_view latitude, std::string_view longitude);
+// The same in double precision, latitude then longitude in degrees: what a
+// change that shifts a written position adds its shift to, so that a
+// position moved along one axis keeps its text on the other.
+std::optional<std::pair<double, double>> lire_coord_exacte(std::string_view latitude, std::string_view longitude);
 
 struct t_texte_coord {
     std::string lat;

@@ -207,6 +207,25 @@ TEST(CarteSol, EachChangeRewritesItsLinesInOneStepThatUndoesByteForByte)
     }
 }
 
+// Seconds to the thousandth are finer than a position held in single
+// precision: a region moved east only keeps its latitudes as written, and
+// its longitudes move by exactly the shift.
+TEST(CarteSol, ARegionMovedAlongOneAxisKeepsTheOtherAsWritten)
+{
+    const std::vector<std::string> lignes = avec_info({
+        "#define APRON 8421504",                 // 10
+        "[REGIONS]",                             // 11
+        "APRON N045.30.20.123 E005.10.10.321",   // 12
+        "      N045.31.41.007 E005.12.59.999",   // 13
+        "      S012.05.07.451 W000.40.30.017",   // 14
+    });
+    t_banc_sol b(lignes);
+    EXPECT_EQ(b.document.editer_sol(t_deplacement_region{12, 0.0, 0.25}), std::nullopt);
+    EXPECT_EQ(b.lignes(), avec_lignes(lignes, 12, 3,
+                                      {"APRON N045.30.20.123 E005.25.10.321", "      N045.31.41.007 E005.27.59.999",
+                                       "      S012.05.07.451 W000.25.30.017"}));
+}
+
 TEST(CarteSol, RefusalsChangeNothing)
 {
     const struct {
