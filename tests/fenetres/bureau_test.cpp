@@ -279,7 +279,7 @@ void t_bureau_test::une_section_montre_son_entete_en_haut()
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
     // A text list shorter than the text, as with any real sector.
-    e.ListBox3->resize(e.ListBox3->width(), 90);
+    e.ListBox3->setFixedHeight(90);
     cliquer_rang(e.ListBox4, rang_de(e.ListBox4, QStringLiteral("VOR")));
     QCOMPARE(e.ListBox3->currentIndex().row(), 12);
     QCOMPARE(e.ListBox3->visualRect(e.ListBox3->currentIndex()).top(), 0);

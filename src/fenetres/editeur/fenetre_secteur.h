@@ -20,6 +20,8 @@
 
 class QAction;
 class QButtonGroup;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -240,7 +242,6 @@ class TForm_secteur final : public QMainWindow {
   protected:
     bool eventFilter(QObject* objet, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -266,12 +267,16 @@ class TForm_secteur final : public QMainWindow {
     void charger_fichier(const std::string& chemin);
     void construire_menu_export();
     void construire_menu_sig();
+    // The controls in their layouts: the [INFO] boxes; the element list
+    // beside the fields of the edit area, with the edit modes' buttons; the
+    // sector text beside the section and error lists.
     void construire_controles();
-    void construire_info();
-    void construire_zone_edition();
-    void construire_listes();
+    QGridLayout* construire_info();
+    QHBoxLayout* construire_zone_edition();
+    QGridLayout* construire_champs();
+    QHBoxLayout* construire_boutons_modes();
+    QHBoxLayout* construire_listes();
     void cacher_zone_edition();
-    void appliquer_regles_taille();
     void placer();
     // The window follows the document's signals.
     void suivre_document();
