@@ -27,7 +27,7 @@ constexpr int largeur_fenetre = 560;
 } // namespace
 
 TForm_secteur::TForm_secteur(t_programme& programme, t_dialogues_editeur dialogues, t_interactions& interactions)
-    : etat(programme.document.selection()), programme_(programme), document_(programme.document), dialogues_(dialogues),
+    : programme_(programme), etat(programme.document.selection()), document_(programme.document), dialogues_(dialogues),
       interactions_(interactions)
 {
     setObjectName(QStringLiteral("TForm_secteur"));
@@ -79,22 +79,22 @@ void TForm_secteur::construire_menus()
 
     construire_menu_edition();
 
-    radar1 = menuBar()->addAction(QStringLiteral("radar"), this, &TForm_secteur::radar_demande);
-    radar1->setObjectName(QStringLiteral("radar1"));
-    version1 = menuBar()->addAction(QStringLiteral("version"), this, &TForm_secteur::version_demandee);
-    version1->setObjectName(QStringLiteral("version1"));
+    menuBar()
+        ->addAction(QStringLiteral("radar"), this, &TForm_secteur::radar_demande)
+        ->setObjectName(QStringLiteral("radar1"));
+    menuBar()
+        ->addAction(QStringLiteral("version"), this, &TForm_secteur::version_demandee)
+        ->setObjectName(QStringLiteral("version1"));
 
-    elements1 = menuBar()->addMenu(QStringLiteral("éléments"));
+    QMenu* elements1 = menuBar()->addMenu(QStringLiteral("éléments"));
     elements1->setObjectName(QStringLiteral("elements1"));
     // The menu texts as the user reads them; "ARTCC  LOW" keeps its two blanks.
     static const char* const textes[] = {"VOR",        "NDB",        "FIXES",      "AIRPORT",     "RUNWAY",
                                          "SID",        "STAR",       "LOW AIRWAY", "HIGH AIRWAY", "ARTCC",
                                          "ARTCC  LOW", "ARTCC HIGH", "GEO",        "DEFINE"};
     for (int code = 1; code <= code_define; ++code) {
-        QAction* a =
-            elements1->addAction(QString::fromLatin1(textes[code - 1]), this, [this, code] { choisir_section(code); });
-        a->setObjectName(QStringLiteral("elements_%1").arg(code));
-        actions_elements[static_cast<std::size_t>(code)] = a;
+        elements1->addAction(QString::fromLatin1(textes[code - 1]), this, [this, code] { choisir_section(code); })
+            ->setObjectName(QStringLiteral("elements_%1").arg(code));
     }
 }
 

@@ -101,13 +101,13 @@ QGridLayout* TForm_secteur::construire_info()
     Edit_ICAO = boite(c, "Edit_ICAO", 4);
     Edit_latctrl = boite(c, "Edit_latctrl", caracteres_coordonnee);
     Edit_longctrl = boite(c, "Edit_longctrl", caracteres_coordonnee);
-    Label_mnparlat = etiquette(c, "Label_mnparlat", QStringLiteral("mnparlat"));
+    QLabel* Label_mnparlat = etiquette(c, "Label_mnparlat", QStringLiteral("mnparlat"));
     Edit_mnparlat = boite(c, "Edit_mnparlat", caracteres_nombre);
-    Label_mnparlong = etiquette(c, "Label_mnparlong", QStringLiteral("mnparlong"));
+    QLabel* Label_mnparlong = etiquette(c, "Label_mnparlong", QStringLiteral("mnparlong"));
     Edit_mnparlong = boite(c, "Edit_mnparlong", caracteres_nombre);
-    Label_decline = etiquette(c, "Label_decline", QStringLiteral("déclinaison"));
+    QLabel* Label_decline = etiquette(c, "Label_decline", QStringLiteral("déclinaison"));
     Edit_decline = boite(c, "Edit_decline", caracteres_nombre);
-    Label_scale = etiquette(c, "Label_scale", QStringLiteral("scale"));
+    QLabel* Label_scale = etiquette(c, "Label_scale", QStringLiteral("scale"));
     Edit_scale = boite(c, "Edit_scale", caracteres_nombre);
 
     auto* grille = new QGridLayout;
@@ -134,7 +134,7 @@ QGridLayout* TForm_secteur::construire_info()
 QHBoxLayout* TForm_secteur::construire_zone_edition()
 {
     QWidget* c = centralWidget();
-    Label_elements = etiquette(c, "Label_elements", QStringLiteral("ELEMENTS"));
+    QLabel* Label_elements = etiquette(c, "Label_elements", QStringLiteral("ELEMENTS"));
     Label_element = etiquette(c, "Label_element");
     ListBox1 = liste(c, "ListBox1");
     ListBox1->setMinimumWidth(largeur_liste_elements);
@@ -225,10 +225,10 @@ QGridLayout* TForm_secteur::construire_champs()
     // A taller window lengthens the element list, not the rows of fields.
     grille->setRowStretch(10, 1);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             Label_ligne2, Label_id1,  Label_id2, Label_id3,  Label_id4, Edit_id1,    Edit_id2,     Edit_id3,
-             Edit_id4,     Label_pos1, Edit_lat1, Edit_long1, Button1,   Label_pos2,  Edit_lat2,    Edit_long2,
-             Button2,      ListBox2,   Edit_comment, Button_valid})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label_ligne2, Label_id1,  Label_id2, Label_id3,    Label_id4,
+                                                      Edit_id1,     Edit_id2,   Edit_id3,  Edit_id4,     Label_pos1,
+                                                      Edit_lat1,    Edit_long1, Button1,   Label_pos2,   Edit_lat2,
+                                                      Edit_long2,   Button2,    ListBox2,  Edit_comment, Button_valid})
         garder_la_place(w);
     return grille;
 }
@@ -241,8 +241,8 @@ QHBoxLayout* TForm_secteur::construire_boutons_modes()
     SpeedButton3 = bouton_rapide(c, "SpeedButton3", QStringLiteral("SUPPRIMER"));
     SpeedButton4 = bouton_rapide(c, "SpeedButton4", QStringLiteral("Afficher tout"));
     // Wide enough for its other caption, so that the row keeps its layout.
-    SpeedButton4->setMinimumWidth(SpeedButton4->fontMetrics().horizontalAdvance(QStringLiteral("afficher la sélection")) +
-                                  16);
+    SpeedButton4->setMinimumWidth(
+        SpeedButton4->fontMetrics().horizontalAdvance(QStringLiteral("afficher la sélection")) + 16);
     for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton3})
         b->setEnabled(false);
     // One exclusive group in which all buttons may be up: pressing one raises
@@ -272,18 +272,18 @@ QHBoxLayout* TForm_secteur::construire_boutons_modes()
 QHBoxLayout* TForm_secteur::construire_listes()
 {
     QWidget* c = centralWidget();
-    Label_fichiersecteur = etiquette(c, "Label_fichiersecteur", QStringLiteral(" FICHIER SECTEUR"));
+    QLabel* Label_fichiersecteur = etiquette(c, "Label_fichiersecteur", QStringLiteral(" FICHIER SECTEUR"));
     Label_lignesecteur = etiquette(c, "Label_lignesecteur");
     ListBox3 = controle<QListView>(c, "ListBox3");
     preparer_liste_lignes(ListBox3);
     modele_texte_ = new t_modele_texte(document_.secteur().texte_secteur, this);
     ListBox3->setModel(modele_texte_);
 
-    Label_sections = etiquette(c, "Label_sections", QStringLiteral("Sections"));
+    QLabel* Label_sections = etiquette(c, "Label_sections", QStringLiteral("Sections"));
     // The caption stands a little right of the list's edge.
     Label_sections->setIndent(10);
     ListBox4 = liste(c, "ListBox4");
-    Label_erreurlignes = etiquette(c, "Label_erreurlignes", QStringLiteral("erreur lignes"));
+    QLabel* Label_erreurlignes = etiquette(c, "Label_erreurlignes", QStringLiteral("erreur lignes"));
     ListBox5 = liste(c, "ListBox5");
     for (QListWidget* l : {ListBox4, ListBox5})
         l->setMinimumWidth(largeur_listes_cote);
