@@ -206,8 +206,9 @@ class TForm_secteur final : public QMainWindow {
     void selectionner_section_listee(int code);
     void selectionner_ligne(std::ptrdiff_t index,
                             QAbstractItemView::ScrollHint defilement = QAbstractItemView::EnsureVisible);
-    // A section's header line, shown at the top of the text list.
-    void selectionner_entete(std::ptrdiff_t index);
+    // A section's header line, shown at the top of the text list; no line
+    // chosen when there is none.
+    void selectionner_entete(std::optional<std::size_t> ligne);
     // The selection changed: the radar draws it again.
     void redessiner_radar();
     void montrer_ligne_verifiee(int ligne);
