@@ -27,7 +27,7 @@ struct t_programme_montre : t_programme_charge {
         const t_secteur& s = programme.document.secteur();
         TForm_secteur& editeur = *fenetres.form_secteur;
         editeur.remplir_liste(code_geo);
-        montrer_nature(s, editeur.etat, s.liste_geo.front().nom_couleur);
+        montrer_nature(s, programme.document.selection(), s.liste_geo.front().nom_couleur);
         if (!s.liste_sid.empty())
             programme.vue.sid_montrees = {0};
         else if (!s.liste_star.empty())

@@ -4,6 +4,7 @@
 #include "model/chaines.h"
 #include "model/coord.h"
 #include "model/cp1252.h"
+#include "sctfile/format_sct.h"
 
 #include <iterator>
 
@@ -238,4 +239,13 @@ t_sens_ligne sens_de_la_ligne(const t_secteur& s, const t_noms_sections& noms, s
     if (e.section == t_section::define)
         return {code_define, e.index, e.index_point};
     return {};
+}
+
+std::optional<std::size_t> ligne_de_tete(const t_secteur& s, t_section section)
+{
+    if (section != t_section::define)
+        return ligne_de_l_entete(s.texte_secteur, section);
+    if (s.liste_define.empty() || s.liste_define.front().ligne < 1)
+        return std::nullopt;
+    return static_cast<std::size_t>(s.liste_define.front().ligne - 1);
 }

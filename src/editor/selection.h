@@ -92,3 +92,8 @@ struct t_sens_ligne {
     friend bool operator==(const t_sens_ligne&, const t_sens_ligne&) = default;
 };
 t_sens_ligne sens_de_la_ligne(const t_secteur& s, const t_noms_sections& noms, std::size_t ligne);
+
+// The line (0-based) a section's choice shows at the top of the text: its
+// header as the whole line, letter case ignored; for DEFINE the first
+// "#define". Nothing when the text has none.
+std::optional<std::size_t> ligne_de_tete(const t_secteur& s, t_section section);

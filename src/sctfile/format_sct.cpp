@@ -42,6 +42,25 @@ t_section section_de_l_entete(std::string_view ligne)
     return t_section::aucune;
 }
 
+std::optional<std::size_t> ligne_de_l_entete(const t_texte& lignes, std::string_view nom)
+{
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        const std::string_view ligne = lignes[i];
+        if (ligne.size() == nom.size() + 2 && ligne.front() == '[' && ligne.back() == ']' &&
+            egal_sans_casse(ligne.substr(1, nom.size()), nom))
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> ligne_de_l_entete(const t_texte& lignes, t_section s)
+{
+    const std::string_view entete = entete_section(s);
+    if (entete.empty())
+        return std::nullopt;
+    return ligne_de_l_entete(lignes, entete.substr(1, entete.size() - 2));
+}
+
 t_define lire_define(std::string_view ligne, std::int32_t numero)
 {
     const t_tranches morceaux = decouper(' ', ligne);

@@ -6,7 +6,9 @@
 #include "model/secteur.h"
 #include "model/texte.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,14 @@ std::string_view entete_section(t_section s);
 // and trailing blanks ignored; a leading blank prevents recognition.
 // `aucune` for any other line.
 t_section section_de_l_entete(std::string_view ligne);
+
+// The first line that is the header of the section named `nom` ("VOR",
+// "REGIONS", any name a file brackets): "[" + `nom` + "]" is the whole line,
+// letter case ignored but not trailing blanks. Nothing when no line is.
+std::optional<std::size_t> ligne_de_l_entete(const t_texte& lignes, std::string_view nom);
+// The first line that is the header of section `s`, found as above; nothing
+// for `aucune` and `define`.
+std::optional<std::size_t> ligne_de_l_entete(const t_texte& lignes, t_section s);
 
 // A line whose first character is "[" ends the section before it.
 inline bool commence_une_section(std::string_view ligne)

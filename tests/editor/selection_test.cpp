@@ -71,6 +71,20 @@ TEST(SensDeLaLigne, EachLineStandsForItsElement)
         EXPECT_EQ(sens_de_la_ligne(s, noms, c.ligne), c.sens) << "ligne " << c.ligne;
 }
 
+TEST(LigneDeTete, TheHeaderOrTheFirstDefine)
+{
+    t_secteur s = secteur_lu();
+    const std::pair<t_section, std::optional<std::size_t>> cas[] = {
+        {t_section::vor, 12},           {t_section::sid, 15},   {t_section::geo, 18},
+        {t_section::define, 1},         {t_section::info, 2},   {t_section::ndb, std::nullopt},
+        {t_section::aucune, std::nullopt},
+    };
+    for (const auto& [section, attendue] : cas)
+        EXPECT_EQ(ligne_de_tete(s, section), attendue) << texte_section(section);
+    s.liste_define.clear();
+    EXPECT_EQ(ligne_de_tete(s, t_section::define), std::nullopt);
+}
+
 TEST(SensDeLaLigne, RenamedSectionsAndShrunkTablesStandForNothing)
 {
     t_secteur s = secteur_lu();

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -57,7 +58,7 @@ QString hors_de_cote(const QWidget& fenetre, const TForm_secteur& e)
 QStringList textes_recents(const TForm_secteur& e)
 {
     QStringList textes;
-    for (const QAction* a : e.recents1->actions())
+    for (const QAction* a : menu(e, "recents1")->actions())
         textes.push_back(a->text());
     return textes;
 }
@@ -78,6 +79,8 @@ class t_bureau_test : public QObject {
     void le_fichier_de_la_ligne_de_commande_s_ouvre_data();
     void le_fichier_de_la_ligne_de_commande_s_ouvre();
     void une_section_montre_son_entete_en_haut();
+    void la_fenetre_se_dispose_a_toute_taille_data();
+    void la_fenetre_se_dispose_a_toute_taille();
 };
 
 void t_bureau_test::un_long_rapport_tient_dans_l_ecran_et_se_copie()
@@ -114,14 +117,14 @@ void t_bureau_test::la_verification_s_ouvre_a_cote_et_se_ferme()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
-    e.verifiersecteur1->trigger();
-    TForm_verification& v = *e.form_verification;
+    action(e, "verifiersecteur1")->trigger();
+    TForm_verification& v = *e.findChild<TForm_verification*>();
     QVERIFY(QTest::qWaitForWindowExposed(&v));
     QCOMPARE(hors_de_cote(v, e), QString());
 
     QTest::mouseClick(v.Button_fermer, Qt::LeftButton);
     QVERIFY(!v.isVisible());
-    e.verifiersecteur1->trigger();
+    action(e, "verifiersecteur1")->trigger();
     QVERIFY(v.isVisible());
     v.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&v));
@@ -130,7 +133,7 @@ void t_bureau_test::la_verification_s_ouvre_a_cote_et_se_ferme()
     QVERIFY(!v.isVisible());
 
     // The chosen finding in full in the line under the list, however long.
-    e.verifiersecteur1->trigger();
+    action(e, "verifiersecteur1")->trigger();
     cliquer_rang(v.ListBox_constats, 2);
     const QString choisi = v.ListBox_constats->model()->index(2, 0).data().toString();
     QCOMPARE(v.Label_detail->text(), choisi);
@@ -143,10 +146,10 @@ void t_bureau_test::les_differences_s_ouvrent_a_cote()
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
     env.interactions.fichiers.push_back(fixture(QStringLiteral("voisin.sct")));
-    e.comparer1->trigger();
-    QVERIFY(e.form_differences);
-    QVERIFY(QTest::qWaitForWindowExposed(e.form_differences));
-    QCOMPARE(hors_de_cote(*e.form_differences, e), QString());
+    action(e, "comparer1")->trigger();
+    QVERIFY(e.findChild<TForm_differences*>());
+    QVERIFY(QTest::qWaitForWindowExposed(e.findChild<TForm_differences*>()));
+    QCOMPARE(hors_de_cote(*e.findChild<TForm_differences*>(), e), QString());
 }
 
 void t_bureau_test::les_raccourcis_des_commandes_data()
@@ -184,25 +187,25 @@ void t_bureau_test::ctrl_maj_f_filtre_la_liste_des_elements()
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
     e.choisir_section(1);
-    const QStringList toutes = visibles(e.ListBox1);
+    const QStringList toutes = visibles(liste(e, "ListBox1"));
     QCOMPARE(toutes.size(), 4);
 
     auto* raccourci = e.findChild<QShortcut*>(QStringLiteral("raccourci_recherche"));
     QVERIFY(raccourci);
     QCOMPARE(raccourci->key(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     emit raccourci->activated();
-    QVERIFY(e.Edit_recherche->isVisible());
-    QTest::keyClicks(e.Edit_recherche, QStringLiteral("b"));
-    QCOMPARE(visibles(e.ListBox1), (QStringList{"abc ", "ABD ", "BOR "}));
-    QTest::keyClicks(e.Edit_recherche, QStringLiteral("o"));
-    QCOMPARE(visibles(e.ListBox1), QStringList{"BOR "});
+    QVERIFY(boite(e, "Edit_recherche")->isVisible());
+    QTest::keyClicks(boite(e, "Edit_recherche"), QStringLiteral("b"));
+    QCOMPARE(visibles(liste(e, "ListBox1")), (QStringList{"abc ", "ABD ", "BOR "}));
+    QTest::keyClicks(boite(e, "Edit_recherche"), QStringLiteral("o"));
+    QCOMPARE(visibles(liste(e, "ListBox1")), QStringList{"BOR "});
     // Another section listed keeps the search: no NDB named so.
     e.choisir_section(2);
-    QVERIFY(visibles(e.ListBox1).isEmpty());
+    QVERIFY(visibles(liste(e, "ListBox1")).isEmpty());
     e.choisir_section(1);
-    QTest::keyClick(e.Edit_recherche, Qt::Key_Escape);
-    QVERIFY(!e.Edit_recherche->isVisible());
-    QCOMPARE(visibles(e.ListBox1), toutes);
+    QTest::keyClick(boite(e, "Edit_recherche"), Qt::Key_Escape);
+    QVERIFY(!boite(e, "Edit_recherche")->isVisible());
+    QCOMPARE(visibles(liste(e, "ListBox1")), toutes);
 }
 
 void t_bureau_test::les_boutons_et_les_boites_disent_ce_qu_ils_font()
@@ -227,7 +230,7 @@ void t_bureau_test::les_secteurs_recents_se_rouvrent()
     t_environnement env(QByteArray("[caract]\r\nfont=Courier New\r\n"));
     TForm_secteur& e = *env.fenetres.form_secteur;
     QVERIFY(env.interactions.messages.isEmpty());
-    QVERIFY(!e.recents1->isEnabled());
+    QVERIFY(!menu(e, "recents1")->isEnabled());
 
     env.charger(QStringLiteral("editeur.sct"));
     env.charger(QStringLiteral("voisin.sct"));
@@ -236,12 +239,12 @@ void t_bureau_test::les_secteurs_recents_se_rouvrent()
     const QString voisin = QDir::toNativeSeparators(fixture(QStringLiteral("voisin.sct")));
     QCOMPARE(textes_recents(e), (QStringList{QStringLiteral("&1 ") + voisin, QStringLiteral("&2 ") + editeur}));
 
-    e.recents1->actions().at(1)->trigger();
+    menu(e, "recents1")->actions().at(1)->trigger();
     QCOMPARE(env.programme.document.secteur().fichier_secteur, vers_chemin(editeur));
     QCOMPARE(textes_recents(e), (QStringList{QStringLiteral("&1 ") + editeur, QStringLiteral("&2 ") + voisin}));
 
     // Kept in params.ini at exit.
-    e.exit1->trigger();
+    action(e, "exit1")->trigger();
     const QByteArray params = env.lire(QStringLiteral("params.ini"));
     QVERIFY(params.contains(("[secteurs recents]\r\n1=" + editeur + "\r\n2=" + voisin + "\r\n").toUtf8()));
     QVERIFY(env.interactions.imprevus.isEmpty());
@@ -279,16 +282,63 @@ void t_bureau_test::une_section_montre_son_entete_en_haut()
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
     // A text list shorter than the text, as with any real sector.
-    e.ListBox3->resize(e.ListBox3->width(), 90);
-    cliquer_rang(e.ListBox4, rang_de(e.ListBox4, QStringLiteral("VOR")));
-    QCOMPARE(e.ListBox3->currentIndex().row(), 12);
-    QCOMPARE(e.ListBox3->visualRect(e.ListBox3->currentIndex()).top(), 0);
+    vue(e, "ListBox3")->setFixedHeight(90);
+    cliquer_rang(liste(e, "ListBox4"), rang_de(liste(e, "ListBox4"), QStringLiteral("VOR")));
+    QCOMPARE(vue(e, "ListBox3")->currentIndex().row(), 12);
+    QCOMPARE(vue(e, "ListBox3")->visualRect(vue(e, "ListBox3")->currentIndex()).top(), 0);
 
     // The "éléments" menu too.
-    e.ListBox3->scrollToTop();
-    e.actions_elements[6]->trigger();
-    QCOMPARE(e.ListBox3->currentIndex().row(), 22);
-    QCOMPARE(e.ListBox3->visualRect(e.ListBox3->currentIndex()).top(), 0);
+    vue(e, "ListBox3")->scrollToTop();
+    action(e, "elements_6")->trigger();
+    QCOMPARE(vue(e, "ListBox3")->currentIndex().row(), 22);
+    QCOMPARE(vue(e, "ListBox3")->visualRect(vue(e, "ListBox3")->currentIndex()).top(), 0);
+}
+
+void t_bureau_test::la_fenetre_se_dispose_a_toute_taille_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QSize>("taille");
+    // The start width, then larger windows up to a whole screen; the routes'
+    // layout shows the segment list, the runways' the most boxes.
+    for (const int code : {code_runway, premier_code_route})
+        for (const QSize& taille : {QSize(560, 700), QSize(1000, 700), QSize(1600, 1000)})
+            QTest::addRow("%d %dx%d", code, taille.width(), taille.height()) << code << taille;
+}
+
+// At every size every control the section shows lies whole inside the
+// window, none over another; the text list takes the height it is given.
+void t_bureau_test::la_fenetre_se_dispose_a_toute_taille()
+{
+    QFETCH(int, code);
+    QFETCH(QSize, taille);
+    t_environnement env;
+    TForm_secteur& e = *env.fenetres.form_secteur;
+    env.charger(QStringLiteral("editeur.sct"));
+    e.choisir_section(code);
+    cliquer_rang(liste(e, "ListBox1"), 0);
+    e.resize(taille);
+    QCoreApplication::sendPostedEvents();
+    e.centralWidget()->layout()->activate();
+    QCOMPARE(e.size(), taille);
+
+    QWidget* zone = e.centralWidget();
+    QList<const QWidget*> montres;
+    for (const QWidget* w : zone->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(zone))
+            montres.push_back(w);
+    QVERIFY(montres.size() > 20);
+    for (qsizetype i = 0; i < montres.size(); ++i) {
+        const QWidget* w = montres[i];
+        QVERIFY2(zone->rect().contains(w->geometry()), qPrintable(w->objectName()));
+        // Not narrower than it can be shown: its own minimum when it has one.
+        const int minimum = w->minimumWidth() > 0 ? w->minimumWidth() : w->minimumSizeHint().width();
+        QVERIFY2(w->width() >= minimum, qPrintable(w->objectName()));
+        for (qsizetype j = i + 1; j < montres.size(); ++j)
+            QVERIFY2(!w->geometry().intersects(montres[j]->geometry()),
+                     qPrintable(w->objectName() + QLatin1Char(' ') + montres[j]->objectName()));
+    }
+    const QWidget* texte = vue(e, "ListBox3");
+    QVERIFY(texte->height() > zone->height() / 3);
 }
 
 QTEST_MAIN(t_bureau_test)

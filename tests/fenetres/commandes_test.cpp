@@ -37,9 +37,9 @@ void choisir_nature_cote(t_environnement& env)
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
     e.choisir_section(13);
-    cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("COTE")));
-    QTest::mouseClick(e.SpeedButton1, Qt::LeftButton); // MODIFIER
-    QVERIFY(e.etat.mode_modification);
+    cliquer_rang(liste(e, "ListBox1"), rang_de(liste(e, "ListBox1"), QStringLiteral("COTE")));
+    QTest::mouseClick(bouton(e, "SpeedButton1"), Qt::LeftButton); // MODIFIER
+    QVERIFY(env.selection().mode_modification);
 }
 
 } // namespace
@@ -61,8 +61,8 @@ void t_commandes_test::les_boutons_de_position_ouvrent_la_saisie()
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
     e.choisir_section(5);
-    cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("31 -13 ")));
-    QCOMPARE(e.Edit_lat1->text(), QStringLiteral("N045.00.00.000"));
+    cliquer_rang(liste(e, "ListBox1"), rang_de(liste(e, "ListBox1"), QStringLiteral("31 -13 ")));
+    QCOMPARE(boite(e, "Edit_lat1")->text(), QStringLiteral("N045.00.00.000"));
     int ouvertures = 0;
     env.interactions.dialogue = [&](QDialog& d) {
         ++ouvertures;
@@ -81,15 +81,15 @@ void t_commandes_test::les_boutons_de_position_ouvrent_la_saisie()
         QTest::mouseClick(coord->Button1, Qt::LeftButton);
         return coord->result();
     };
-    QTest::mouseClick(e.Button1, Qt::LeftButton);
-    QCOMPARE(e.Edit_lat1->text(), QStringLiteral("N045.00.15.000"));
-    QCOMPARE(e.Edit_long1->text(), QStringLiteral("W005.00.00.000"));
+    QTest::mouseClick(bouton(e, "Button1"), Qt::LeftButton);
+    QCOMPARE(boite(e, "Edit_lat1")->text(), QStringLiteral("N045.00.15.000"));
+    QCOMPARE(boite(e, "Edit_long1")->text(), QStringLiteral("W005.00.00.000"));
 
-    const QString lat2 = e.Edit_lat2->text();
+    const QString lat2 = boite(e, "Edit_lat2")->text();
     QVERIFY(lat2.startsWith(QStringLiteral("N045.0")));
-    QTest::mouseClick(e.Button2, Qt::LeftButton);
+    QTest::mouseClick(bouton(e, "Button2"), Qt::LeftButton);
     QCOMPARE(ouvertures, 2);
-    QCOMPARE(e.Edit_lat2->text(), lat2);
+    QCOMPARE(boite(e, "Edit_lat2")->text(), lat2);
     QVERIFY(env.interactions.imprevus.isEmpty());
 }
 
@@ -133,7 +133,7 @@ void t_commandes_test::la_nature_des_geo_change_avec_sa_couleur()
         }();
         return resultat_ok;
     };
-    QTest::mouseClick(e.Edit_id1, Qt::LeftButton);
+    QTest::mouseClick(boite(e, "Edit_id1"), Qt::LeftButton);
     QCOMPARE(etapes, (QStringList{"TForm_choix", "TForm_message2"}));
     QVERIFY(!env.fenetres.form_message->isVisible());
     QCOMPARE(env.fenetres.form_message->windowTitle(), QStringLiteral("modification GEO en cours"));
@@ -155,7 +155,7 @@ void t_commandes_test::la_nature_des_geo_change_avec_sa_couleur()
             QCOMPARE(g.couleur, 0x123456);
             QCOMPARE(g.index_detail, 0);
         }
-    QCOMPARE(e.Edit_id1->text(), QStringLiteral("ROUTE"));
+    QCOMPARE(boite(e, "Edit_id1")->text(), QStringLiteral("ROUTE"));
 
     // The picture shows the new colour at the next turn of the event loop.
     QCoreApplication::processEvents();
@@ -163,17 +163,17 @@ void t_commandes_test::la_nature_des_geo_change_avec_sa_couleur()
     QVERIFY(pixels_de(radar.tampon_radar, route) > 0);
 
     // A modification of one of its lines that follows keeps the new name.
-    cliquer_rang(e.ListBox2, 0);
-    const GEO ligne = s.liste_geo[static_cast<std::size_t>(e.etat.segment_courant)];
+    cliquer_rang(liste(e, "ListBox2"), 0);
+    const GEO ligne = s.liste_geo[static_cast<std::size_t>(env.selection().segment_courant)];
     QCOMPARE(ligne.nom_couleur, std::string("ROUTE"));
-    QTest::mouseClick(e.Button_valid, Qt::LeftButton);
-    QVERIFY(!e.etat.mode_modification);
+    QTest::mouseClick(bouton(e, "Button_valid"), Qt::LeftButton);
+    QVERIFY(!env.selection().mode_modification);
     QVERIFY(s.texte_secteur[static_cast<std::size_t>(ligne.ligne - 1)].ends_with(" ROUTE"));
-    QCOMPARE(s.liste_geo[static_cast<std::size_t>(e.etat.segment_courant)].nom_couleur, std::string("ROUTE"));
+    QCOMPARE(s.liste_geo[static_cast<std::size_t>(env.selection().segment_courant)].nom_couleur, std::string("ROUTE"));
 
     // That VALIDER wrote the line back as it stood, which makes no step; the
     // nature change over all its lines undoes as one step.
-    QCOMPARE(e.annuler1->text(), QStringLiteral("annuler nature GEO"));
+    QCOMPARE(action(e, "annuler1")->text(), QStringLiteral("annuler nature GEO"));
     e.annuler();
     QVERIFY(s.texte_secteur.en_chaines() == avant);
     QCOMPARE(s.liste_geo.size(), geo_avant.size());
@@ -185,7 +185,7 @@ void t_commandes_test::la_nature_des_geo_change_avec_sa_couleur()
     QVERIFY(!e.secteur_modifie());
     e.retablir();
     QCOMPARE(s.liste_geo[0].nom_couleur, std::string("ROUTE"));
-    QVERIFY(!e.retablir1->isEnabled());
+    QVERIFY(!action(e, "retablir1")->isEnabled());
     QVERIFY(env.interactions.imprevus.isEmpty());
 }
 
@@ -203,16 +203,16 @@ void t_commandes_test::repondre_non_ne_change_que_la_boite()
         }
         return resultat_annuler;
     };
-    QTest::mouseClick(e.Edit_id1, Qt::LeftButton);
-    QCOMPARE(e.Edit_id1->text(), QStringLiteral("COTE"));
+    QTest::mouseClick(boite(e, "Edit_id1"), Qt::LeftButton);
+    QCOMPARE(boite(e, "Edit_id1")->text(), QStringLiteral("COTE"));
     QVERIFY(env.programme.document.secteur().texte_secteur.en_chaines() == avant);
     QVERIFY(env.programme.document.secteur().liste_geo == geo);
 
     // Cancelled in the choice: not even the box.
-    e.Edit_id1->setText(QStringLiteral("AUTRE"));
+    boite(e, "Edit_id1")->setText(QStringLiteral("AUTRE"));
     env.interactions.dialogue = [](QDialog&) { return resultat_annuler; };
-    QTest::mouseClick(e.Edit_id1, Qt::LeftButton);
-    QCOMPARE(e.Edit_id1->text(), QStringLiteral("AUTRE"));
+    QTest::mouseClick(boite(e, "Edit_id1"), Qt::LeftButton);
+    QCOMPARE(boite(e, "Edit_id1")->text(), QStringLiteral("AUTRE"));
 }
 
 void t_commandes_test::la_nature_ne_change_qu_en_edition()
@@ -220,24 +220,24 @@ void t_commandes_test::la_nature_ne_change_qu_en_edition()
     t_environnement env(params_details);
     TForm_secteur& e = *env.fenetres.form_secteur;
     choisir_nature_cote(env);
-    QTest::mouseClick(e.SpeedButton1, Qt::LeftButton); // MODIFIER released
-    QVERIFY(!e.etat.mode_modification);
-    QTest::mouseClick(e.Edit_id1, Qt::LeftButton);
+    QTest::mouseClick(bouton(e, "SpeedButton1"), Qt::LeftButton); // MODIFIER released
+    QVERIFY(!env.selection().mode_modification);
+    QTest::mouseClick(boite(e, "Edit_id1"), Qt::LeftButton);
     // In another section, even in a mode, neither command runs.
     e.choisir_section(5);
-    cliquer_rang(e.ListBox1, 0);
-    QTest::mouseClick(e.SpeedButton1, Qt::LeftButton);
-    QVERIFY(e.etat.mode_modification);
-    QTest::mouseClick(e.Edit_id1, Qt::LeftButton);
-    QTest::mouseClick(e.Edit_id3, Qt::LeftButton);
+    cliquer_rang(liste(e, "ListBox1"), 0);
+    QTest::mouseClick(bouton(e, "SpeedButton1"), Qt::LeftButton);
+    QVERIFY(env.selection().mode_modification);
+    QTest::mouseClick(boite(e, "Edit_id1"), Qt::LeftButton);
+    QTest::mouseClick(boite(e, "Edit_id3"), Qt::LeftButton);
     QVERIFY(env.interactions.imprevus.isEmpty());
 
     // AJOUTER counts as well.
     e.choisir_section(13);
-    cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("COTE")));
-    QTest::mouseClick(e.SpeedButton2, Qt::LeftButton);
-    QVERIFY(e.etat.mode_ajout);
-    QTest::mouseClick(e.Edit_id1, Qt::LeftButton);
+    cliquer_rang(liste(e, "ListBox1"), rang_de(liste(e, "ListBox1"), QStringLiteral("COTE")));
+    QTest::mouseClick(bouton(e, "SpeedButton2"), Qt::LeftButton);
+    QVERIFY(env.selection().mode_ajout);
+    QTest::mouseClick(boite(e, "Edit_id1"), Qt::LeftButton);
     QCOMPARE(env.interactions.imprevus, QStringList{QStringLiteral("TForm_choix")});
 }
 
@@ -247,27 +247,27 @@ void t_commandes_test::la_couleur_d_un_define_vient_du_selecteur()
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
     e.choisir_section(14);
-    cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("COTE")));
-    QCOMPARE(e.Edit_id3->text(), QStringLiteral("65280"));
-    QTest::mouseClick(e.Edit_id3, Qt::LeftButton);
+    cliquer_rang(liste(e, "ListBox1"), rang_de(liste(e, "ListBox1"), QStringLiteral("COTE")));
+    QCOMPARE(boite(e, "Edit_id3")->text(), QStringLiteral("65280"));
+    QTest::mouseClick(boite(e, "Edit_id3"), Qt::LeftButton);
     QVERIFY(env.interactions.couleurs_initiales.empty()); // no mode on
 
-    QTest::mouseClick(e.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(bouton(e, "SpeedButton1"), Qt::LeftButton);
     env.interactions.couleurs = {QColor(255, 0, 0), QColor(255, 128, 0), QColor()};
-    QTest::mouseClick(e.Edit_id3, Qt::LeftButton);
+    QTest::mouseClick(boite(e, "Edit_id3"), Qt::LeftButton);
     QCOMPARE(env.interactions.couleurs_initiales.back(), QColor(0, 255, 0));
-    QCOMPARE(e.Edit_id3->text(), QStringLiteral("clRed"));
-    QCOMPARE(e.Edit_id3->palette().color(QPalette::Base), QColor(255, 0, 0));
-    QTest::mouseClick(e.Edit_id3, Qt::LeftButton);
-    QCOMPARE(e.Edit_id3->text(), QStringLiteral("$000080FF"));
+    QCOMPARE(boite(e, "Edit_id3")->text(), QStringLiteral("clRed"));
+    QCOMPARE(boite(e, "Edit_id3")->palette().color(QPalette::Base), QColor(255, 0, 0));
+    QTest::mouseClick(boite(e, "Edit_id3"), Qt::LeftButton);
+    QCOMPARE(boite(e, "Edit_id3")->text(), QStringLiteral("$000080FF"));
     // Closed without a colour: nothing changes.
-    QTest::mouseClick(e.Edit_id3, Qt::LeftButton);
-    QCOMPARE(e.Edit_id3->text(), QStringLiteral("$000080FF"));
-    QCOMPARE(e.Edit_id3->palette().color(QPalette::Base), QColor(255, 128, 0));
+    QTest::mouseClick(boite(e, "Edit_id3"), Qt::LeftButton);
+    QCOMPARE(boite(e, "Edit_id3")->text(), QStringLiteral("$000080FF"));
+    QCOMPARE(boite(e, "Edit_id3")->palette().color(QPalette::Base), QColor(255, 128, 0));
 
     // VALIDER writes the colour into the "#define" line; the GEO lines that
     // use the name take it.
-    QTest::mouseClick(e.Button_valid, Qt::LeftButton);
+    QTest::mouseClick(bouton(e, "Button_valid"), Qt::LeftButton);
     const t_secteur& s = env.programme.document.secteur();
     QCOMPARE(QString::fromStdString(std::string(s.texte_secteur[1])), QStringLiteral("#define COTE $000080FF"));
     for (const GEO& g : s.liste_geo)
@@ -281,18 +281,18 @@ void t_commandes_test::afficher_tout_bascule()
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
     e.choisir_section(1);
-    cliquer_rang(e.ListBox1, 0);
-    QTest::mouseClick(e.SpeedButton1, Qt::LeftButton);
+    cliquer_rang(liste(e, "ListBox1"), 0);
+    QTest::mouseClick(bouton(e, "SpeedButton1"), Qt::LeftButton);
     // Pressed while MODIFIER is down, it raises MODIFIER, whose mode stays on.
-    QTest::mouseClick(e.SpeedButton4, Qt::LeftButton);
-    QVERIFY(e.SpeedButton4->isChecked());
-    QCOMPARE(e.SpeedButton4->text(), QStringLiteral("afficher la sélection"));
+    QTest::mouseClick(bouton(e, "SpeedButton4"), Qt::LeftButton);
+    QVERIFY(bouton(e, "SpeedButton4")->isChecked());
+    QCOMPARE(bouton(e, "SpeedButton4")->text(), QStringLiteral("afficher la sélection"));
     QVERIFY(env.programme.vue.tout_afficher);
-    QVERIFY(!e.SpeedButton1->isChecked());
-    QVERIFY(e.etat.mode_modification);
-    QVERIFY(e.Button_valid->isVisible());
-    QTest::mouseClick(e.SpeedButton4, Qt::LeftButton);
-    QCOMPARE(e.SpeedButton4->text(), QStringLiteral("afficher tout"));
+    QVERIFY(!bouton(e, "SpeedButton1")->isChecked());
+    QVERIFY(env.selection().mode_modification);
+    QVERIFY(bouton(e, "Button_valid")->isVisible());
+    QTest::mouseClick(bouton(e, "SpeedButton4"), Qt::LeftButton);
+    QCOMPARE(bouton(e, "SpeedButton4")->text(), QStringLiteral("afficher tout"));
     QVERIFY(!env.programme.vue.tout_afficher);
 }
 

@@ -104,7 +104,7 @@ void t_demarrage_test::exit_ecrit_les_reglages_et_termine()
 {
     t_environnement env(params_essai);
     env.programme.parametres.taille_ecran = 14;
-    env.fenetres.form_secteur->exit1->trigger();
+    action(*env.fenetres.form_secteur, "exit1")->trigger();
     const QByteArray ecrit = env.lire(QStringLiteral("params.ini"));
     QVERIFY(ecrit.contains("size=14\r\n"));
     QVERIFY(ecrit.contains("style=Courier New\r\n"));
@@ -140,7 +140,9 @@ void t_demarrage_test::exit_signale_des_reglages_non_ecrits_et_termine()
 // exit could replace it, and the notice says so with its « » shown right.
 void t_demarrage_test::des_reglages_illisibles_sont_mis_de_cote()
 {
-    const QByteArray binaire("\x7F" "ELF\x02\x01\x00\x00[caract]\r\nsize=14\r\n", 22);
+    const QByteArray binaire("\x7F"
+                             "ELF\x02\x01\x00\x00[caract]\r\nsize=14\r\n",
+                             22);
     t_environnement env(binaire);
     QCOMPARE(env.interactions.messages.size(), 1);
     const QString notice = env.interactions.messages.front();

@@ -72,8 +72,8 @@ TForm_differences& comparer(t_environnement& env, bool libre = false)
 {
     env.charger(QStringLiteral("editeur.sct"));
     env.interactions.fichiers.push_back(libre ? fichier_modifie_libre(env) : fichier_modifie(env));
-    env.fenetres.form_secteur->comparer1->trigger();
-    return *env.fenetres.form_secteur->form_differences;
+    action(*env.fenetres.form_secteur, "comparer1")->trigger();
+    return *env.fenetres.form_secteur->findChild<TForm_differences*>();
 }
 
 // The pixels of the radar picture in the colour the removals are drawn in.
@@ -136,14 +136,14 @@ void t_differences_test::un_clic_sur_une_entree_montre_sa_ligne()
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QListView* liste = f.ListBox_differences;
     // Filling the list shows no line.
-    QVERIFY(!e.ListBox3->currentIndex().isValid());
+    QVERIFY(!vue(e, "ListBox3")->currentIndex().isValid());
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(1, 0)).center());
-    QCOMPARE(e.ListBox3->currentIndex().row(), 18);
-    QCOMPARE(e.Label_lignesecteur->text(), QStringLiteral("ligne 19"));
-    QCOMPARE(e.etat.section_courante, t_section::ndb);
+    QCOMPARE(vue(e, "ListBox3")->currentIndex().row(), 18);
+    QCOMPARE(etiquette(e, "Label_lignesecteur")->text(), QStringLiteral("ligne 19"));
+    QCOMPARE(env.selection().section_courante, t_section::ndb);
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(0, 0)).center());
-    QCOMPARE(e.ListBox3->currentIndex().row(), 16);
-    QCOMPARE(e.etat.section_courante, t_section::vor);
+    QCOMPARE(vue(e, "ListBox3")->currentIndex().row(), 16);
+    QCOMPARE(env.selection().section_courante, t_section::vor);
 }
 
 void t_differences_test::la_fenetre_fermee_le_radar_ne_montre_plus_les_differences()
@@ -187,10 +187,10 @@ void t_differences_test::un_fichier_illisible_laisse_le_secteur_sans_comparaison
     env.charger(QStringLiteral("editeur.sct"));
     const qsizetype avant = env.interactions.messages.size();
     env.interactions.fichiers.push_back(env.chemin(QStringLiteral("absent.sct")));
-    env.fenetres.form_secteur->comparer1->trigger();
+    action(*env.fenetres.form_secteur, "comparer1")->trigger();
     QCOMPARE(env.interactions.messages.size(), avant + 1);
     QVERIFY(env.interactions.messages.back().contains(QStringLiteral("absent.sct")));
-    QVERIFY(env.fenetres.form_secteur->form_differences == nullptr);
+    QVERIFY(env.fenetres.form_secteur->findChild<TForm_differences*>() == nullptr);
     QVERIFY(env.programme.partage.differences.empty());
 }
 
@@ -210,8 +210,8 @@ void t_differences_test::une_region_et_un_label_changes_sont_listes()
     QVERIFY(sortie.open(QIODevice::WriteOnly) && sortie.write(texte) == texte.size());
     sortie.close();
     env.interactions.fichiers.push_back(chemin);
-    env.fenetres.form_secteur->comparer1->trigger();
-    TForm_differences& f = *env.fenetres.form_secteur->form_differences;
+    action(*env.fenetres.form_secteur, "comparer1")->trigger();
+    TForm_differences& f = *env.fenetres.form_secteur->findChild<TForm_differences*>();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
 
     QListView* liste = f.ListBox_differences;
@@ -222,7 +222,7 @@ void t_differences_test::une_region_et_un_label_changes_sont_listes()
     QCOMPARE(entree(liste, 1), QStringLiteral("[LABELS] TOUR : renommé en VIGIE (ligne 37 de A, ligne 37 de B)"));
     // Chosen, the region's entry shows its first line in the text.
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(0, 0)).center());
-    QCOMPARE(env.fenetres.form_secteur->ListBox3->currentIndex().row(), 31);
+    QCOMPARE(vue(*env.fenetres.form_secteur, "ListBox3")->currentIndex().row(), 31);
     QCOMPARE(env.programme.partage.differences.size(), std::size_t{2});
 }
 
@@ -235,7 +235,7 @@ void t_differences_test::la_fenetre_couvre_les_listes_et_donne_la_legende()
     TForm_differences& f = comparer(env);
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     const TForm_secteur& e = *env.fenetres.form_secteur;
-    const QRect listes(e.ListBox3->mapToGlobal(QPoint()), e.ListBox3->size());
+    const QRect listes(vue(e, "ListBox3")->mapToGlobal(QPoint()), vue(e, "ListBox3")->size());
     QVERIFY2(f.frameGeometry().intersects(listes),
              qPrintable(QStringLiteral("%1 %2").arg(f.frameGeometry().top()).arg(listes.top())));
     QVERIFY(f.frameGeometry().top() >= listes.top());

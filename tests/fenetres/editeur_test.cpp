@@ -50,25 +50,26 @@ void t_editeur_test::charger_secteur_remplit_listes_titres_et_erreurs()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.interactions.fichiers.push_back(fixture(QStringLiteral("editeur.sct")));
-    e.chargersecteur1->trigger();
+    action(e, "chargersecteur1")->trigger();
 
     QCOMPARE(env.interactions.dossiers_proposes, QStringList{env.programme.dossier_depart});
     QCOMPARE(env.programme.dossier_ouverture,
              QDir::toNativeSeparators(QFileInfo(fixture(QStringLiteral("editeur.sct"))).absolutePath()));
-    QCOMPARE(e.ListBox3->model()->rowCount(), 29);
-    QCOMPARE(e.ListBox3->model()->index(0, 0).data().toString(), QStringLiteral("; secteur des essais des fenêtres"));
-    QCOMPARE(e.ListBox3->model()->index(15, 0).data().toString(), QStringLiteral("BOR  113.500 N045.30"));
-    QCOMPARE(entrees(e.ListBox4), (QStringList{"INFO", "VOR", "NDB", "RUNWAY", "SID", "GEO"}));
-    QCOMPARE(entrees(e.ListBox5), QStringList{QStringLiteral("16")});
+    QCOMPARE(vue(e, "ListBox3")->model()->rowCount(), 29);
+    QCOMPARE(vue(e, "ListBox3")->model()->index(0, 0).data().toString(),
+             QStringLiteral("; secteur des essais des fenêtres"));
+    QCOMPARE(vue(e, "ListBox3")->model()->index(15, 0).data().toString(), QStringLiteral("BOR  113.500 N045.30"));
+    QCOMPARE(entrees(liste(e, "ListBox4")), (QStringList{"INFO", "VOR", "NDB", "RUNWAY", "SID", "GEO"}));
+    QCOMPARE(entrees(liste(e, "ListBox5")), QStringList{QStringLiteral("16")});
     QCOMPARE(env.interactions.messages.size(), 1);
     QVERIFY(env.interactions.messages.front().startsWith(QStringLiteral("erreur de coordonnée ligne: \n16: ")));
 
     QCOMPARE(e.windowTitle(), QStringLiteral("SECTEUR NORD"));
     QCOMPARE(env.fenetres.form1->windowTitle(),
              QStringLiteral("SECTEUR NORD NORD_CTR déclinaison magnétique:2      visu: 100nm"));
-    QCOMPARE(e.Edit_NOM->text(), QStringLiteral("SECTEUR NORD"));
-    QCOMPARE(e.Edit_latctrl->text(), QStringLiteral("N045.00.00.000"));
-    QCOMPARE(e.Edit_scale->text(), QStringLiteral("1"));
+    QCOMPARE(boite(e, "Edit_NOM")->text(), QStringLiteral("SECTEUR NORD"));
+    QCOMPARE(boite(e, "Edit_latctrl")->text(), QStringLiteral("N045.00.00.000"));
+    QCOMPARE(boite(e, "Edit_scale")->text(), QStringLiteral("1"));
     QVERIFY(env.programme.document.secteur().secteur_charge);
     QVERIFY(!env.fenetres.form_message->isVisible());
     QVERIFY(!e.secteur_modifie());
@@ -87,7 +88,7 @@ void t_editeur_test::un_fichier_illisible_laisse_le_secteur_charge()
     QVERIFY(env.interactions.messages.front().contains(QStringLiteral("absent.sct")));
     QVERIFY(!env.fenetres.form_message->isVisible());
     QCOMPARE(e.windowTitle(), QStringLiteral("SECTEUR NORD"));
-    QCOMPARE(e.ListBox3->model()->rowCount(), 29);
+    QCOMPARE(vue(e, "ListBox3")->model()->rowCount(), 29);
     QCOMPARE(env.programme.document.secteur().liste_vor.size(), std::size_t{4});
     QCOMPARE(env.programme.document.secteur().fichier_secteur, vers_chemin(fixture(QStringLiteral("editeur.sct"))));
 }
@@ -132,11 +133,11 @@ void t_editeur_test::un_fichier_qui_n_est_pas_du_texte_est_refuse()
     f.close();
     env.interactions.fichiers.push_back(chemin);
     if (commande == QStringLiteral("charger"))
-        e.chargersecteur1->trigger();
+        action(e, "chargersecteur1")->trigger();
     else if (commande == QStringLiteral("ajouter"))
-        e.ajoutersecteur1->trigger();
+        action(e, "ajoutersecteur1")->trigger();
     else
-        e.importersecteur1->trigger();
+        action(e, "importersecteur1")->trigger();
 
     QCOMPARE(env.interactions.messages.size(), 1);
     QVERIFY2(env.interactions.messages.front().contains(motif), qPrintable(env.interactions.messages.front()));
@@ -181,17 +182,18 @@ void t_editeur_test::les_elements_d_une_section()
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
 
-    e.actions_elements[static_cast<std::size_t>(code)]->trigger();
-    QCOMPARE(entrees(e.ListBox1), attendus);
-    QCOMPARE(code_de(e.etat.section_courante), code);
-    QCOMPARE(e.etat.selection_en_cours, !attendus.isEmpty());
-    QCOMPARE(ligne_choisie(e.ListBox3), entete);
-    QVERIFY(!e.SpeedButton1->isEnabled());
-    QVERIFY(!e.SpeedButton3->isEnabled());
-    QCOMPARE(e.SpeedButton2->isEnabled(), ajouter);
+    action(e, qPrintable(QStringLiteral("elements_%1").arg(code)))->trigger();
+    QCOMPARE(entrees(liste(e, "ListBox1")), attendus);
+    QCOMPARE(code_de(env.selection().section_courante), code);
+    QCOMPARE(env.selection().selection_en_cours, !attendus.isEmpty());
+    QCOMPARE(ligne_choisie(vue(e, "ListBox3")), entete);
+    QVERIFY(!bouton(e, "SpeedButton1")->isEnabled());
+    QVERIFY(!bouton(e, "SpeedButton3")->isEnabled());
+    QCOMPARE(bouton(e, "SpeedButton2")->isEnabled(), ajouter);
     if (code >= 1 && code <= 13) {
-        QCOMPARE(e.Label_element->text(), vers_qt(env.programme.parametres.noms_sections[std::size_t(code)]));
-        QCOMPARE(e.ListBox4->currentItem() != nullptr, !entete.isEmpty());
+        QCOMPARE(etiquette(e, "Label_element")->text(),
+                 vers_qt(env.programme.parametres.noms_sections[std::size_t(code)]));
+        QCOMPARE(liste(e, "ListBox4")->currentItem() != nullptr, !entete.isEmpty());
     }
 }
 
@@ -199,31 +201,36 @@ void t_editeur_test::la_zone_d_edition_suit_la_section()
 {
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
-    QVERIFY(!e.Edit_id1->isVisible());
-    QVERIFY(!e.ListBox2->isVisible());
+    QVERIFY(!boite(e, "Edit_id1")->isVisible());
+    QVERIFY(!liste(e, "ListBox2")->isVisible());
 
     e.remplir_liste(5);
-    QCOMPARE(e.Label_id1->text(), QStringLiteral("piste"));
-    QCOMPARE(e.Label_id3->text(), QStringLiteral("heading"));
-    QVERIFY(!e.Label_id2->isVisible() && e.Edit_id2->isVisible() && e.Edit_id4->isVisible());
-    QVERIFY(!e.Label_pos2->isVisible() && e.Edit_lat2->isVisible() && e.Button2->isVisible());
+    QCOMPARE(etiquette(e, "Label_id1")->text(), QStringLiteral("piste"));
+    QCOMPARE(etiquette(e, "Label_id3")->text(), QStringLiteral("heading"));
+    QVERIFY(!etiquette(e, "Label_id2")->isVisible() && boite(e, "Edit_id2")->isVisible() &&
+            boite(e, "Edit_id4")->isVisible());
+    QVERIFY(!etiquette(e, "Label_pos2")->isVisible() && boite(e, "Edit_lat2")->isVisible() &&
+            bouton(e, "Button2")->isVisible());
 
     e.remplir_liste(13);
-    QCOMPARE(e.Label_id1->text(), QStringLiteral("nature"));
-    QCOMPARE(e.Label_pos1->text(), QStringLiteral("debut"));
-    QCOMPARE(e.Label_pos2->text(), QStringLiteral("fin"));
-    QVERIFY(e.Edit_id2->isVisible() && !e.Edit_id2->isEnabled() && !e.Edit_id3->isEnabled());
-    QVERIFY(!e.Edit_id4->isVisible() && !e.Edit_comment->isVisible() && e.ListBox2->isVisible());
+    QCOMPARE(etiquette(e, "Label_id1")->text(), QStringLiteral("nature"));
+    QCOMPARE(etiquette(e, "Label_pos1")->text(), QStringLiteral("debut"));
+    QCOMPARE(etiquette(e, "Label_pos2")->text(), QStringLiteral("fin"));
+    QVERIFY(boite(e, "Edit_id2")->isVisible() && !boite(e, "Edit_id2")->isEnabled() &&
+            !boite(e, "Edit_id3")->isEnabled());
+    QVERIFY(!boite(e, "Edit_id4")->isVisible() && !boite(e, "Edit_comment")->isVisible() &&
+            liste(e, "ListBox2")->isVisible());
 
     e.remplir_liste(14);
-    QVERIFY(e.Edit_id3->isEnabled() && !e.Edit_id2->isVisible() && !e.Edit_lat1->isVisible());
-    QCOMPARE(e.Label_element->text(), QStringLiteral("define"));
+    QVERIFY(boite(e, "Edit_id3")->isEnabled() && !boite(e, "Edit_id2")->isVisible() &&
+            !boite(e, "Edit_lat1")->isVisible());
+    QCOMPARE(etiquette(e, "Label_element")->text(), QStringLiteral("define"));
 
     // Code 0 keeps the layout and disables the edit buttons.
     e.remplir_liste(0);
-    QVERIFY(e.Edit_id3->isVisible());
-    QVERIFY(e.Label_element->text().isEmpty());
-    QVERIFY(!e.SpeedButton2->isEnabled());
+    QVERIFY(boite(e, "Edit_id3")->isVisible());
+    QVERIFY(etiquette(e, "Label_element")->text().isEmpty());
+    QVERIFY(!bouton(e, "SpeedButton2")->isEnabled());
 }
 
 void t_editeur_test::choisir_une_section_efface_la_surbrillance_precedente()
@@ -236,33 +243,34 @@ void t_editeur_test::choisir_une_section_efface_la_surbrillance_precedente()
     e.remplir_liste(6);
     QVERIFY(env.programme.parametres.couleurs[6].visible);
     // A route selected as the editor's element selection leaves it.
-    e.etat.element_courant = 1;
-    e.etat.segment_courant = 0;
-    e.etat.element_choisi = e.etat.segment_choisi = true;
+    env.selection().element_courant = 1;
+    env.selection().segment_courant = 0;
+    env.selection().element_choisi = env.selection().segment_choisi = true;
     QVERIFY(env.montre().route_montree(t_section::sid, 1));
     e.remplir_liste(1);
     QVERIFY(!env.montre().route_montree(t_section::sid, 1));
     QCOMPARE(env.montre().segment, -1);
-    QCOMPARE(e.etat.section_courante, t_section::vor);
+    QCOMPARE(env.selection().section_courante, t_section::vor);
 }
 
 void t_editeur_test::un_seul_bouton_enfonce_et_tous_peuvent_etre_leves()
 {
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
-    QToolButton* const boutons[] = {e.SpeedButton1, e.SpeedButton2, e.SpeedButton3, e.SpeedButton4};
-    for (QToolButton* b : boutons)
+    QAbstractButton* const boutons[] = {bouton(e, "SpeedButton1"), bouton(e, "SpeedButton2"), bouton(e, "SpeedButton3"),
+                                        bouton(e, "SpeedButton4")};
+    for (QAbstractButton* b : boutons)
         b->setEnabled(true);
     int basculements_du_premier = 0;
-    connect(e.SpeedButton1, &QToolButton::toggled, [&] { ++basculements_du_premier; });
+    connect(bouton(e, "SpeedButton1"), &QToolButton::toggled, [&] { ++basculements_du_premier; });
 
-    QTest::mouseClick(e.SpeedButton1, Qt::LeftButton);
-    QTest::mouseClick(e.SpeedButton4, Qt::LeftButton);
-    QVERIFY(!e.SpeedButton1->isChecked() && e.SpeedButton4->isChecked());
+    QTest::mouseClick(bouton(e, "SpeedButton1"), Qt::LeftButton);
+    QTest::mouseClick(bouton(e, "SpeedButton4"), Qt::LeftButton);
+    QVERIFY(!bouton(e, "SpeedButton1")->isChecked() && bouton(e, "SpeedButton4")->isChecked());
     // The raised button's own command does not run.
     QCOMPARE(basculements_du_premier, 1);
-    QTest::mouseClick(e.SpeedButton4, Qt::LeftButton);
-    for (QToolButton* b : boutons)
+    QTest::mouseClick(bouton(e, "SpeedButton4"), Qt::LeftButton);
+    for (QAbstractButton* b : boutons)
         QVERIFY(!b->isChecked());
 }
 
@@ -276,7 +284,7 @@ void t_editeur_test::enregistrer_secteur_part_du_dossier_secteurs()
 
     const QString copie = env.chemin(QStringLiteral("copie.SCT"));
     env.interactions.fichiers.push_back(copie);
-    e.enregistrersecteur1->trigger();
+    action(e, "enregistrersecteur1")->trigger();
     QCOMPARE(env.interactions.dossiers_proposes.back(),
              env.programme.dossier_depart + QDir::separator() + QStringLiteral("secteurs"));
     QFile original(fixture(QStringLiteral("editeur.sct")));
@@ -381,13 +389,13 @@ void t_editeur_test::ajouter_secteur_fusionne_et_reecrit_le_texte()
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
     env.interactions.fichiers.push_back(fixture(QStringLiteral("voisin.sct")));
-    e.ajoutersecteur1->trigger();
+    action(e, "ajoutersecteur1")->trigger();
 
     QCOMPARE(e.windowTitle(), QStringLiteral("*SECTEUR SUD, SECTEUR NORD, "));
-    QCOMPARE(entrees(e.ListBox4), (QStringList{"INFO", "VOR", "NDB", "RUNWAY", "SID", "GEO", "STAR"}));
+    QCOMPARE(entrees(liste(e, "ListBox4")), (QStringList{"INFO", "VOR", "NDB", "RUNWAY", "SID", "GEO", "STAR"}));
     const t_texte& texte = env.programme.document.secteur().texte_secteur;
-    QCOMPARE(e.ListBox3->model()->rowCount(), static_cast<int>(texte.size()));
-    QCOMPARE(e.ListBox3->model()->index(0, 0).data().toString(),
+    QCOMPARE(vue(e, "ListBox3")->model()->rowCount(), static_cast<int>(texte.size()));
+    QCOMPARE(vue(e, "ListBox3")->model()->index(0, 0).data().toString(),
              QStringLiteral("; Ce fichier secteur a été écrit par le logiciel Veltaro"));
     QCOMPARE(env.programme.document.secteur().liste_vor.size(), std::size_t{5});
     QVERIFY(!env.fenetres.form_message->isVisible());

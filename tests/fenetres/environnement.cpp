@@ -67,5 +67,5 @@ int rang_de(const QListWidget* liste, const QString& texte)
 
 void t_environnement::modifier_nom(const QString& nom)
 {
-    fenetres.form_secteur->Edit_NOM->setText(nom);
+    boite(*fenetres.form_secteur, "Edit_NOM")->setText(nom);
 }

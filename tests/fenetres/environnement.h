@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/fenetres.h"
+#include "controles.h"
 #include "fenetres/communes/programme.h"
 #include "interactions_scriptees.h"
 
@@ -25,6 +26,8 @@ class t_environnement {
     // The sector name typed anew in Edit_NOM: its [INFO] line rewritten, its
     // step kept in the history.
     void modifier_nom(const QString& nom);
+    // The document's selection, which the editor window shows.
+    t_selection& selection() { return programme.document.selection(); }
     // What the radar shows and highlights of the selection and the view.
     t_montre montre() const { return ::montre(programme.document.selection(), programme.vue); }
 

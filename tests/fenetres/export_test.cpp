@@ -41,19 +41,19 @@ void t_export_test::exporter_un_secteur_importe_ne_l_enregistre_pas()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.interactions.fichiers.push_back(QStringLiteral(VELTARO_FIXTURES "/import/libre_lf.sct"));
-    e.importersecteur1->trigger();
+    action(e, "importersecteur1")->trigger();
     QVERIFY(e.secteur_modifie());
     const int questions = env.interactions.questions.size();
 
     // Cancelled: nothing written, nothing asked.
     env.interactions.fichiers.push_back(QString());
-    e.exporterlibre1->trigger();
+    action(e, "exporterlibre1")->trigger();
     QCOMPARE(env.interactions.dossiers_proposes.back(),
              QDir::toNativeSeparators(QStringLiteral(VELTARO_FIXTURES "/import/libre_lf-libre.sct")));
 
     const QString sortie = env.chemin(QStringLiteral("libre.sct"));
     env.interactions.fichiers.push_back(sortie);
-    e.exporterlibre1->trigger();
+    action(e, "exporterlibre1")->trigger();
     QCOMPARE(contenu(sortie), contenu(QStringLiteral(VELTARO_FIXTURES "/export/libre_lf.export.sct")));
     // An export is no save: the sector is still in no Veltaro file.
     QVERIFY(e.secteur_modifie());
@@ -67,11 +67,11 @@ void t_export_test::exporter_un_secteur_enregistre_le_laisse_enregistre()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.interactions.fichiers.push_back(QStringLiteral(VELTARO_FIXTURES "/export/veltaro.sct"));
-    e.chargersecteur1->trigger();
+    action(e, "chargersecteur1")->trigger();
     QVERIFY(!e.secteur_modifie());
     const QString sortie = env.chemin(QStringLiteral("veltaro-libre.sct"));
     env.interactions.fichiers.push_back(sortie);
-    e.exporterlibre1->trigger();
+    action(e, "exporterlibre1")->trigger();
     QCOMPARE(contenu(sortie), contenu(QStringLiteral(VELTARO_FIXTURES "/export/veltaro.export.sct")));
     QVERIFY(!e.secteur_modifie());
     QVERIFY(env.interactions.messages.isEmpty());
@@ -82,15 +82,15 @@ void t_export_test::une_sortie_impossible_est_dite_et_l_ancienne_reste()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.interactions.fichiers.push_back(QStringLiteral(VELTARO_FIXTURES "/export/veltaro.sct"));
-    e.chargersecteur1->trigger();
+    action(e, "chargersecteur1")->trigger();
     env.interactions.fichiers.push_back(env.chemin(QStringLiteral("absent/libre.sct")));
-    e.exporterlibre1->trigger();
+    action(e, "exporterlibre1")->trigger();
     QCOMPARE(env.interactions.messages.size(), 1);
     QVERIFY(env.interactions.messages.front().contains(QStringLiteral("dossier introuvable")));
     // A folder in the file's place is left as it is.
     QVERIFY(QDir(env.chemin({})).mkdir(QStringLiteral("dossier.sct")));
     env.interactions.fichiers.push_back(env.chemin(QStringLiteral("dossier.sct")));
-    e.exporterlibre1->trigger();
+    action(e, "exporterlibre1")->trigger();
     QCOMPARE(env.interactions.messages.size(), 2);
     QVERIFY(QFileInfo(env.chemin(QStringLiteral("dossier.sct"))).isDir());
     QVERIFY(!e.secteur_modifie());
@@ -111,7 +111,7 @@ void t_export_test::un_fichier_utf16_importe_puis_exporte_en_utf16()
     f.close();
     env.interactions.fichiers.push_back(source);
     env.interactions.reponses.push_back(t_reponse::oui);
-    e.chargersecteur1->trigger();
+    action(e, "chargersecteur1")->trigger();
     QCOMPARE(env.interactions.questions.size(), 1);
     const t_secteur& s = env.programme.document.secteur();
     QCOMPARE(s.liste_vor.size(), 1u);
@@ -119,7 +119,7 @@ void t_export_test::un_fichier_utf16_importe_puis_exporte_en_utf16()
 
     const QString sortie = env.chemin(QStringLiteral("utf16-libre.sct"));
     env.interactions.fichiers.push_back(sortie);
-    e.exporterlibre1->trigger();
+    action(e, "exporterlibre1")->trigger();
     QCOMPARE(contenu(sortie), en_utf16(texte));
     QVERIFY(env.interactions.imprevus.isEmpty());
 }

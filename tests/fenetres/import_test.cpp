@@ -32,7 +32,7 @@ QByteArray ouvrir_copie_libre(t_environnement& env)
     copie.close();
     env.interactions.fichiers.push_back(chemin);
     env.interactions.reponses.push_back(t_reponse::oui);
-    env.fenetres.form_secteur->chargersecteur1->trigger();
+    action(*env.fenetres.form_secteur, "chargersecteur1")->trigger();
     return octets;
 }
 
@@ -70,7 +70,7 @@ void t_import_test::importer_secteur_charge_le_texte_importe()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.interactions.fichiers.push_back(source_libre);
-    e.importersecteur1->trigger();
+    action(e, "importersecteur1")->trigger();
 
     const t_secteur& s = env.programme.document.secteur();
     QCOMPARE(s.liste_vor.size(), 3u);
@@ -79,7 +79,7 @@ void t_import_test::importer_secteur_charge_le_texte_importe()
     // Modified: the text is in no file yet.
     QCOMPARE(e.windowTitle(), QStringLiteral("*Secteur essai (importé de libre_lf.sct)"));
     // The text shown is Veltaro's, not the source's.
-    QCOMPARE(e.ListBox3->model()->index(15, 0).data().toString(),
+    QCOMPARE(vue(e, "ListBox3")->model()->index(15, 0).data().toString(),
              QStringLiteral("MTL  113.55  N045.30.11.400 E004.12.05.200 ;MONTEL"));
     // The lines not understood are told in one report.
     QCOMPARE(env.interactions.messages.size(), 1);
@@ -90,7 +90,7 @@ void t_import_test::importer_secteur_charge_le_texte_importe()
     // The save proposes the source's name with "-veltaro", never the source.
     const QString copie = env.chemin(QStringLiteral("copie.SCT"));
     env.interactions.fichiers.push_back(copie);
-    e.enregistrersecteur1->trigger();
+    action(e, "enregistrersecteur1")->trigger();
     QCOMPARE(env.interactions.dossiers_proposes.back(),
              QDir::toNativeSeparators(QStringLiteral(VELTARO_FIXTURES "/import/libre_lf-veltaro.sct")));
     QVERIFY(!e.secteur_modifie());
@@ -108,7 +108,7 @@ void t_import_test::charger_un_fichier_libre_propose_l_import()
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.interactions.fichiers.push_back(source_libre);
     env.interactions.reponses.push_back(t_reponse::oui);
-    e.chargersecteur1->trigger();
+    action(e, "chargersecteur1")->trigger();
     QCOMPARE(env.interactions.questions, QStringList{question});
     QCOMPARE(env.programme.document.secteur().liste_vor.size(), 3u);
     // Opened for editing in its own form: nothing to save yet.
@@ -118,7 +118,7 @@ void t_import_test::charger_un_fichier_libre_propose_l_import()
     // NON reads the same file in the fixed columns: its names come out wrong.
     env.interactions.fichiers.push_back(source_libre);
     env.interactions.reponses.push_back(t_reponse::non);
-    e.chargersecteur1->trigger();
+    action(e, "chargersecteur1")->trigger();
     QCOMPARE(env.interactions.questions.size(), 2);
     QCOMPARE(env.programme.document.secteur().liste_vor[0].nom, std::string("MTL\t"));
     QCOMPARE(e.windowTitle(), QStringLiteral("Secteur essai"));
@@ -127,7 +127,7 @@ void t_import_test::charger_un_fichier_libre_propose_l_import()
     const auto texte = env.programme.document.secteur().texte_secteur;
     env.interactions.fichiers.push_back(source_libre);
     env.interactions.reponses.push_back(t_reponse::annuler);
-    e.chargersecteur1->trigger();
+    action(e, "chargersecteur1")->trigger();
     QVERIFY(env.programme.document.secteur().texte_secteur == texte);
     QVERIFY(env.interactions.imprevus.isEmpty());
 }
@@ -147,24 +147,24 @@ void t_import_test::le_rapport_reste_dans_erreur_lignes_et_dernier_rapport()
 {
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
-    QVERIFY(!e.dernierrapport1->isEnabled());
+    QVERIFY(!action(e, "dernierrapport1")->isEnabled());
     env.interactions.fichiers.push_back(source_libre);
-    e.importersecteur1->trigger();
+    action(e, "importersecteur1")->trigger();
     const QStringList attendues = {
         QStringLiteral("25 : coordonnée hors limites « N999.00.00.000 »"),
         QStringLiteral("42 : point inconnu « UNKNOWN »"),
         QStringLiteral("49 : guillemet non fermé : l'étiquette est gardée telle quelle"),
     };
-    QCOMPARE(entrees(e.ListBox5), attendues);
+    QCOMPARE(entrees(liste(e, "ListBox5")), attendues);
     // The source's line 42 is the text's line 44, kept as a comment.
-    cliquer_rang(e.ListBox5, 1);
-    QCOMPARE(e.ListBox3->currentIndex().row(), 43);
-    QCOMPARE(e.Label_lignesecteur->text(), QStringLiteral("ligne 44"));
-    QCOMPARE(e.ListBox3->currentIndex().data().toString(),
+    cliquer_rang(liste(e, "ListBox5"), 1);
+    QCOMPARE(vue(e, "ListBox3")->currentIndex().row(), 43);
+    QCOMPARE(etiquette(e, "Label_lignesecteur")->text(), QStringLiteral("ligne 44"));
+    QCOMPARE(vue(e, "ListBox3")->currentIndex().data().toString(),
              QStringLiteral(";UNKNOWN UNKNOWN N043.00.00.000 E005.00.00.000 COAST"));
 
-    QVERIFY(e.dernierrapport1->isEnabled());
-    e.dernierrapport1->trigger();
+    QVERIFY(action(e, "dernierrapport1")->isEnabled());
+    action(e, "dernierrapport1")->trigger();
     QCOMPARE(env.interactions.rapports,
              (QStringList{QStringLiteral("rapport d'import"), QStringLiteral("rapport d'import")}));
     QCOMPARE(env.interactions.messages.size(), 2);
@@ -174,13 +174,13 @@ void t_import_test::le_rapport_reste_dans_erreur_lignes_et_dernier_rapport()
     env.interactions.fichiers.push_back(source_libre);
     env.interactions.reponses.push_back(t_reponse::non); // not saved
     env.interactions.reponses.push_back(t_reponse::oui); // imported
-    e.chargersecteur1->trigger();
-    QCOMPARE(entrees(e.ListBox5), attendues);
+    action(e, "chargersecteur1")->trigger();
+    QCOMPARE(entrees(liste(e, "ListBox5")), attendues);
 
     // A file read as it stands lists its own lines; the report stays at hand.
     env.charger(QStringLiteral("editeur.sct"));
-    QCOMPARE(entrees(e.ListBox5), QStringList{QStringLiteral("16")});
-    e.dernierrapport1->trigger();
+    QCOMPARE(entrees(liste(e, "ListBox5")), QStringList{QStringLiteral("16")});
+    action(e, "dernierrapport1")->trigger();
     QCOMPARE(env.interactions.rapports.size(), 4);
     QCOMPARE(env.interactions.rapports.back(), QStringLiteral("erreurs de lecture"));
     QVERIFY(env.interactions.imprevus.isEmpty());
@@ -215,11 +215,11 @@ void t_import_test::un_fichier_libre_s_enregistre_dans_sa_forme()
     // Saved under another name in the file's form, then in Veltaro's columns.
     env.interactions.fichiers.push_back(env.chemin(QStringLiteral("autre.sct")));
     env.interactions.reponses.push_back(t_reponse::oui);
-    e.enregistrersous1->trigger();
+    action(e, "enregistrersous1")->trigger();
     QCOMPARE(env.lire(QStringLiteral("autre.sct")), attendu);
     env.interactions.fichiers.push_back(env.chemin(QStringLiteral("colonnes.sct")));
     env.interactions.reponses.push_back(t_reponse::non);
-    e.enregistrersous1->trigger();
+    action(e, "enregistrersous1")->trigger();
     QCOMPARE(e.windowTitle(), QStringLiteral("Secteur essai"));
     QVERIFY(env.lire(QStringLiteral("colonnes.sct")).startsWith("; essai format libre\r\n"));
     QVERIFY(env.interactions.imprevus.isEmpty());

@@ -29,7 +29,7 @@ TForm_recherche& ouvrir(TForm_secteur& e)
     auto* raccourci = e.findChild<QShortcut*>(QStringLiteral("raccourci_recherche_noms"));
     if (raccourci && raccourci->key() == QKeySequence(Qt::CTRL | Qt::Key_F))
         emit raccourci->activated();
-    return *e.form_recherche;
+    return *e.findChild<TForm_recherche*>();
 }
 
 } // namespace
@@ -80,27 +80,27 @@ void t_recherche_test::entree_ou_clic_choisit_comme_la_liste_des_elements()
     QTest::keyClick(r.Edit_cherche, Qt::Key_Down);
     QTest::keyClick(r.Edit_cherche, Qt::Key_Down);
     QTest::keyClick(r.Edit_cherche, Qt::Key_Return);
-    QCOMPARE(e.etat.section_courante, t_section::sid);
-    QCOMPARE(e.ListBox1->currentItem()->text(), QStringLiteral("ALPHA1                   "));
-    QCOMPARE(e.ListBox3->currentIndex().row(), 24);
-    QVERIFY(e.etat.element_choisi);
+    QCOMPARE(env.selection().section_courante, t_section::sid);
+    QCOMPARE(liste(e, "ListBox1")->currentItem()->text(), QStringLiteral("ALPHA1                   "));
+    QCOMPARE(vue(e, "ListBox3")->currentIndex().row(), 24);
+    QVERIFY(env.selection().element_choisi);
     QCOMPARE(env.programme.document.secteur().liste_sid[1].nom, std::string("ALPHA1                   "));
-    QCOMPARE(e.etat.element_courant, 1);
+    QCOMPARE(env.selection().element_courant, 1);
 
     // A click on a runway: listed in table order, chosen by its row.
     cliquer_rang(r.ListBox_trouves, 0);
-    QCOMPARE(e.etat.section_courante, t_section::runway);
-    QCOMPARE(e.ListBox1->currentRow(), 0);
-    QCOMPARE(e.ListBox3->currentIndex().row(), 20);
+    QCOMPARE(env.selection().section_courante, t_section::runway);
+    QCOMPARE(liste(e, "ListBox1")->currentRow(), 0);
+    QCOMPARE(vue(e, "ListBox3")->currentIndex().row(), 20);
 
     // A VOR: the same fields as a click on its entry shows.
     QTest::keyClick(r.Edit_cherche, Qt::Key_Backspace);
     QTest::keyClicks(r.Edit_cherche, QStringLiteral("abd"));
     QTest::keyClick(r.Edit_cherche, Qt::Key_Enter);
-    QCOMPARE(e.etat.section_courante, t_section::vor);
-    QCOMPARE(e.ListBox1->currentItem()->text(), QStringLiteral("ABD "));
-    QCOMPARE(e.Edit_id1->text(), QStringLiteral("ABD "));
-    QCOMPARE(e.ListBox3->currentIndex().row(), 16);
+    QCOMPARE(env.selection().section_courante, t_section::vor);
+    QCOMPARE(liste(e, "ListBox1")->currentItem()->text(), QStringLiteral("ABD "));
+    QCOMPARE(boite(e, "Edit_id1")->text(), QStringLiteral("ABD "));
+    QCOMPARE(vue(e, "ListBox3")->currentIndex().row(), 16);
     QVERIFY(env.interactions.imprevus.isEmpty());
 }
 

@@ -31,7 +31,7 @@ void t_sig_test::une_carte_s_ajoute_au_secteur_en_un_pas()
     const QString titre = QStringLiteral("rapport d'import");
 
     env.interactions.fichiers.push_back(QStringLiteral(VELTARO_FIXTURES "/sig/aerodrome.osm"));
-    e.importercartesig1->trigger();
+    action(e, "importercartesig1")->trigger();
     QVERIFY(env.interactions.imprevus.isEmpty());
     QCOMPARE(env.interactions.rapports.count(titre), 1);
     const QString rapport = env.interactions.messages.at(env.interactions.rapports.lastIndexOf(titre));
@@ -43,7 +43,7 @@ void t_sig_test::une_carte_s_ajoute_au_secteur_en_un_pas()
     // The sector keeps its name: the map only adds to it.
     QCOMPARE(d.secteur().info[0], std::string("SECTEUR NORD"));
 
-    e.annuler1->trigger();
+    action(e, "annuler1")->trigger();
     QCOMPARE(d.secteur().texte_secteur.en_chaines(), avant);
     QCOMPARE(d.regions().regions(d.secteur()).polygones.size(), 0u);
     QVERIFY(!e.secteur_modifie());
@@ -54,7 +54,7 @@ void t_sig_test::sans_secteur_la_carte_devient_le_secteur()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.interactions.fichiers.push_back(QStringLiteral(VELTARO_FIXTURES "/sig/aerodrome.osm"));
-    e.importercartesig1->trigger();
+    action(e, "importercartesig1")->trigger();
     const t_secteur& s = env.programme.document.secteur();
     QVERIFY(s.secteur_charge);
     QCOMPARE(s.info[0], std::string("aerodrome"));
@@ -78,14 +78,14 @@ void t_sig_test::une_carte_illisible_est_dite_et_ne_change_rien()
     f.write("{\"type\": \"FeatureCollection\", \"features\": [");
     f.close();
     env.interactions.fichiers.push_back(illisible);
-    e.importercartesig1->trigger();
+    action(e, "importercartesig1")->trigger();
     QCOMPARE(env.interactions.messages.size(), dits + 1);
     QVERIFY(env.interactions.messages.back().contains(QStringLiteral("illisible.geojson")));
     QCOMPARE(env.programme.document.secteur().texte_secteur.en_chaines(), avant);
     QVERIFY(!e.secteur_modifie());
     // Cancelled: nothing asked, nothing said.
     env.interactions.fichiers.push_back(QString());
-    e.importercartesig1->trigger();
+    action(e, "importercartesig1")->trigger();
     QCOMPARE(env.interactions.messages.size(), dits + 1);
 }
 
@@ -97,7 +97,7 @@ void t_sig_test::le_secteur_s_exporte_en_carte()
     const qsizetype dits = env.interactions.messages.size();
     const QString sortie = env.chemin(QStringLiteral("nord.geojson"));
     env.interactions.fichiers.push_back(sortie);
-    e.exportercartesig1->trigger();
+    action(e, "exportercartesig1")->trigger();
     QCOMPARE(env.interactions.messages.size(), dits);
     QCOMPARE(env.interactions.dossiers_proposes.back(),
              QDir::toNativeSeparators(QStringLiteral(VELTARO_FIXTURES "/fenetres/editeur.geojson")));
@@ -112,7 +112,7 @@ void t_sig_test::le_secteur_s_exporte_en_carte()
     QVERIFY(!e.secteur_modifie());
 
     env.interactions.fichiers.push_back(env.chemin(QStringLiteral("nord.txt")));
-    e.exportercartesig1->trigger();
+    action(e, "exportercartesig1")->trigger();
     QCOMPARE(env.interactions.messages.size(), dits + 1);
     QVERIFY(env.interactions.messages.back().contains(QStringLiteral(".geojson")));
     QVERIFY(!QFile::exists(env.chemin(QStringLiteral("nord.txt"))));

@@ -57,11 +57,11 @@ void t_verification_test::sans_secteur_la_fenetre_le_dit()
 {
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
-    e.verifiersecteur1->trigger();
-    QVERIFY(e.form_verification->isVisible());
-    QCOMPARE(e.form_verification->windowTitle(), QStringLiteral("vérification"));
-    QCOMPARE(e.form_verification->Label_resume->text(), QStringLiteral("aucun secteur chargé"));
-    QCOMPARE(e.form_verification->ListBox_constats->model()->rowCount(), 0);
+    action(e, "verifiersecteur1")->trigger();
+    QVERIFY(e.findChild<TForm_verification*>()->isVisible());
+    QCOMPARE(e.findChild<TForm_verification*>()->windowTitle(), QStringLiteral("vérification"));
+    QCOMPARE(e.findChild<TForm_verification*>()->Label_resume->text(), QStringLiteral("aucun secteur chargé"));
+    QCOMPARE(e.findChild<TForm_verification*>()->ListBox_constats->model()->rowCount(), 0);
 }
 
 void t_verification_test::les_constats_par_ligne_et_un_clic_montre_la_ligne()
@@ -69,8 +69,8 @@ void t_verification_test::les_constats_par_ligne_et_un_clic_montre_la_ligne()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
-    e.verifiersecteur1->trigger();
-    TForm_verification& v = *e.form_verification;
+    action(e, "verifiersecteur1")->trigger();
+    TForm_verification& v = *e.findChild<TForm_verification*>();
     QCOMPARE(v.Label_resume->text(), QStringLiteral("2 erreurs, 1 avertissements"));
     QListView* liste = v.ListBox_constats;
     // Errors first.
@@ -82,7 +82,7 @@ void t_verification_test::les_constats_par_ligne_et_un_clic_montre_la_ligne()
     QCOMPARE(entree(liste, 2), QStringLiteral("ligne 29  erreur [couleur-inconnue] : couleur « RIVIERE » absente des "
                                               "détails et des #define : tracée en noir"));
     // Opening the window shows no line of the text.
-    QVERIFY(!e.ListBox3->currentIndex().isValid());
+    QVERIFY(!vue(e, "ListBox3")->currentIndex().isValid());
 
     v.show();
     QVERIFY(QTest::qWaitForWindowExposed(&v));
@@ -93,20 +93,20 @@ void t_verification_test::les_constats_par_ligne_et_un_clic_montre_la_ligne()
     liste->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     QVERIFY(liste->hasFocus());
-    QVERIFY(!e.ListBox3->currentIndex().isValid());
+    QVERIFY(!vue(e, "ListBox3")->currentIndex().isValid());
     const QRect rect = liste->visualRect(liste->model()->index(2, 0));
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, rect.center());
-    QCOMPARE(e.ListBox3->currentIndex().row(), 28);
-    QCOMPARE(e.Label_lignesecteur->text(), QStringLiteral("ligne 29"));
+    QCOMPARE(vue(e, "ListBox3")->currentIndex().row(), 28);
+    QCOMPARE(etiquette(e, "Label_lignesecteur")->text(), QStringLiteral("ligne 29"));
     QCOMPARE(v.Label_detail->text(), entree(liste, 2));
     // The keyboard moves the choice as a click does.
     liste->setFocus();
     QTest::keyClick(liste, Qt::Key_Up);
-    QCOMPARE(e.ListBox3->currentIndex().row(), 20);
-    QCOMPARE(e.Label_lignesecteur->text(), QStringLiteral("ligne 21"));
+    QCOMPARE(vue(e, "ListBox3")->currentIndex().row(), 20);
+    QCOMPARE(etiquette(e, "Label_lignesecteur")->text(), QStringLiteral("ligne 21"));
     // And the editor shows the element of that line, the runway.
-    QCOMPARE(e.etat.section_courante, t_section::runway);
-    QCOMPARE(e.etat.element_courant, 0);
+    QCOMPARE(env.selection().section_courante, t_section::runway);
+    QCOMPARE(env.selection().element_courant, 0);
 }
 
 void t_verification_test::la_fenetre_suit_le_secteur()
@@ -114,8 +114,8 @@ void t_verification_test::la_fenetre_suit_le_secteur()
     t_environnement env;
     TForm_secteur& e = *env.fenetres.form_secteur;
     env.charger(QStringLiteral("editeur.sct"));
-    e.verifiersecteur1->trigger();
-    QCOMPARE(e.form_verification->ListBox_constats->model()->rowCount(), 3);
+    action(e, "verifiersecteur1")->trigger();
+    QCOMPARE(e.findChild<TForm_verification*>()->ListBox_constats->model()->rowCount(), 3);
 
     // An edit that rereads the text, as an addition or a deletion does.
     t_secteur& s = t_acces_document::secteur(env.programme.document);
@@ -123,9 +123,9 @@ void t_verification_test::la_fenetre_suit_le_secteur()
     s.texte_secteur.remplacer(28, ligne.substr(0, ligne.find("RIVIERE")) + "COTE");
     t_progression_muette progression;
     lire_secteur(s, progression);
-    e.verifiersecteur1->trigger();
-    QCOMPARE(e.form_verification->ListBox_constats->model()->rowCount(), 2);
-    QCOMPARE(e.form_verification->Label_resume->text(), QStringLiteral("1 erreurs, 1 avertissements"));
+    action(e, "verifiersecteur1")->trigger();
+    QCOMPARE(e.findChild<TForm_verification*>()->ListBox_constats->model()->rowCount(), 2);
+    QCOMPARE(e.findChild<TForm_verification*>()->Label_resume->text(), QStringLiteral("1 erreurs, 1 avertissements"));
 }
 
 void t_verification_test::cent_mille_constats_remplissent_la_liste()
@@ -141,10 +141,10 @@ void t_verification_test::cent_mille_constats_remplissent_la_liste()
                                   std::to_string(i));
     t_progression_muette progression;
     lire_secteur(s, progression);
-    e.verifiersecteur1->trigger();
+    action(e, "verifiersecteur1")->trigger();
     // The colours are all different: one error each. The doubles, all in
     // one diagram, are one warning.
-    QListView* liste = e.form_verification->ListBox_constats;
+    QListView* liste = e.findChild<TForm_verification*>()->ListBox_constats;
     QCOMPARE(liste->model()->rowCount(), 3 + 100000 + 1);
     QVERIFY(entree(liste, 100001).startsWith(QStringLiteral("ligne 100029  erreur [couleur-inconnue]")));
     QVERIFY(entree(liste, 100003)

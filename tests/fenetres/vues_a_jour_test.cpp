@@ -18,7 +18,7 @@ namespace {
 
 QString ligne(const TForm_secteur& e, int i)
 {
-    return e.ListBox3->model()->index(i, 0).data().toString();
+    return vue(e, "ListBox3")->model()->index(i, 0).data().toString();
 }
 
 TForm_secteur& editeur_charge(t_environnement& env, const QString& fixture)
@@ -31,15 +31,15 @@ TForm_secteur& editeur_charge(t_environnement& env, const QString& fixture)
 void choisir_element(TForm_secteur& e, int code, const QString& entree)
 {
     e.choisir_section(code);
-    cliquer_rang(e.ListBox1, rang_de(e.ListBox1, entree));
+    cliquer_rang(liste(e, "ListBox1"), rang_de(liste(e, "ListBox1"), entree));
 }
 
 // MODIFIER, the new name typed, VALIDER.
 void renommer(TForm_secteur& e, const QString& nom)
 {
-    QTest::mouseClick(e.SpeedButton1, Qt::LeftButton);
-    e.Edit_id1->setText(nom);
-    QTest::mouseClick(e.Button_valid, Qt::LeftButton);
+    QTest::mouseClick(bouton(e, "SpeedButton1"), Qt::LeftButton);
+    boite(e, "Edit_id1")->setText(nom);
+    QTest::mouseClick(bouton(e, "Button_valid"), Qt::LeftButton);
 }
 
 // The radar shows what a render of the sector as it is now draws: nothing
@@ -83,18 +83,18 @@ void t_vues_a_jour_test::renommer_montre_le_nouveau_nom_dans_la_liste_et_sur_le_
 
     QCOMPARE(ligne(e, 13), QStringLiteral("TAU  117.700 N045.10.00.000 E005.10.00.000"));
     // The record keeps the name as typed, cut to its column.
-    QVERIFY(entrees(e.ListBox1).contains(QStringLiteral("TAU")));
-    QVERIFY(!entrees(e.ListBox1).contains(QStringLiteral("TOU ")));
-    QCOMPARE(e.ListBox1->currentItem()->text(), QStringLiteral("TAU"));
-    QCOMPARE(e.Edit_id1->text(), QStringLiteral("TAU"));
+    QVERIFY(entrees(liste(e, "ListBox1")).contains(QStringLiteral("TAU")));
+    QVERIFY(!entrees(liste(e, "ListBox1")).contains(QStringLiteral("TOU ")));
+    QCOMPARE(liste(e, "ListBox1")->currentItem()->text(), QStringLiteral("TAU"));
+    QCOMPARE(boite(e, "Edit_id1")->text(), QStringLiteral("TAU"));
     QCOMPARE(e.windowTitle(), QStringLiteral("*SECTEUR NORD"));
     QVERIFY(radar.tampon_radar != avant);
     QVERIFY(radar_a_jour(radar));
 
     // Undone: the old name everywhere again, the caption without its "*".
-    e.annuler1->trigger();
+    action(e, "annuler1")->trigger();
     QCoreApplication::processEvents();
-    QVERIFY(entrees(e.ListBox1).contains(QStringLiteral("TOU ")));
+    QVERIFY(entrees(liste(e, "ListBox1")).contains(QStringLiteral("TOU ")));
     QCOMPARE(e.windowTitle(), QStringLiteral("SECTEUR NORD"));
     QCOMPARE(radar.tampon_radar, avant);
     QVERIFY(env.interactions.imprevus.isEmpty());
@@ -110,13 +110,13 @@ void t_vues_a_jour_test::afficher_tout_redessine_a_l_instant()
     radar.dessiner_radar();
     const QImage avant = radar.tampon_radar.copy();
 
-    QTest::mouseClick(e.SpeedButton4, Qt::LeftButton);
+    QTest::mouseClick(bouton(e, "SpeedButton4"), Qt::LeftButton);
     QVERIFY(env.programme.vue.tout_afficher);
     QCoreApplication::processEvents();
     QVERIFY(radar.tampon_radar != avant);
     QVERIFY(radar_a_jour(radar));
 
-    QTest::mouseClick(e.SpeedButton4, Qt::LeftButton);
+    QTest::mouseClick(bouton(e, "SpeedButton4"), Qt::LeftButton);
     QCoreApplication::processEvents();
     QCOMPARE(radar.tampon_radar, avant);
 }
@@ -125,24 +125,24 @@ void t_vues_a_jour_test::taper_une_valeur_info_change_la_valeur_du_secteur()
 {
     t_environnement env;
     TForm_secteur& e = editeur_charge(env, QStringLiteral("editeur.sct"));
-    QTest::keyClicks(e.Edit_decline, QStringLiteral("5"));
+    QTest::keyClicks(boite(e, "Edit_decline"), QStringLiteral("5"));
     const t_secteur& s = env.programme.document.secteur();
     QCOMPARE(s.info[7], std::string("25"));
     QCOMPARE(s.texte_secteur[10], "25");
-    e.annuler1->trigger();
+    action(e, "annuler1")->trigger();
     QCOMPARE(s.info[7], std::string("2"));
-    QCOMPARE(e.Edit_decline->text(), QStringLiteral("2"));
+    QCOMPARE(boite(e, "Edit_decline")->text(), QStringLiteral("2"));
 }
 
 void t_vues_a_jour_test::un_autre_secteur_charge_ne_montre_plus_l_ancienne_ligne()
 {
     t_environnement env;
     TForm_secteur& e = editeur_charge(env, QStringLiteral("editeur.sct"));
-    cliquer_rang(e.ListBox3, 13);
-    QCOMPARE(e.Label_lignesecteur->text(), QStringLiteral("ligne 14"));
+    cliquer_rang(vue(e, "ListBox3"), 13);
+    QCOMPARE(etiquette(e, "Label_lignesecteur")->text(), QStringLiteral("ligne 14"));
     env.charger(QStringLiteral("voisin.sct"));
-    QVERIFY(!e.ListBox3->currentIndex().isValid());
-    QVERIFY(e.Label_lignesecteur->text().isEmpty());
+    QVERIFY(!vue(e, "ListBox3")->currentIndex().isValid());
+    QVERIFY(etiquette(e, "Label_lignesecteur")->text().isEmpty());
 }
 
 // The boxes read N045.39.46.800 as the line does, not the text of the
@@ -152,22 +152,22 @@ void t_vues_a_jour_test::les_boites_de_position_lisent_le_texte_de_la_ligne()
     t_environnement env;
     TForm_secteur& e = editeur_charge(env, QStringLiteral("renommage.sct"));
     choisir_element(e, 3, QStringLiteral("ILEMU"));
-    QCOMPARE(e.Edit_lat1->text(), QStringLiteral("N045.39.46.800"));
-    QCOMPARE(e.Edit_long1->text(), QStringLiteral("W077.36.08.600"));
+    QCOMPARE(boite(e, "Edit_lat1")->text(), QStringLiteral("N045.39.46.800"));
+    QCOMPARE(boite(e, "Edit_long1")->text(), QStringLiteral("W077.36.08.600"));
 
-    QTest::mouseClick(e.SpeedButton1, Qt::LeftButton);
-    e.Edit_lat1->setText(QStringLiteral("N45.40.01.5"));
-    QTest::mouseClick(e.Button_valid, Qt::LeftButton);
+    QTest::mouseClick(bouton(e, "SpeedButton1"), Qt::LeftButton);
+    boite(e, "Edit_lat1")->setText(QStringLiteral("N45.40.01.5"));
+    QTest::mouseClick(bouton(e, "Button_valid"), Qt::LeftButton);
     QCOMPARE(ligne(e, 15), QStringLiteral("ILEMU N45.40.01.5    W077.36.08.600"));
-    QCOMPARE(e.Edit_lat1->text(), QStringLiteral("N45.40.01.5"));
-    QCOMPARE(e.Edit_long1->text(), QStringLiteral("W077.36.08.600"));
+    QCOMPARE(boite(e, "Edit_lat1")->text(), QStringLiteral("N45.40.01.5"));
+    QCOMPARE(boite(e, "Edit_long1")->text(), QStringLiteral("W077.36.08.600"));
 
     // A segment shows the coordinates its line writes.
     e.choisir_section(6);
-    cliquer_rang(e.ListBox1, rang_de(e.ListBox1, QStringLiteral("DEPART2").leftJustified(25)));
-    cliquer_rang(e.ListBox2, 0);
-    QCOMPARE(e.Edit_lat1->text(), QStringLiteral("N045.39.46.800"));
-    QCOMPARE(e.Edit_long1->text(), QStringLiteral("W077.36.08.600"));
+    cliquer_rang(liste(e, "ListBox1"), rang_de(liste(e, "ListBox1"), QStringLiteral("DEPART2").leftJustified(25)));
+    cliquer_rang(liste(e, "ListBox2"), 0);
+    QCOMPARE(boite(e, "Edit_lat1")->text(), QStringLiteral("N045.39.46.800"));
+    QCOMPARE(boite(e, "Edit_long1")->text(), QStringLiteral("W077.36.08.600"));
     QVERIFY(env.interactions.messages.isEmpty());
 }
 
@@ -208,13 +208,13 @@ void t_vues_a_jour_test::renommer_un_point_nomme_par_d_autres_lignes()
     QCOMPARE(e.secteur_modifie(), modifie);
     if (!modifie) {
         // Nothing changed and the mode stays on, the name still typed.
-        QVERIFY(e.etat.mode_modification);
-        QCOMPARE(e.Edit_id1->text(), QStringLiteral("ILEMO"));
+        QVERIFY(env.selection().mode_modification);
+        QCOMPARE(boite(e, "Edit_id1")->text(), QStringLiteral("ILEMO"));
         return;
     }
-    QVERIFY(entrees(e.ListBox1).contains(QStringLiteral("ILEMO")));
+    QVERIFY(entrees(liste(e, "ListBox1")).contains(QStringLiteral("ILEMO")));
     // One step undoes the whole rename.
-    e.annuler1->trigger();
+    action(e, "annuler1")->trigger();
     QVERIFY(env.programme.document.secteur().texte_secteur == avant);
     QVERIFY(!e.secteur_modifie());
     QVERIFY(env.interactions.imprevus.isEmpty());
@@ -241,7 +241,7 @@ void t_vues_a_jour_test::une_image_par_changement()
     QCOMPARE(images_apres([&] { choisir_element(e, 1, QStringLiteral("TOU ")); }), 1);
     QCOMPARE(images_apres([&] { renommer(e, QStringLiteral("TAU")); }), 1);
     QCOMPARE(ligne(e, 13), QStringLiteral("TAU  117.700 N045.10.00.000 E005.10.00.000"));
-    QCOMPARE(images_apres([&] { e.annuler1->trigger(); }), 1);
+    QCOMPARE(images_apres([&] { action(e, "annuler1")->trigger(); }), 1);
     QCOMPARE(images_apres([&] { env.charger(QStringLiteral("editeur.sct")); }), 1);
     // Nothing changed, nothing drawn.
     QCOMPARE(images_apres([] {}), 0);

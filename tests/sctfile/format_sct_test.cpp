@@ -67,3 +67,35 @@ TEST(FormatSct, SectionNamesListEveryBracketedLineInFileOrder)
     });
     EXPECT_EQ(noms_des_sections(texte), (std::vector<std::string>{"INFO", "vor", "A]B", "GEO", "", "GEO"}));
 }
+
+TEST(FormatSct, AHeaderIsFoundAsTheWholeLineLetterCaseAside)
+{
+    const t_texte texte = t_texte::depuis_chaines({
+        "[INFO]",
+        " [VOR]",
+        "[VOR] ",
+        "; [NDB]",
+        "[vor]",
+        "[VOR]",
+        "[ndb]x",
+        "[Regions]",
+        "[LOW AIRWAY]",
+        "[MA SECTION]",
+    });
+    const std::pair<std::string_view, std::optional<std::size_t>> par_nom[] = {
+        {"INFO", 0},       {"VOR", 4},    {"vor", 4},          {"NDB", std::nullopt},
+        {"REGIONS", 7},    {"ma section", 9}, {"MA", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& [nom, attendue] : par_nom)
+        EXPECT_EQ(ligne_de_l_entete(texte, nom), attendue) << nom;
+    const std::pair<t_section, std::optional<std::size_t>> par_section[] = {
+        {t_section::vor, 4},
+        {t_section::low_airway, 8},
+        {t_section::regions, 7},
+        {t_section::ndb, std::nullopt},
+        {t_section::define, std::nullopt},
+        {t_section::aucune, std::nullopt},
+    };
+    for (const auto& [section, attendue] : par_section)
+        EXPECT_EQ(ligne_de_l_entete(texte, section), attendue) << entete_section(section);
+}

@@ -20,6 +20,8 @@
 
 class QAction;
 class QButtonGroup;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -67,12 +69,6 @@ class TForm_secteur final : public QMainWindow {
     void remplir_liste(int code);
     // The "éléments" command of section `code`.
     void choisir_section(int code);
-    // Shows the element that line `i` (0-based) of the sector text holds.
-    void afficher_ligne(int i);
-    // Shows the element a click on the radar hit, switching to its section
-    // when the click hit another route or GEO nature than the current one;
-    // the name the click picked (empty for a GEO line).
-    std::string montrer_touche(const t_touche& touche);
 
     // What the radar's left clicks hand over: the pixel clicked (the place
     // under it taken at once, for the position boxes), the element
@@ -91,18 +87,50 @@ class TForm_secteur final : public QMainWindow {
     // A sector file opened without the dialog (the recent files, the
     // command line): asks to save a modified sector first.
     void ouvrir_secteur(const std::string& chemin);
-    // "importer secteur": a free-form file imported, then loaded.
-    void importer_secteur();
-    void ajouter_secteur();
     // True once the text is written to the chosen file; a free-form sector
     // is written back into its own file, in its own form, without a dialog.
     bool enregistrer_secteur();
-    // "enregistrer sous...": a file chosen, then the free form (a free-form
-    // sector's own, by default) or Veltaro's columns.
-    bool enregistrer_sous();
     void quitter();
     // "vérifier secteur": the window "vérification" with the sector's faults.
     void verifier_secteur();
+
+    // The sector differs from the one last loaded or saved.
+    bool secteur_modifie() const;
+    // "édition › annuler" and "rétablir": the step before or after the
+    // history's current place, its first line then shown.
+    void annuler();
+    void retablir();
+
+  signals:
+    // The menu items "radar" and "version".
+    void radar_demande();
+    void version_demandee();
+    // "exit", or the window closed: the program ends.
+    void fin_demandee();
+    // In add mode in a route or GEO section, the radar's clicks capture the
+    // lines; false ends the capture.
+    void saisie_lignes_demandee(bool saisie);
+    // What a click in a position box would take now; empty when nothing.
+    void position_prise_annoncee(const QString& annonce);
+
+  protected:
+    bool eventFilter(QObject* objet, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // Shows the element that line `i` (0-based) of the sector text holds.
+    void afficher_ligne(int i);
+    // Shows the element a click on the radar hit, switching to its section
+    // when the click hit another route or GEO nature than the current one;
+    // the name the click picked (empty for a GEO line).
+    std::string montrer_touche(const t_touche& touche);
+    // "importer secteur": a free-form file imported, then loaded.
+    void importer_secteur();
+    void ajouter_secteur();
+    // "enregistrer sous...": a file chosen, then the free form (a free-form
+    // sector's own, by default) or Veltaro's columns.
+    bool enregistrer_sous();
     // "comparer avec...": another file chosen and read, then the window
     // "différences" with what it changes in the sector.
     void comparer_avec();
@@ -132,118 +160,9 @@ class TForm_secteur final : public QMainWindow {
     void choisir_couleur_define();
     // "Afficher tout" pressed down or released by the user.
     void basculer_tout_afficher(bool enfonce);
-
-    // The sector differs from the one last loaded or saved.
-    bool secteur_modifie() const;
-    // "édition › annuler" and "rétablir": the step before or after the
-    // history's current place, its first line then shown.
-    void annuler();
-    void retablir();
     // The nine [INFO] boxes in file order.
     std::array<QLineEdit*, 9> boites_info() const;
 
-    // The document's selection.
-    t_selection& etat;
-
-    QListView* ListBox3;
-    QLabel* Label_fichiersecteur;
-    QLabel* Label_lignesecteur;
-    QListWidget* ListBox4;
-    QLabel* Label_sections;
-    QListWidget* ListBox5;
-    QLabel* Label_erreurlignes;
-    QListWidget* ListBox1;
-    QLabel* Label_elements;
-    QLabel* Label_element;
-    QLabel* Label_ligne;
-    QListWidget* ListBox2;
-    QLabel* Label_ligne2;
-    QLabel* Label_id1;
-    QLabel* Label_id2;
-    QLabel* Label_id3;
-    QLabel* Label_id4;
-    QLineEdit* Edit_id1;
-    QLineEdit* Edit_id2;
-    QLineEdit* Edit_id3;
-    QLineEdit* Edit_id4;
-    QLabel* Label_pos1;
-    QLineEdit* Edit_lat1;
-    QLineEdit* Edit_long1;
-    QPushButton* Button1;
-    QLabel* Label_pos2;
-    QLineEdit* Edit_lat2;
-    QLineEdit* Edit_long2;
-    QPushButton* Button2;
-    QLineEdit* Edit_comment;
-    QToolButton* SpeedButton1;
-    QToolButton* SpeedButton2;
-    QToolButton* SpeedButton3;
-    QToolButton* SpeedButton4;
-    QLabel* Label_avert;
-    QPushButton* Button_valid;
-    QLineEdit* Edit_NOM;
-    QLineEdit* Edit_callsign;
-    QLineEdit* Edit_ICAO;
-    QLineEdit* Edit_latctrl;
-    QLineEdit* Edit_longctrl;
-    QLabel* Label_mnparlat;
-    QLineEdit* Edit_mnparlat;
-    QLabel* Label_mnparlong;
-    QLineEdit* Edit_mnparlong;
-    QLabel* Label_decline;
-    QLineEdit* Edit_decline;
-    QLabel* Label_scale;
-    QLineEdit* Edit_scale;
-
-    QMenu* fichier1;
-    QAction* chargersecteur1;
-    QAction* importersecteur1;
-    QAction* ajoutersecteur1;
-    QAction* enregistrersecteur1;
-    QAction* enregistrersous1;
-    QAction* exit1;
-    QMenu* recents1;
-    // Ctrl+Maj+F: the element list keeps the entries that contain its text.
-    QLineEdit* Edit_recherche;
-    // Ctrl+F: the names of every section.
-    TForm_recherche* form_recherche = nullptr;
-    QAction* verifiersecteur1;
-    TForm_verification* form_verification = nullptr;
-    QAction* comparer1;
-    // "dernier rapport": the last report shown, shown again.
-    QAction* dernierrapport1;
-    QAction* exporterlibre1;
-    QAction* importercartesig1;
-    QAction* exportercartesig1;
-    TForm_differences* form_differences = nullptr;
-    QAction* radar1;
-    QAction* version1;
-    QMenu* edition1;
-    QAction* annuler1;
-    QAction* retablir1;
-    QMenu* elements1;
-    // Indexed by section code; entry 0 is unused.
-    std::array<QAction*, code_define + 1> actions_elements{};
-
-  signals:
-    // The menu items "radar" and "version".
-    void radar_demande();
-    void version_demandee();
-    // "exit", or the window closed: the program ends.
-    void fin_demandee();
-    // In add mode in a route or GEO section, the radar's clicks capture the
-    // lines; false ends the capture.
-    void saisie_lignes_demandee(bool saisie);
-    // What a click in a position box would take now; empty when nothing.
-    void position_prise_annoncee(const QString& annonce);
-
-  protected:
-    bool eventFilter(QObject* objet, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-  private:
     void construire_menus();
     void ajouter_raccourcis();
     void construire_menu_recents();
@@ -266,12 +185,16 @@ class TForm_secteur final : public QMainWindow {
     void charger_fichier(const std::string& chemin);
     void construire_menu_export();
     void construire_menu_sig();
+    // The controls in their layouts: the [INFO] boxes; the element list
+    // beside the fields of the edit area, with the edit modes' buttons; the
+    // sector text beside the section and error lists.
     void construire_controles();
-    void construire_info();
-    void construire_zone_edition();
-    void construire_listes();
+    QGridLayout* construire_info();
+    QHBoxLayout* construire_zone_edition();
+    QGridLayout* construire_champs();
+    QHBoxLayout* construire_boutons_modes();
+    QHBoxLayout* construire_listes();
     void cacher_zone_edition();
-    void appliquer_regles_taille();
     void placer();
     // The window follows the document's signals.
     void suivre_document();
@@ -283,8 +206,9 @@ class TForm_secteur final : public QMainWindow {
     void selectionner_section_listee(int code);
     void selectionner_ligne(std::ptrdiff_t index,
                             QAbstractItemView::ScrollHint defilement = QAbstractItemView::EnsureVisible);
-    // A section's header line, shown at the top of the text list.
-    void selectionner_entete(std::ptrdiff_t index);
+    // A section's header line, shown at the top of the text list; no line
+    // chosen when there is none.
+    void selectionner_entete(std::optional<std::size_t> ligne);
     // The selection changed: the radar draws it again.
     void redessiner_radar();
     void montrer_ligne_verifiee(int ligne);
@@ -384,6 +308,8 @@ class TForm_secteur final : public QMainWindow {
     bool peut_ecraser(const std::string& chemin);
 
     t_programme& programme_;
+    // The document's selection.
+    t_selection& etat;
     t_document& document_;
     t_dialogues_editeur dialogues_;
     t_interactions& interactions_;
@@ -406,4 +332,73 @@ class TForm_secteur final : public QMainWindow {
     // The file "comparer avec..." read, as read, and its name.
     std::unique_ptr<t_secteur> autre_secteur_;
     QString autre_fichier_;
+
+    // The controls and menu items, under the names the user knows them by,
+    // which are their object names too.
+    QListView* ListBox3;
+    QLabel* Label_lignesecteur;
+    QListWidget* ListBox4;
+    QListWidget* ListBox5;
+    QListWidget* ListBox1;
+    QLabel* Label_element;
+    QLabel* Label_ligne;
+    QListWidget* ListBox2;
+    QLabel* Label_ligne2;
+    QLabel* Label_id1;
+    QLabel* Label_id2;
+    QLabel* Label_id3;
+    QLabel* Label_id4;
+    QLineEdit* Edit_id1;
+    QLineEdit* Edit_id2;
+    QLineEdit* Edit_id3;
+    QLineEdit* Edit_id4;
+    QLabel* Label_pos1;
+    QLineEdit* Edit_lat1;
+    QLineEdit* Edit_long1;
+    QPushButton* Button1;
+    QLabel* Label_pos2;
+    QLineEdit* Edit_lat2;
+    QLineEdit* Edit_long2;
+    QPushButton* Button2;
+    QLineEdit* Edit_comment;
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton2;
+    QToolButton* SpeedButton3;
+    QToolButton* SpeedButton4;
+    QLabel* Label_avert;
+    QPushButton* Button_valid;
+    QLineEdit* Edit_NOM;
+    QLineEdit* Edit_callsign;
+    QLineEdit* Edit_ICAO;
+    QLineEdit* Edit_latctrl;
+    QLineEdit* Edit_longctrl;
+    QLineEdit* Edit_mnparlat;
+    QLineEdit* Edit_mnparlong;
+    QLineEdit* Edit_decline;
+    QLineEdit* Edit_scale;
+
+    QMenu* fichier1;
+    QAction* chargersecteur1;
+    QAction* importersecteur1;
+    QAction* ajoutersecteur1;
+    QAction* enregistrersecteur1;
+    QAction* enregistrersous1;
+    QAction* exit1;
+    QMenu* recents1;
+    // Ctrl+Maj+F: the element list keeps the entries that contain its text.
+    QLineEdit* Edit_recherche;
+    // Ctrl+F: the names of every section.
+    TForm_recherche* form_recherche = nullptr;
+    QAction* verifiersecteur1;
+    TForm_verification* form_verification = nullptr;
+    QAction* comparer1;
+    // "dernier rapport": the last report shown, shown again.
+    QAction* dernierrapport1;
+    QAction* exporterlibre1;
+    QAction* importercartesig1;
+    QAction* exportercartesig1;
+    TForm_differences* form_differences = nullptr;
+    QMenu* edition1;
+    QAction* annuler1;
+    QAction* retablir1;
 };

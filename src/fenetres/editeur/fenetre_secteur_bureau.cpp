@@ -55,8 +55,6 @@ void TForm_secteur::noter_recent(const std::string& chemin)
 
 void TForm_secteur::construire_recherche()
 {
-    Edit_recherche = new QLineEdit(centralWidget());
-    Edit_recherche->setObjectName(QStringLiteral("Edit_recherche"));
     Edit_recherche->setPlaceholderText(QStringLiteral("rechercher"));
     Edit_recherche->setClearButtonEnabled(true);
     Edit_recherche->setToolTip(
@@ -81,12 +79,8 @@ bool TForm_secteur::echap_recherche(QObject* objet, QEvent* event)
 
 void TForm_secteur::ouvrir_recherche()
 {
-    // Over the bottom of the element list, which keeps its place.
-    const QRect liste = ListBox1->geometry();
-    const int hauteur = Edit_recherche->sizeHint().height();
-    Edit_recherche->setGeometry(liste.left(), liste.bottom() + 1 - hauteur, liste.width(), hauteur);
+    // Under the element list, which gives it its room.
     Edit_recherche->show();
-    Edit_recherche->raise();
     Edit_recherche->setFocus();
     Edit_recherche->selectAll();
 }

@@ -1,11 +1,11 @@
 #include "fenetres/editeur/fenetre_secteur.h"
 
 #include "editor/liste_elements.h"
+#include "editor/selection.h"
 #include "fenetres/communes/programme.h"
 #include "fenetres/editeur/fenetre_suivi_choix.h"
 #include "model/chaines.h"
 #include "reglages/texte_qt.h"
-#include "sctfile/format_sct.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -163,20 +163,7 @@ void TForm_secteur::disposer_zone_edition(int code)
 void TForm_secteur::choisir_section(int code)
 {
     remplir_liste(code);
-    const t_secteur& s = document_.secteur();
-    std::ptrdiff_t ligne = -1;
-    if (code == code_define) {
-        if (!s.liste_define.empty())
-            ligne = s.liste_define.front().ligne - 1;
-    } else {
-        const std::string_view entete = entete_section(*section_du_code(code));
-        for (std::size_t i = 0; i < s.texte_secteur.size(); ++i)
-            if (egal_sans_casse(s.texte_secteur[i], entete)) {
-                ligne = static_cast<std::ptrdiff_t>(i);
-                break;
-            }
-    }
-    selectionner_entete(ligne);
+    selectionner_entete(ligne_de_tete(document_.secteur(), section_de(code)));
     SpeedButton1->setEnabled(false);
     SpeedButton3->setEnabled(false);
     SpeedButton2->setEnabled(code >= premier_code_route && code <= code_geo);
@@ -190,8 +177,8 @@ void TForm_secteur::selectionner_ligne(std::ptrdiff_t index, QAbstractItemView::
     suivi_texte_->choisir(dans_le_texte ? static_cast<int>(index) : -1, defilement);
 }
 
-void TForm_secteur::selectionner_entete(std::ptrdiff_t index)
+void TForm_secteur::selectionner_entete(std::optional<std::size_t> ligne)
 {
     // The section's lines follow below its header.
-    selectionner_ligne(index, QAbstractItemView::PositionAtTop);
+    selectionner_ligne(ligne ? static_cast<std::ptrdiff_t>(*ligne) : -1, QAbstractItemView::PositionAtTop);
 }

@@ -8,6 +8,7 @@
 #include "radar/dessin_radar.h"
 #include "reglages/texte_couleur.h"
 #include "reglages/texte_qt.h"
+#include "sctfile/format_sct.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -324,16 +325,9 @@ void TForm_secteur::sauter_section()
     const QListWidgetItem* choisie = ListBox4->currentItem();
     if (!choisie)
         return;
-    const std::string entete = "[" + depuis_qt(choisie->text()) + "]";
-    const t_texte& texte = document_.secteur().texte_secteur;
-    std::ptrdiff_t ligne = -1;
-    for (std::size_t i = 0; i < texte.size(); ++i)
-        if (egal_sans_casse(texte[i], entete)) {
-            ligne = static_cast<std::ptrdiff_t>(i);
-            break;
-        }
+    const auto ligne = ligne_de_l_entete(document_.secteur().texte_secteur, depuis_qt(choisie->text()));
     selectionner_entete(ligne);
-    Label_lignesecteur->setText(vers_qt(etiquette_texte(ligne)));
+    Label_lignesecteur->setText(vers_qt(etiquette_texte(ligne ? static_cast<std::ptrdiff_t>(*ligne) : -1)));
     remplir_liste(code_aucune);
 }
 
