@@ -1,6 +1,7 @@
 // The ground map edited on the radar with the mouse: each gesture driven at
 // the pixels the view gives the map's corners, checked on the sector's
 // lines and on the history.
+#include "controles.h"
 #include "environnement.h"
 #include "fenetres/communes/fenetre_choix.h"
 #include "fenetres/editeur/fenetre_secteur.h"
@@ -150,17 +151,17 @@ void t_carte_sol_test::le_mode_et_les_modes_de_l_editeur_s_excluent()
     e.mode_sol();
     QVERIFY(e.env.programme.document.selection().mode_carte_sol);
     // As the selection of an element in the editor enables it.
-    editeur.SpeedButton1->setEnabled(true);
-    QTest::mouseClick(editeur.SpeedButton1, Qt::LeftButton);
-    QVERIFY(editeur.etat.mode_modification);
+    bouton(editeur, "SpeedButton1")->setEnabled(true);
+    QTest::mouseClick(bouton(editeur, "SpeedButton1"), Qt::LeftButton);
+    QVERIFY(e.env.selection().mode_modification);
     QVERIFY(!e.env.programme.document.selection().mode_carte_sol);
     QVERIFY(!e.radar.editersol1->isChecked());
     // The clicks pick points again, as the editor's mode asks.
     QVERIFY(e.env.programme.partage.pointage);
     e.radar.editersol1->trigger();
     QVERIFY(e.env.programme.document.selection().mode_carte_sol);
-    QVERIFY(!editeur.etat.mode_modification);
-    QVERIFY(!editeur.SpeedButton1->isChecked());
+    QVERIFY(!e.env.selection().mode_modification);
+    QVERIFY(!bouton(editeur, "SpeedButton1")->isChecked());
     QVERIFY(!e.env.programme.partage.pointage);
     e.touche(Qt::Key_E);
     QVERIFY(!e.env.programme.document.selection().mode_carte_sol);
