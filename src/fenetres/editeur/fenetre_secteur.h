@@ -287,6 +287,7 @@ class TForm_secteur final : public QMainWindow {
     void selectionner_entete(std::ptrdiff_t index);
     // The selection changed: the radar draws it again.
     void redessiner_radar();
+    // `ligne` as the last check or comparison numbered it: the user's file's.
     void montrer_ligne_verifiee(int ligne);
 
     // The commands of the five lists, run by a click or a keyboard move.
@@ -403,4 +404,8 @@ class TForm_secteur final : public QMainWindow {
     // The file "comparer avec..." read, as read, and its name.
     std::unique_ptr<t_secteur> autre_secteur_;
     QString autre_fichier_;
+    // Per line of the sector's text and of the other file's, the line of
+    // the user's file, as the last check or comparison read them.
+    std::vector<std::int32_t> lignes_du_fichier_;
+    std::vector<std::int32_t> lignes_autre_fichier_;
 };
