@@ -327,7 +327,7 @@ std::optional<std::string> t_document::enregistrer_libre(const std::string& chem
 {
     // Every save compares with the file as it was opened: a line edited,
     // saved, then undone comes back as the file first wrote it.
-    if (auto erreur = enregistrer_octets(exporter_format_libre(secteur_, *source_libre_), chemin))
+    if (auto erreur = enregistrer_format_libre(secteur_, *source_libre_, chemin))
         return erreur;
     secteur_.fichier_secteur = chemin;
     noter_fichier(chemin);
@@ -347,8 +347,9 @@ std::vector<std::int32_t> t_document::lignes_du_fichier() const
 
 std::optional<std::string> t_document::exporter(const std::string& chemin) const
 {
-    return enregistrer_octets(
-        source_libre_ ? exporter_format_libre(secteur_, *source_libre_) : exporter_format_libre(secteur_), chemin);
+    if (source_libre_)
+        return enregistrer_format_libre(secteur_, *source_libre_, chemin);
+    return enregistrer_octets(exporter_format_libre(secteur_), chemin);
 }
 
 void t_document::ajouter_carte(const t_texte& carte)

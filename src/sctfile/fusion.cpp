@@ -294,8 +294,7 @@ t_texte lignes_nouvelles(t_secteur& s, t_texte lignes, t_progression& progressio
     t_fusion(s, lignes, progression, &retenues).executer();
     ++s.generation;
     std::ranges::sort(retenues);
-    const auto fin = std::ranges::unique(retenues);
-    retenues.erase(fin.begin(), fin.end());
+    retenues.erase(std::unique(retenues.begin(), retenues.end()), retenues.end());
     // The "#define" lines first, then each section's lines under its header.
     t_texte r;
     for (const std::size_t i : retenues)

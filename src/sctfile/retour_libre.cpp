@@ -304,6 +304,14 @@ std::string exporter_format_libre(const t_secteur& s, const t_source_libre& sour
     return exporter_format_libre(s);
 }
 
+std::optional<std::string> enregistrer_format_libre(const t_secteur& s, const t_source_libre& source,
+                                                    const std::string& chemin)
+{
+    if (meme_texte(s.texte_secteur, source.texte))
+        return enregistrer_octets(source.octets, chemin);
+    return enregistrer_octets(exporter_format_libre(s, source), chemin);
+}
+
 std::vector<std::int32_t> lignes_apres_retour(const t_secteur& s, const t_source_libre& source)
 {
     if (meme_texte(s.texte_secteur, source.texte))
