@@ -153,7 +153,7 @@ void BM_ouvrir_enregistrer(benchmark::State& etat)
         auto s = std::make_unique<t_secteur>();
         s->texte_secteur = std::move(i.texte);
         lire_secteur(*s, progression);
-        if (const auto erreur = enregistrer_octets(exporter_format_libre(*s, ouverte), chemin))
+        if (const auto erreur = enregistrer_format_libre(*s, ouverte, chemin))
             etat.SkipWithError(erreur->c_str());
         etat.PauseTiming();
         s.reset();

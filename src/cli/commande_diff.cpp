@@ -167,12 +167,7 @@ int executer_diff(const t_arguments& arguments, t_contexte& contexte)
     contexte.chronometres.mesurer("diff",
                                   [&] { differences = comparer_secteurs(a.secteur, b.secteur, options.tolerance_m); });
     // A side read through the import names the lines of its file.
-    for (t_difference& d : differences) {
-        if (d.ligne_a != 0)
-            d.ligne_a = a.ligne_du_fichier(d.ligne_a);
-        if (d.ligne_b != 0)
-            d.ligne_b = b.ligne_du_fichier(d.ligne_b);
-    }
+    vers_lignes_des_fichiers(differences, a.lignes_source, b.lignes_source);
     if (arguments.drapeau("--json"))
         ecrire_json(contexte.sortie, differences);
     else

@@ -5,12 +5,14 @@
 #include "editor/ajout_carte.h"
 #include "editor/pointage_editeur.h"
 #include "editor/portees.h"
+#include "model/chaines.h"
 #include "model/cp1252.h"
 #include "model/fichier.h"
 #include "model/marque_utf8.h"
 #include "model/version.h"
 #include "reglages/texte_qt.h"
 #include "sctfile/couleurs_geo.h"
+#include "sctfile/format_sct.h"
 #include "sctfile/import_secteur.h"
 #include "sctfile/lecteur.h"
 #include "sig/ecriture_carte.h"
@@ -165,7 +167,7 @@ t_resultat_chargement t_document::charger(const std::string& chemin, t_progressi
     nom_propose_.clear();
     t_lecture_fichier fichier = lire_fichier(chemin, coeurs_disponibles());
     if (!fichier.erreur.empty())
-        return {.reussi = false, .erreur = std::move(fichier.erreur), .lecture = {}};
+        return {.reussi = false, .erreur = std::move(fichier.erreur), .lecture = {}, .lignes_source = {}};
     t_resultat_chargement r = charger(chemin, std::move(fichier.lignes), progression);
     // Saving writes back the mark the file opened with.
     secteur_.marque_utf8 = fichier.marque_utf8;
@@ -250,6 +252,8 @@ void t_document::montrer_chargement(const t_resultat_chargement& r, t_titres tit
 
 t_resultat_fusion t_document::fusionner(const std::string& chemin, t_progression& progression)
 {
+    if (source_libre_)
+        return fusionner_en_place(chemin, progression);
     const t_occupation occupation = occuper();
     t_resultat_fusion r;
     // A merge rewrites every line: the step keeps the whole sector before it.
@@ -269,6 +273,37 @@ t_resultat_fusion t_document::fusionner(const std::string& chemin, t_progression
         emit erreurs_changees();
         annoncer_fin_de_lecture();
     }
+    return r;
+}
+
+t_resultat_fusion t_document::fusionner_en_place(const std::string& chemin, t_progression& progression)
+{
+    const t_occupation occupation = occuper();
+    t_resultat_fusion r;
+    t_octets_fichier f = lire_octets_fichier(chemin, t_utf16::accepte);
+    if (!f.erreur.empty()) {
+        r.erreur = std::move(f.erreur);
+        return r;
+    }
+    // The other file read as a load reads it (a free-form one through the
+    // import); its new elements' lines go at the end of their sections.
+    // The merge is told on a copy: the sector's tables stay as they are for
+    // the step that undoes it.
+    t_secteur copie = secteur_;
+    const t_texte nouvelles = lignes_nouvelles(copie, importer_fichier(std::move(f.octets)).texte, progression);
+    const t_ajout_carte ajout = preparer_ajout_carte(secteur_.texte_secteur, nouvelles);
+    executer({t_portee{ajout.premiere(), t_portee::tout, true, std::nullopt, true}, "fusion", true, true}, [&] {
+        appliquer_ajout_carte(secteur_.texte_secteur, ajout);
+        const std::size_t gardees = sections_.size();
+        for (std::string& nom : noms_des_sections(nouvelles))
+            if (std::ranges::none_of(sections_, [&](const std::string& a) { return egal_sans_casse(a, nom); }))
+                sections_.push_back(std::move(nom));
+        if (sections_.size() != gardees)
+            emit sections_changees(gardees);
+        return true;
+    });
+    r.reussi = true;
+    r.titre_secteur = titres_.secteur;
     return r;
 }
 
@@ -308,7 +343,7 @@ std::optional<std::string> t_document::enregistrer_libre(const std::string& chem
 {
     // Every save compares with the file as it was opened: a line edited,
     // saved, then undone comes back as the file first wrote it.
-    if (auto erreur = enregistrer_octets(exporter_format_libre(secteur_, *source_libre_), chemin))
+    if (auto erreur = enregistrer_format_libre(secteur_, *source_libre_, chemin))
         return erreur;
     secteur_.fichier_secteur = chemin;
     noter_fichier(chemin);
@@ -317,10 +352,20 @@ std::optional<std::string> t_document::enregistrer_libre(const std::string& chem
     return std::nullopt;
 }
 
+std::vector<std::int32_t> t_document::lignes_du_fichier() const
+{
+    if (source_libre_)
+        return lignes_apres_retour(secteur_, *source_libre_);
+    if (!suffixe_import_.empty())
+        return source_import_.lignes_source;
+    return {};
+}
+
 std::optional<std::string> t_document::exporter(const std::string& chemin) const
 {
-    return enregistrer_octets(
-        source_libre_ ? exporter_format_libre(secteur_, *source_libre_) : exporter_format_libre(secteur_), chemin);
+    if (source_libre_)
+        return enregistrer_format_libre(secteur_, *source_libre_, chemin);
+    return enregistrer_octets(exporter_format_libre(secteur_), chemin);
 }
 
 void t_document::ajouter_carte(const t_texte& carte)

@@ -82,6 +82,11 @@ class t_document final : public QObject {
     const std::string& nom_propose() const { return nom_propose_; }
     // The sector differs from the one last loaded or saved.
     bool modifie() const { return historique_.modifie(); }
+    // Per line of the text, the 1-based line of the user's file it stands
+    // on, 0 for none (`ligne_de_la_source` reads it): for a sector edited in
+    // its free form, the line that saving writes it on; for an import not
+    // saved yet, the source line it was written from; empty otherwise.
+    std::vector<std::int32_t> lignes_du_fichier() const;
     // What "erreur lignes" lists, numbered as the user's file.
     std::vector<t_ligne_signalee> lignes_signalees() const
     {
@@ -241,6 +246,8 @@ class t_document final : public QObject {
     template <typename F> void executer(t_commande commande, F&& appliquer);
     void relire();
     void annoncer_fin_de_lecture();
+    // "ajouter secteur" into a sector edited in its free form.
+    t_resultat_fusion fusionner_en_place(const std::string& chemin, t_progression& progression);
     // What a read does beside its work: the [GEO] index and the ground
     // maps, built as soon as their tables are read.
     t_taches_lecture taches_de_lecture();

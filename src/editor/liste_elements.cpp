@@ -1,6 +1,7 @@
 #include "editor/liste_elements.h"
 
 #include "model/chaines.h"
+#include "sctfile/noms_complets.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -77,10 +78,19 @@ void entrer_section(const t_secteur& s, t_parametres& parametres, t_selection& s
     sel.selection_en_cours = taille_table(s, code) > 0;
     std::vector<std::string>& l = sel.liste_affichage;
     switch (code) {
-    case 1: ajouter_noms(s.liste_vor, l, [](const VOR& e) { return e.nom; }); break;
-    case 2: ajouter_noms(s.liste_ndb, l, [](const VOR& e) { return e.nom; }); break;
-    case 3: ajouter_noms(s.liste_fixes, l, [](const FIXE& e) { return e.nom; }); break;
-    case 4: ajouter_noms(s.liste_airport, l, [](const Airport& e) { return e.nom; }); break;
+    case 1:
+        ajouter_noms(s.liste_vor, l, [](const VOR& e) { return std::string(nom_montre(e, t_section::vor)); });
+        break;
+    case 2:
+        ajouter_noms(s.liste_ndb, l, [](const VOR& e) { return std::string(nom_montre(e, t_section::ndb)); });
+        break;
+    case 3:
+        ajouter_noms(s.liste_fixes, l, [](const FIXE& e) { return std::string(nom_montre(e, t_section::fixes)); });
+        break;
+    case 4:
+        ajouter_noms(s.liste_airport, l,
+                     [](const Airport& e) { return std::string(nom_montre(e, t_section::airport)); });
+        break;
     case code_runway:
         ajouter_noms(s.liste_runway, l, [](const RUNWAY& e) { return e.numero1 + "-" + e.numero2; });
         break;
@@ -88,7 +98,8 @@ void entrer_section(const t_secteur& s, t_parametres& parametres, t_selection& s
     case code_define: ajouter_noms(s.liste_define, l, [](const t_define& e) { return e.nom; }); break;
     default:
         if (est_code_route(code))
-            ajouter_noms(*table_routes(s, *section_du_code(code)), l, [](const ROUTE& e) { return e.nom; });
+            ajouter_noms(*table_routes(s, *section_du_code(code)), l,
+                         [&](const ROUTE& e) { return std::string(nom_montre(s, *section_du_code(code), e)); });
     }
 }
 

@@ -6,6 +6,7 @@
 #include "reglages/texte_couleur.h"
 #include "sctfile/colonnes_sct.h"
 #include "sctfile/commentaire_import.h"
+#include "sctfile/noms_complets.h"
 
 namespace {
 
@@ -45,6 +46,13 @@ t_texte_coord textes_a_ecrire(std::string_view lat, std::string_view lon, t_coor
 std::string_view commentaire_apres(std::string_view ligne, std::size_t premiere)
 {
     return commentaire_de(colonnes_jusqu_a_la_fin(ligne, premiere));
+}
+
+// The name typed in the name box leaves the element its name: the full name
+// the box shows, or its name column.
+bool nom_garde(std::string_view saisi, std::string_view colonne, std::string_view montre)
+{
+    return rogner(saisi) == rogner(montre) || rogner(saisi) == rogner(colonne);
 }
 
 // Builds the new line of the element whose line is `ancienne`.
@@ -118,19 +126,24 @@ t_modification modifier_point(const T& element, const t_texte& texte, const t_ch
     m.index_ligne = static_cast<std::size_t>(element.ligne - 1);
     T neuf = element;
     t_redaction r(m, texte[m.index_ligne]);
-    neuf.nom = premiers(boites.id1, largeur_nom_point(code));
-    // Renamed, the element loses the full name the import kept for it.
-    const bool renomme = rogner(neuf.nom) != rogner(element.nom);
+    const t_section section = *section_du_code(code);
+    // The name box shows the full name the import kept and the comment box
+    // the user's own comment: the import's items stay in the comment.
     t_champs_edition champs = boites;
-    if (renomme) {
-        champs.commentaire = sans_nom_complet(champs.commentaire);
-        neuf.commentaire = sans_nom_complet(neuf.commentaire);
+    champs.commentaire = commentaire_saisi(element.commentaire, boites.commentaire);
+    // Renamed, the element takes the name typed, whole in the comment when
+    // the column cuts it; otherwise its name column stays as it is.
+    if (nom_garde(boites.id1, element.nom, nom_montre(element, section))) {
+        champs.id1 = element.nom;
+    } else {
+        champs.commentaire = commentaire_renomme(champs.commentaire, boites.id1, section);
+        neuf.commentaire = commentaire_renomme(neuf.commentaire, boites.id1, section);
     }
+    neuf.nom = premiers(champs.id1, largeur_nom_point(code));
     if constexpr (requires { neuf.frequence; })
         neuf.frequence = premiers(champs.id2, largeur_frequence(code));
     r.ajouter(debut_ligne_point(code, champs));
-    if (const auto c =
-            r.position(champs.lat1, champs.long1, element.position, champ_position(*section_du_code(code)))) {
+    if (const auto c = r.position(champs.lat1, champs.long1, element.position, champ_position(section))) {
         m.position_changee = !(*c == neuf.position);
         neuf.position = *c;
         if constexpr (requires { neuf.visible; })
@@ -178,9 +191,10 @@ t_modification modifier_runway(const RUNWAY& p, const t_texte& texte, const t_ch
         m.ligne += " " + std::string(champ_de_a(c.latitude1, c.longitude2).dans(ancienne));
         m.messages.emplace_back(message_erreur_coordonnees);
     }
-    if (!champs.commentaire.empty())
-        neuf.commentaire = champs.commentaire;
-    m.ligne += commentaire_ecrit(champs.commentaire);
+    const std::string commentaire = commentaire_saisi(p.commentaire, champs.commentaire);
+    if (!commentaire.empty())
+        neuf.commentaire = commentaire;
+    m.ligne += commentaire_ecrit(commentaire);
     m.element = std::move(neuf);
     return m;
 }
@@ -202,11 +216,12 @@ t_modification modifier_segment(const t_secteur& s, const t_selection& etat, con
     std::string commentaire(commentaire_apres(ancienne, colonnes_ligne.point2.derniere + 1));
     // Only the route's first line carries its name.
     if (etat.segment_courant == 0) {
-        const std::string ancien_nom = route.nom;
-        route.nom = premiers(champs.id1, w);
+        // The name box shows the full name: the column stays unless it changed.
+        if (!nom_garde(champs.id1, route.nom, nom_montre(s, etat.section_courante, route))) {
+            route.nom = premiers(champs.id1, w);
+            commentaire = commentaire_renomme(commentaire, champs.id1, etat.section_courante);
+        }
         r.ajouter(complete(route.nom, w));
-        if (rogner(route.nom) != rogner(ancien_nom))
-            commentaire = sans_nom_complet(commentaire);
     } else {
         r.ajouter(std::string(w, ' '));
     }

@@ -5,6 +5,8 @@
 #include "model/coord.h"
 #include "model/cp1252.h"
 #include "sctfile/format_sct.h"
+#include "sctfile/commentaire_import.h"
+#include "sctfile/noms_complets.h"
 
 #include <iterator>
 
@@ -34,14 +36,14 @@ void positions(t_champs& c, std::string_view ligne, t_coord p1, t_coord p2)
     c.long2 = std::move(t[1].lon);
 }
 
-t_element_montre navaid_montre(const t_secteur& s, const VOR& v, bool frequence)
+t_element_montre navaid_montre(const t_secteur& s, const VOR& v, t_section section)
 {
-    t_element_montre m{.champs = {}, .ligne = v.ligne, .centre = v.position, .entree = v.nom};
-    m.champs.id1 = v.nom;
-    if (frequence)
-        m.champs.id2 = v.frequence;
+    const std::string nom(nom_montre(v, section));
+    t_element_montre m{.champs = {}, .ligne = v.ligne, .centre = v.position, .entree = nom};
+    m.champs.id1 = nom;
+    m.champs.id2 = v.frequence;
     position1(m.champs, texte_ligne(s, v.ligne), v.position);
-    m.champs.commentaire = v.commentaire;
+    m.champs.commentaire = commentaire_de_la_source(v.commentaire);
     return m;
 }
 
@@ -138,29 +140,31 @@ std::optional<t_element_montre> element_montre(const t_secteur& s, int code, std
     switch (code) {
     case 1:
         if (const VOR* v = element(s.liste_vor, index))
-            return navaid_montre(s, *v, true);
+            return navaid_montre(s, *v, t_section::vor);
         break;
     case 2:
         if (const VOR* v = element(s.liste_ndb, index))
-            return navaid_montre(s, *v, true);
+            return navaid_montre(s, *v, t_section::ndb);
         break;
     case 3:
         if (const FIXE* f = element(s.liste_fixes, index)) {
-            t_element_montre m{.champs = {}, .ligne = f->ligne, .centre = f->position, .entree = f->nom};
-            m.champs.id1 = f->nom;
+            const std::string nom(nom_montre(*f, t_section::fixes));
+            t_element_montre m{.champs = {}, .ligne = f->ligne, .centre = f->position, .entree = nom};
+            m.champs.id1 = nom;
             position1(m.champs, texte_ligne(s, f->ligne), f->position);
-            m.champs.commentaire = f->commentaire;
+            m.champs.commentaire = commentaire_de_la_source(f->commentaire);
             return m;
         }
         break;
     case 4:
         if (const Airport* a = element(s.liste_airport, index)) {
-            t_element_montre m{.champs = {}, .ligne = a->ligne, .centre = a->position, .entree = a->nom};
-            m.champs.id1 = a->nom;
+            const std::string nom(nom_montre(*a, t_section::airport));
+            t_element_montre m{.champs = {}, .ligne = a->ligne, .centre = a->position, .entree = nom};
+            m.champs.id1 = nom;
             m.champs.id2 = a->frequence;
             m.champs.id3 = a->classe;
             position1(m.champs, texte_ligne(s, a->ligne), a->position);
-            m.champs.commentaire = a->commentaire;
+            m.champs.commentaire = commentaire_de_la_source(a->commentaire);
             return m;
         }
         break;
@@ -173,7 +177,7 @@ std::optional<t_element_montre> element_montre(const t_secteur& s, int code, std
             m.champs.id3 = r->cap1;
             m.champs.id4 = r->cap2;
             positions(m.champs, texte_ligne(s, r->ligne), r->extremite1, r->extremite2);
-            m.champs.commentaire = r->commentaire;
+            m.champs.commentaire = commentaire_de_la_source(r->commentaire);
             return m;
         }
         break;

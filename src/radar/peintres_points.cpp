@@ -1,5 +1,7 @@
 #include "radar/peintres.h"
 
+#include "sctfile/noms_complets.h"
+
 #include <algorithm>
 
 namespace {
@@ -38,11 +40,11 @@ void point_central(canevas& c, t_pixel p)
 
 // Name 20 pixels right of the symbol; the frequency 40 pixels right while
 // the cursor hovers over the beacon.
-void etiquettes_balise(const t_cadre& cadre, const VOR& balise, bool survolee, t_pixel p, std::int32_t couleur,
-                       bool nom)
+void etiquettes_balise(const t_cadre& cadre, const VOR& balise, t_section section, bool survolee, t_pixel p,
+                       std::int32_t couleur, bool nom)
 {
     if (nom)
-        ecrire_etiquette(cadre, decale(p, 20), couleur, balise.nom);
+        ecrire_etiquette(cadre, decale(p, 20), couleur, nom_montre(balise, section));
     if (survolee)
         ecrire_etiquette(cadre, decale(p, 40), couleur, balise.frequence);
 }
@@ -60,7 +62,7 @@ void peindre_aeroports(const t_cadre& cadre)
                           polyligne(cadre.c, {p.x, p.y - 4}, {{p.x, p.y + 4}});
                           polyligne(cadre.c, {p.x - 4, p.y}, {{p.x + 4, p.y}});
                           if (nom)
-                              ecrire_etiquette(cadre, decale(p, 20), couleur, a.nom);
+                              ecrire_etiquette(cadre, decale(p, 20), couleur, nom_montre(a, t_section::airport));
                       });
 }
 
@@ -77,7 +79,7 @@ void peindre_fixes(const t_cadre& cadre)
                           cadre.c.couleur_stylo(couleur);
                           polyligne(cadre.c, {p.x, p.y - 4}, {{p.x - 4, p.y + 4}, {p.x + 4, p.y + 4}, {p.x, p.y - 4}});
                           if (nom)
-                              ecrire_etiquette(cadre, decale(p, 20), couleur, f.nom);
+                              ecrire_etiquette(cadre, decale(p, 20), couleur, nom_montre(f, t_section::fixes));
                       });
 }
 
@@ -97,8 +99,9 @@ void peindre_vor(const t_cadre& cadre)
                                      {p.x + 4, p.y + 8},
                                      {p.x + 8, p.y},
                                      {p.x + 4, p.y - 8}});
-                          etiquettes_balise(cadre, v, std::ranges::binary_search(cadre.contexte.etat.vor_survoles, i),
-                                            p, couleur, nom);
+                          etiquettes_balise(cadre, v, t_section::vor,
+                                            std::ranges::binary_search(cadre.contexte.etat.vor_survoles, i), p, couleur,
+                                            nom);
                       });
 }
 
@@ -113,7 +116,8 @@ void peindre_ndb(const t_cadre& cadre)
                           point_central(cadre.c, p);
                           cadre.c.brosse_vide();
                           cadre.c.ellipse({p.x - 8, p.y - 8, p.x + 8, p.y + 8});
-                          etiquettes_balise(cadre, n, std::ranges::binary_search(cadre.contexte.etat.ndb_survoles, i),
-                                            p, couleur, nom);
+                          etiquettes_balise(cadre, n, t_section::ndb,
+                                            std::ranges::binary_search(cadre.contexte.etat.ndb_survoles, i), p, couleur,
+                                            nom);
                       });
 }

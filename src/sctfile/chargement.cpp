@@ -36,8 +36,7 @@ t_resultat_chargement charger_lignes(t_secteur& s, const std::string& chemin, t_
     return r;
 }
 
-t_resultat_chargement charger_secteur_ou_importer(t_secteur& s, const std::string& chemin,
-                                                  t_progression& progression)
+t_resultat_chargement charger_secteur_ou_importer(t_secteur& s, const std::string& chemin, t_progression& progression)
 {
     t_octets_fichier fichier = lire_octets_fichier(chemin, t_utf16::accepte);
     if (!fichier.erreur.empty()) {
@@ -48,5 +47,7 @@ t_resultat_chargement charger_secteur_ou_importer(t_secteur& s, const std::strin
     t_import import = importer_fichier(std::move(fichier.octets));
     if (import.rapport.deja_en_colonnes)
         return charger_secteur(s, chemin, progression);
-    return charger_lignes(s, chemin, std::move(import.texte), progression);
+    t_resultat_chargement r = charger_lignes(s, chemin, std::move(import.texte), progression);
+    r.lignes_source = std::move(import.lignes_source);
+    return r;
 }

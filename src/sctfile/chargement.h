@@ -4,13 +4,17 @@
 #include "model/secteur.h"
 #include "sctfile/lecteur.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 struct t_resultat_chargement {
     bool reussi = false;
     std::string erreur;         // a French sentence naming the file and the reason
     t_resultat_lecture lecture; // captions after the load (editor: the sector name alone), view values
+    // Read through the import: per line of the text, the file's line (0: added).
+    std::vector<std::int32_t> lignes_source;
 };
 
 // The model side of "charger secteur" once the user has chosen `chemin`:
@@ -28,5 +32,4 @@ t_resultat_chargement charger_lignes(t_secteur& s, const std::string& chemin, t_
 // A file read as "charger secteur" reads it once the user has accepted its
 // import: through the import, in memory, when it looks free-form
 // (`semble_format_libre`); in Veltaro's columns otherwise.
-t_resultat_chargement charger_secteur_ou_importer(t_secteur& s, const std::string& chemin,
-                                                  t_progression& progression);
+t_resultat_chargement charger_secteur_ou_importer(t_secteur& s, const std::string& chemin, t_progression& progression);

@@ -38,26 +38,52 @@ std::vector<std::string_view> t_commentaire_import::textes(std::string_view etiq
     return r;
 }
 
-t_commentaire_import lire_commentaire_import(std::string_view commentaire)
+namespace {
+
+// Calls `element(étiquette, texte)` for each item the import wrote, in
+// order, and gives the source's own comment that follows them.
+template <typename F> std::string_view parcourir(std::string_view commentaire, F&& element)
 {
-    t_commentaire_import c;
     std::string_view t = commentaire;
     while (const auto e = etiquette_en_tete(t)) {
         t.remove_prefix(e->size() + 2);
         const std::size_t fin = t.find(" ;");
-        c.elements.push_back({std::string(*e), std::string(t.substr(0, fin))});
+        element(*e, t.substr(0, fin));
         if (fin == std::string_view::npos)
-            return c;
+            return {};
         t.remove_prefix(fin + 2);
         // Items are joined by " ; "; the source's comment follows " ;".
-        if (!t.starts_with(' ') || !etiquette_en_tete(t.substr(1))) {
-            c.source = std::string(t);
-            return c;
-        }
+        if (!t.starts_with(' ') || !etiquette_en_tete(t.substr(1)))
+            return t;
         t.remove_prefix(1);
     }
-    c.source = std::string(t);
+    return t;
+}
+
+} // namespace
+
+t_commentaire_import lire_commentaire_import(std::string_view commentaire)
+{
+    t_commentaire_import c;
+    c.source = parcourir(commentaire, [&](std::string_view etiquette, std::string_view texte) {
+        c.elements.push_back({std::string(etiquette), std::string(texte)});
+    });
     return c;
+}
+
+std::optional<std::string_view> texte_commentaire_import(std::string_view commentaire, std::string_view etiquette)
+{
+    std::optional<std::string_view> r;
+    parcourir(commentaire, [&](std::string_view e, std::string_view texte) {
+        if (!r && e == etiquette)
+            r = texte;
+    });
+    return r;
+}
+
+std::string_view commentaire_de_la_source(std::string_view commentaire)
+{
+    return parcourir(commentaire, [](std::string_view, std::string_view) {});
 }
 
 std::string ecrire_commentaire_import(const t_commentaire_import& c)

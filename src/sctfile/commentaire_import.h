@@ -48,6 +48,11 @@ struct t_commentaire_import {
 // A comment (the text after a line's ";") read back into its items. A
 // comment the import did not write is the source's own comment, whole.
 t_commentaire_import lire_commentaire_import(std::string_view commentaire);
+// The text of the first item of that label, without reading the others
+// into strings: for whoever reads it line after line.
+std::optional<std::string_view> texte_commentaire_import(std::string_view commentaire, std::string_view etiquette);
+// The source's own comment, the import's items left aside.
+std::string_view commentaire_de_la_source(std::string_view commentaire);
 // The comment text as the import writes it.
 std::string ecrire_commentaire_import(const t_commentaire_import& c);
 

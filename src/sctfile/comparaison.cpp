@@ -6,6 +6,7 @@
 #include "sctfile/appariement_elements.h"
 #include "sctfile/comparaison_regions.h"
 #include "sctfile/import_jetons.h"
+#include "sctfile/import_secteur.h"
 #include "sctfile/noms_numerotes.h"
 #include "sctfile/regions.h"
 
@@ -468,4 +469,15 @@ std::vector<t_difference> comparer_secteurs(const t_secteur& a, const t_secteur&
     comparer_ponctuels(label, ponctuels(sol_a), ponctuels(sol_b), tolerance_m, section);
     ajouter_section(std::move(section));
     return resultat;
+}
+
+void vers_lignes_des_fichiers(std::vector<t_difference>& differences, const std::vector<std::int32_t>& lignes_a,
+                              const std::vector<std::int32_t>& lignes_b)
+{
+    for (t_difference& d : differences) {
+        if (d.ligne_a != 0)
+            d.ligne_a = ligne_de_la_source(lignes_a, d.ligne_a);
+        if (d.ligne_b != 0)
+            d.ligne_b = ligne_de_la_source(lignes_b, d.ligne_b);
+    }
 }

@@ -95,3 +95,10 @@ constexpr double tolerance_par_defaut_m = 1.0;
 // large tolerance puts everything in a few cells and loses that.
 std::vector<t_difference> comparer_secteurs(const t_secteur& a, const t_secteur& b,
                                             double tolerance_m = tolerance_par_defaut_m);
+
+// For sides read through the import: each line number of the differences
+// made the line of its file that `lignes_a` or `lignes_b` gives (per line of
+// the text, the file's line, 0 for a line of its own); empty for a side
+// whose text is its file.
+void vers_lignes_des_fichiers(std::vector<t_difference>& differences, const std::vector<std::int32_t>& lignes_a,
+                              const std::vector<std::int32_t>& lignes_b);

@@ -7,6 +7,7 @@
 #include "sctfile/format_sct.h"
 #include "sctfile/import_encodage.h"
 #include "sctfile/import_jetons.h"
+#include "sctfile/noms_complets.h"
 #include "sctfile/trace_import.h"
 
 #include <algorithm>
@@ -301,15 +302,6 @@ class t_exportateur {
         return t.lat + " " + t.lon;
     }
 
-    // What the import kept in the comment of a route line.
-    static t_commentaire_import commentaire_route(t_section section, std::string_view ligne)
-    {
-        const std::string_view reste = colonnes_jusqu_a_la_fin(ligne, colonnes_de_route(section).point2.derniere + 1);
-        const std::size_t point_virgule = reste.find(';');
-        return lire_commentaire_import(point_virgule == std::string_view::npos ? std::string_view()
-                                                                                : reste.substr(point_virgule + 1));
-    }
-
     // The full names of each route section's routes, and the blanks that
     // start its continuation lines: past the longest name, at least as far
     // as the usual 26 columns.
@@ -326,8 +318,8 @@ class t_exportateur {
             n.noms.reserve(table->size());
             for (const ROUTE& route : *table) {
                 const auto i = static_cast<std::size_t>(route.ligne - 1);
-                const t_commentaire_import c =
-                    commentaire_route(s, i < s_.texte_secteur.size() ? s_.texte_secteur[i] : std::string_view());
+                const t_commentaire_import c = lire_commentaire_import(
+                    commentaire_de_route(s, i < s_.texte_secteur.size() ? s_.texte_secteur[i] : std::string_view()));
                 n.noms.push_back(plein(c.texte(etiquette_nom), route.nom, colonnes_de_route(s).nom.largeur()));
                 largeur = std::max(largeur, n.noms.back().size());
             }
@@ -349,7 +341,7 @@ class t_exportateur {
         const auto p2 = point(colonnes.point2.dans(ligne), g.point2);
         if (!p1 || !p2)
             return std::nullopt;
-        const t_commentaire_import c = commentaire_route(section, ligne);
+        const t_commentaire_import c = lire_commentaire_import(commentaire_de_route(section, ligne));
         const t_noms_routes& n = routes_[static_cast<std::size_t>(section)];
         const auto index = static_cast<std::size_t>(&route - table_routes(s_, section)->data());
         std::string l;
@@ -359,8 +351,7 @@ class t_exportateur {
             // The file's own continuations: its blanks, and a name padded to
             // them when they are spaces.
             l = segment == 0 ? n.noms[index] : n.retrait_source;
-            if (segment == 0 && n.retrait_source.find('\t') == std::string::npos &&
-                l.size() < n.retrait_source.size())
+            if (segment == 0 && n.retrait_source.find('\t') == std::string::npos && l.size() < n.retrait_source.size())
                 l.resize(n.retrait_source.size(), ' ');
             else if (segment == 0)
                 l += ' ';

@@ -24,8 +24,7 @@ using t_noms = std::unordered_set<std::string, t_hachage_texte, std::equal_to<>>
 // A name and the index of the last element that bears it.
 using t_derniers = std::unordered_map<std::string, std::size_t, t_hachage_texte, std::equal_to<>>;
 
-template <class T>
-t_noms noms_de(const std::vector<T>& table)
+template <class T> t_noms noms_de(const std::vector<T>& table)
 {
     t_noms noms;
     for (const T& e : table)
@@ -52,15 +51,17 @@ std::unordered_map<t_section, std::size_t> entetes_de_la_fusion(const t_texte& l
 }
 
 class t_fusion {
-public:
-    t_fusion(t_secteur& s, t_texte& lignes, t_progression& progression)
-        : s_(s), lignes_(lignes), progression_(progression)
+  public:
+    // `retenues`, when given, gets the index of each line of `lignes` whose
+    // element the tables took.
+    t_fusion(t_secteur& s, t_texte& lignes, t_progression& progression, std::vector<std::size_t>* retenues = nullptr)
+        : s_(s), lignes_(lignes), progression_(progression), retenues_(retenues)
     {
     }
 
     void executer();
 
-private:
+  private:
     // Line numbers in the merged file, 1-based, for the report.
     static std::int32_t numero(std::size_t i) { return static_cast<std::int32_t>(i + 1); }
     void avancer() { progression_.position(++avancement_); }
@@ -69,14 +70,18 @@ private:
     void fusionner_info(std::size_t entete);
     // Visits the element lines of the section whose header is at `entete`;
     // the last line of the list is never handled.
-    template <class F>
-    void parcourir(std::size_t entete, F traiter);
+    template <class F> void parcourir(std::size_t entete, F traiter);
 
-    template <class T, class D>
-    void fusionner_points(std::size_t entete, std::vector<T>& table, D decoder);
+    template <class T, class D> void fusionner_points(std::size_t entete, std::vector<T>& table, D decoder);
     void fusionner_runways(std::size_t entete);
     void fusionner_routes(std::size_t entete, t_section section, const t_index_points& points);
     void fusionner_geo(std::size_t entete, const t_index_points& points, t_ensemble_extremites& avant);
+
+    void retenir(std::size_t i)
+    {
+        if (retenues_)
+            retenues_->push_back(i);
+    }
 
     void signaler(std::size_t i, const std::optional<t_echec_coord>& echec)
     {
@@ -87,11 +92,11 @@ private:
     t_secteur& s_;
     t_texte& lignes_;
     t_progression& progression_;
+    std::vector<std::size_t>* retenues_;
     int avancement_ = 0;
 };
 
-template <class F>
-void t_fusion::parcourir(std::size_t entete, F traiter)
+template <class F> void t_fusion::parcourir(std::size_t entete, F traiter)
 {
     for (std::size_t i = entete + 1; i + 1 < lignes_.size() && !commence_une_section(lignes_[i]); ++i) {
         avancer();
@@ -108,8 +113,10 @@ void t_fusion::fusionner_defines()
             continue;
         avancer();
         t_define d = lire_define(lignes_[i], 0);
-        if (noms.insert(d.nom).second)
+        if (noms.insert(d.nom).second) {
             s_.liste_define.push_back(std::move(d));
+            retenir(i);
+        }
     }
 }
 
@@ -126,8 +133,7 @@ void t_fusion::fusionner_info(std::size_t entete)
 // VOR, NDB, fixes and airports: a name already in the table (appended earlier
 // in this merge included) keeps the element there; a new one is appended
 // even when its coordinates fail, at 0, 0, and reported.
-template <class T, class D>
-void t_fusion::fusionner_points(std::size_t entete, std::vector<T>& table, D decoder)
+template <class T, class D> void t_fusion::fusionner_points(std::size_t entete, std::vector<T>& table, D decoder)
 {
     t_noms noms = noms_de(table);
     parcourir(entete, [&](std::size_t i, std::string_view ligne) {
@@ -135,6 +141,7 @@ void t_fusion::fusionner_points(std::size_t entete, std::vector<T>& table, D dec
         if (!noms.insert(d.element.nom).second)
             return;
         table.push_back(std::move(d.element));
+        retenir(i);
         signaler(i, d.echec);
     });
 }
@@ -152,8 +159,10 @@ void t_fusion::fusionner_runways(std::size_t entete)
             signaler(i, d.echec);
             return;
         }
-        if (!presents.inserer(extremites(d.element.extremite1, d.element.extremite2)))
+        if (!presents.inserer(extremites(d.element.extremite1, d.element.extremite2))) {
             s_.liste_runway.push_back(std::move(d.element));
+            retenir(i);
+        }
     });
 }
 
@@ -168,7 +177,8 @@ void t_fusion::fusionner_routes(std::size_t entete, t_section section, const t_i
 
     // The route that continuation lines extend: none at the start; a skipped
     // duplicate swallows its continuation lines.
-    std::optional<std::size_t> courante;
+    constexpr std::size_t aucune = static_cast<std::size_t>(-1);
+    std::size_t courante = aucune;
     std::string nom_saute;
     bool saute = false;
 
@@ -182,8 +192,9 @@ void t_fusion::fusionner_routes(std::size_t entete, t_section section, const t_i
             signaler(i, d.echec);
             return d.element;
         };
-        if (!saute && courante && (blanc || nom == table[*courante].nom)) {
-            table[*courante].points.push_back(segment());
+        if (!saute && courante != aucune && (blanc || nom == table[courante].nom)) {
+            table[courante].points.push_back(segment());
+            retenir(i);
             return;
         }
         saute = false;
@@ -192,11 +203,12 @@ void t_fusion::fusionner_routes(std::size_t entete, t_section section, const t_i
             if (!toujours_nouvelle && homonyme != derniers.end()) {
                 if (ajoute_aux_homonymes) {
                     courante = homonyme->second;
-                    table[*courante].points.push_back(segment());
+                    table[courante].points.push_back(segment());
+                    retenir(i);
                 } else {
                     saute = true;
                     nom_saute = nom;
-                    courante.reset();
+                    courante = aucune;
                 }
                 return;
             }
@@ -204,9 +216,10 @@ void t_fusion::fusionner_routes(std::size_t entete, t_section section, const t_i
         ROUTE route;
         route.nom = nom;
         route.points.push_back(segment());
+        retenir(i);
         table.push_back(std::move(route));
         courante = table.size() - 1;
-        derniers.insert_or_assign(std::string(nom), *courante);
+        derniers.insert_or_assign(std::string(nom), courante);
     });
 }
 
@@ -218,8 +231,10 @@ void t_fusion::fusionner_geo(std::size_t entete, const t_index_points& points, t
     parcourir(entete, [&](std::size_t i, std::string_view ligne) {
         t_decodage<GEO> d = lire_geo(ligne, 0, points, couleurs);
         signaler(i, d.echec);
-        if (!avant.contient(extremites(d.element.point1, d.element.point2)))
+        if (!avant.contient(extremites(d.element.point1, d.element.point2))) {
             s_.liste_geo.push_back(std::move(d.element));
+            retenir(i);
+        }
     });
 }
 
@@ -271,6 +286,37 @@ void ajouter_secteur(t_secteur& s, t_texte& lignes, t_progression& progression)
 {
     t_fusion(s, lignes, progression).executer();
     ++s.generation;
+}
+
+t_texte lignes_nouvelles(t_secteur& s, t_texte lignes, t_progression& progression)
+{
+    std::vector<std::size_t> retenues;
+    t_fusion(s, lignes, progression, &retenues).executer();
+    ++s.generation;
+    std::ranges::sort(retenues);
+    retenues.erase(std::unique(retenues.begin(), retenues.end()), retenues.end());
+    // The "#define" lines first, then each section's lines under its header.
+    t_texte r;
+    for (const std::size_t i : retenues)
+        if (contient_define(lignes[i]))
+            r.push_back(lignes[i]);
+    std::string_view entete;
+    std::size_t suivante = 0;
+    for (std::size_t i = 0; i < lignes.size() && suivante < retenues.size(); ++i) {
+        if (commence_une_section(lignes[i]))
+            entete = lignes[i];
+        if (i != retenues[suivante])
+            continue;
+        ++suivante;
+        if (contient_define(lignes[i]))
+            continue;
+        if (!entete.empty()) {
+            r.push_back(entete);
+            entete = {};
+        }
+        r.push_back(lignes[i]);
+    }
+    return r;
 }
 
 t_resultat_fusion fusionner_secteur(t_secteur& s, const t_textes_info& textes_info, const std::string& chemin,

@@ -10,6 +10,12 @@
 // Two ";" lines are appended to `lignes`.
 void ajouter_secteur(t_secteur& s, t_texte& lignes, t_progression& progression);
 
+// "ajouter secteur" into a sector edited in its free form, which keeps its
+// lines as they are: the lines of `lignes` whose element `ajouter_secteur`
+// takes, "#define" lines first, then each section's under its header, for
+// the sector's text to take in its sections. The tables take the elements.
+t_texte lignes_nouvelles(t_secteur& s, t_texte lignes, t_progression& progression);
+
 struct t_resultat_fusion {
     bool reussi = false;
     std::string erreur;                          // a French sentence naming the file and the reason

@@ -195,3 +195,11 @@ std::int32_t ligne_de_la_source(const std::vector<std::int32_t>& lignes_source, 
         return ligne;
     return lignes_source[i];
 }
+
+std::int32_t ligne_du_texte(const std::vector<std::int32_t>& lignes_source, std::int32_t ligne)
+{
+    const auto i = std::ranges::find(lignes_source, ligne);
+    if (i == lignes_source.end())
+        return ligne;
+    return static_cast<std::int32_t>(i - lignes_source.begin()) + 1;
+}

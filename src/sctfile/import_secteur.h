@@ -40,3 +40,6 @@ t_import importer_fichier(std::string octets);
 // The line of the source that line `ligne` (1-based) of the import's text
 // was written from; `ligne` itself for a line the import added, or beyond.
 std::int32_t ligne_de_la_source(const std::vector<std::int32_t>& lignes_source, std::int32_t ligne);
+// The line of the import's text that line `ligne` of the source is first
+// written on; `ligne` itself when none is.
+std::int32_t ligne_du_texte(const std::vector<std::int32_t>& lignes_source, std::int32_t ligne);

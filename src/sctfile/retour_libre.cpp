@@ -135,9 +135,11 @@ bool meme_texte(const t_texte& texte, const t_texte& import)
 
 class t_retour {
   public:
-    t_retour(const t_secteur& s, const t_source_libre& source)
+    // `lignes`, when given, gets per line of the sector's text the line of
+    // the export it is written on.
+    t_retour(const t_secteur& s, const t_source_libre& source, std::vector<std::int32_t>* lignes = nullptr)
         : s_(s), source_(source), forme_(lire_forme_source(source.texte)),
-          brutes_(lignes_brutes(source.octets, forme_))
+          brutes_(lignes_brutes(source.octets, forme_)), lignes_(lignes)
     {
     }
 
@@ -170,6 +172,10 @@ class t_retour {
         }
         const t_lignes_libres libres = lignes_format_libre(s_, retraits_source(source_.octets, forme_, brutes_), a_ecrire);
         preparer_fins();
+        if (lignes_) {
+            lignes_->assign(s_.texte_secteur.size(), 0);
+            rang_brute_.assign(brutes_.size() + 1, 0);
+        }
         sortie_.reserve(source_.octets.size() + source_.octets.size() / 8);
         sortie_.assign(source_.octets, 0, longueur_marque(forme_));
         std::size_t rendue = 0;
@@ -184,6 +190,7 @@ class t_retour {
                     // An added line of the import's own, or a source line.
                     if (j > derniere_)
                         ecrire_brutes_jusqu_a(j);
+                    noter_ligne(m, j == 0 ? 0 : rang_de(j));
                     continue;
                 }
             } else if (remplacee < gardees.size() && gardees[remplacee] < 0) {
@@ -197,6 +204,8 @@ class t_retour {
             // The lines the export writes for this line of the text.
             for (; rendue < libres.origines.size() && libres.origines[rendue] < m; ++rendue) {
             }
+            if (rendue < libres.origines.size() && libres.origines[rendue] == m)
+                noter_ligne(m, ecrites_ + 1);
             for (; rendue < libres.origines.size() && libres.origines[rendue] == m; ++rendue)
                 ecrire(depuis_cp1252(libres.lignes[rendue], forme_.codage, false), fin);
         }
@@ -221,9 +230,18 @@ class t_retour {
         }
     }
 
+    void noter_ligne(std::size_t m, std::int32_t rang)
+    {
+        if (lignes_)
+            (*lignes_)[m] = rang;
+    }
+
+    std::int32_t rang_de(std::size_t j) const { return rang_brute_.empty() ? 0 : rang_brute_[j]; }
+
     // A line: the end of the line before it first.
     void ecrire(std::string_view contenu, std::string_view fin)
     {
+        ++ecrites_;
         sortie_ += fin_due_;
         sortie_ += contenu;
         fin_due_ = fin;
@@ -241,6 +259,8 @@ class t_retour {
         const t_ligne_brute& l = brutes_[j - 1];
         if (l.fin != 0)
             fin_courante_ = fin_de(j);
+        if (!rang_brute_.empty())
+            rang_brute_[j] = ecrites_ + 1;
         ecrire(std::string_view(source_.octets).substr(l.debut, l.longueur), fin_courante_);
     }
 
@@ -268,6 +288,9 @@ class t_retour {
     std::string sortie_;
     std::string fin_courante_; // the end of the source line nearest above
     std::string fin_due_;
+    std::vector<std::int32_t>* lignes_;
+    std::vector<std::int32_t> rang_brute_; // per source line, from 1: its line in the export
+    std::int32_t ecrites_ = 0;             // the lines written so far
 };
 
 } // namespace
@@ -279,6 +302,24 @@ std::string exporter_format_libre(const t_secteur& s, const t_source_libre& sour
     if (auto r = t_retour(s, source).executer())
         return std::move(*r);
     return exporter_format_libre(s);
+}
+
+std::optional<std::string> enregistrer_format_libre(const t_secteur& s, const t_source_libre& source,
+                                                    const std::string& chemin)
+{
+    if (meme_texte(s.texte_secteur, source.texte))
+        return enregistrer_octets(source.octets, chemin);
+    return enregistrer_octets(exporter_format_libre(s, source), chemin);
+}
+
+std::vector<std::int32_t> lignes_apres_retour(const t_secteur& s, const t_source_libre& source)
+{
+    if (meme_texte(s.texte_secteur, source.texte))
+        return source.lignes_source;
+    std::vector<std::int32_t> lignes;
+    if (!t_retour(s, source, &lignes).executer())
+        lignes.clear();
+    return lignes;
 }
 
 t_source_retrouvee retrouver_source(const t_texte& texte)

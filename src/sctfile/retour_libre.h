@@ -25,6 +25,17 @@ struct t_source_libre {
 // source), then edited or not. The unedited sector gives `source.octets`.
 std::string exporter_format_libre(const t_secteur& s, const t_source_libre& source);
 
+// `exporter_format_libre(s, source)` written to `chemin` (an unedited
+// sector's source bytes as they stand, without a copy of them); the
+// failure's French message otherwise.
+std::optional<std::string> enregistrer_format_libre(const t_secteur& s, const t_source_libre& source,
+                                                    const std::string& chemin);
+
+// Per line of the text of `s`, the 1-based line of `exporter_format_libre(s,
+// source)` it is written on, as `t_import::lignes_source` numbers them (0
+// for a line written on none); empty when the export writes every line anew.
+std::vector<std::int32_t> lignes_apres_retour(const t_secteur& s, const t_source_libre& source);
+
 // The source that a text's trace names (the line `import` writes last), read
 // again and imported in memory while its bytes are those that were
 // imported. Otherwise a French message saying why every line is written

@@ -6,6 +6,7 @@
 #include "fenetres/communes/programme.h"
 #include "reglages/texte_couleur.h"
 #include "reglages/texte_qt.h"
+#include "sctfile/noms_complets.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -292,13 +293,14 @@ void Tform_couleur::remplir_routes(QListWidget* liste, bool coche)
     };
     if (liste == CheckListBox2)
         for (std::size_t i = 0; i < s.liste_sid.size(); ++i)
-            element_coche(liste, vers_qt(s.liste_sid[i].nom), dedans(vue.sid_montrees, i));
+            element_coche(liste, vers_qt(nom_montre(s, t_section::sid, s.liste_sid[i])), dedans(vue.sid_montrees, i));
     else if (liste == CheckListBox3)
         for (std::size_t i = 0; i < s.liste_star.size(); ++i)
-            element_coche(liste, vers_qt(s.liste_star[i].nom), dedans(vue.star_montrees, i));
+            element_coche(liste, vers_qt(nom_montre(s, t_section::star, s.liste_star[i])),
+                          dedans(vue.star_montrees, i));
     else
         for (std::size_t i = 0; i < s.liste_fixes.size(); ++i)
-            element_coche(liste, vers_qt(s.liste_fixes[i].nom),
+            element_coche(liste, vers_qt(nom_montre(s.liste_fixes[i], t_section::fixes)),
                           s.liste_fixes[i].visible && !dedans(vue.fixes_cachees, i));
 }
 

@@ -211,6 +211,7 @@ class TForm_secteur final : public QMainWindow {
     void selectionner_entete(std::optional<std::size_t> ligne);
     // The selection changed: the radar draws it again.
     void redessiner_radar();
+    // `ligne` as the last check or comparison numbered it: the user's file's.
     void montrer_ligne_verifiee(int ligne);
 
     // The commands of the five lists, run by a click or a keyboard move.
@@ -401,4 +402,8 @@ class TForm_secteur final : public QMainWindow {
     QMenu* edition1;
     QAction* annuler1;
     QAction* retablir1;
+    // Per line of the sector's text and of the other file's, the line of
+    // the user's file, as the last check or comparison read them.
+    std::vector<std::int32_t> lignes_du_fichier_;
+    std::vector<std::int32_t> lignes_autre_fichier_;
 };

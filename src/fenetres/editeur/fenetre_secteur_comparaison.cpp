@@ -20,6 +20,9 @@ void TForm_secteur::comparer()
     }
     std::vector<t_difference>& differences = programme_.partage.differences;
     differences = comparer_secteurs(document_.secteur(), *autre_secteur_);
+    // Each side numbered as its user's file.
+    lignes_du_fichier_ = document_.lignes_du_fichier();
+    vers_lignes_des_fichiers(differences, lignes_du_fichier_, lignes_autre_fichier_);
     form_differences->montrer(differences, autre_fichier_);
     colorer_differences();
     form_differences->show();

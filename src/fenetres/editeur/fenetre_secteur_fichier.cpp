@@ -105,6 +105,7 @@ void TForm_secteur::comparer_avec()
         return;
     }
     autre_secteur_ = std::move(autre);
+    lignes_autre_fichier_ = r.lignes_source;
     autre_fichier_ = QFileInfo(QString::fromStdString(*chemin)).fileName();
     comparer();
 }

@@ -9,6 +9,7 @@
 #include "reglages/texte_couleur.h"
 #include "reglages/texte_qt.h"
 #include "sctfile/format_sct.h"
+#include "sctfile/noms_complets.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -128,7 +129,7 @@ void TForm_secteur::choisir_route(std::int32_t index)
     const ROUTE* r = route_courante(s, etat);
     if (!r)
         return;
-    Edit_id1->setText(vers_qt(r->nom));
+    Edit_id1->setText(vers_qt(nom_montre(s, etat.section_courante, *r)));
     Label_ligne->setText(vers_qt(etiquette_ligne(r->ligne)));
     remplir_segments(textes_segments(*r));
 }
