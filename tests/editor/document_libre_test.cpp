@@ -116,7 +116,7 @@ class DocumentLibre : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(dossier_); }
 
-    t_secteur& s() { return document_.secteur(); }
+    const t_secteur& s() const { return document_.secteur(); }
     std::string enregistre()
     {
         EXPECT_FALSE(document_.enregistrer_libre(chemin_));
