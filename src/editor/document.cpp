@@ -257,17 +257,20 @@ t_resultat_fusion t_document::fusionner(const std::string& chemin, t_progression
     const t_occupation occupation = occuper();
     t_resultat_fusion r;
     // A merge rewrites every line: the step keeps the whole sector before it.
-    executer({t_portee{0, t_portee::tout, true, std::nullopt}, "fusion", false, true, false}, [&] {
-        r = fusionner_secteur(secteur_, textes_info_, chemin, sections_, progression);
-        if (!r.reussi)
-            return false;
-        const std::size_t gardees = sections_.size();
-        sections_.insert(sections_.end(), r.nouvelles_sections.begin(), r.nouvelles_sections.end());
-        titres_.secteur = r.titre_secteur;
-        emit sections_changees(gardees);
-        emit titres_changes();
-        return true;
-    });
+    executer({.portee = t_portee{.premiere = 0, .nombre = t_portee::tout, .tables = true},
+              .nom = "fusion",
+              .presentation = true},
+             [&] {
+                 r = fusionner_secteur(secteur_, textes_info_, chemin, sections_, progression);
+                 if (!r.reussi)
+                     return false;
+                 const std::size_t gardees = sections_.size();
+                 sections_.insert(sections_.end(), r.nouvelles_sections.begin(), r.nouvelles_sections.end());
+                 titres_.secteur = r.titre_secteur;
+                 emit sections_changees(gardees);
+                 emit titres_changes();
+                 return true;
+             });
     if (r.reussi) {
         emit texte_recharge();
         emit erreurs_changees();
@@ -292,16 +295,20 @@ t_resultat_fusion t_document::fusionner_en_place(const std::string& chemin, t_pr
     t_secteur copie = secteur_;
     const t_texte nouvelles = lignes_nouvelles(copie, importer_fichier(std::move(f.octets)).texte, progression);
     const t_ajout_carte ajout = preparer_ajout_carte(secteur_.texte_secteur, nouvelles);
-    executer({t_portee{ajout.premiere(), t_portee::tout, true, std::nullopt, true}, "fusion", true, true}, [&] {
-        appliquer_ajout_carte(secteur_.texte_secteur, ajout);
-        const std::size_t gardees = sections_.size();
-        for (std::string& nom : noms_des_sections(nouvelles))
-            if (std::ranges::none_of(sections_, [&](const std::string& a) { return egal_sans_casse(a, nom); }))
-                sections_.push_back(std::move(nom));
-        if (sections_.size() != gardees)
-            emit sections_changees(gardees);
-        return true;
-    });
+    executer({.portee = lignes_puis_relecture(ajout.premiere(), t_portee::tout),
+              .nom = "fusion",
+              .relire = true,
+              .presentation = true},
+             [&] {
+                 appliquer_ajout_carte(secteur_.texte_secteur, ajout);
+                 const std::size_t gardees = sections_.size();
+                 for (std::string& nom : noms_des_sections(nouvelles))
+                     if (std::ranges::none_of(sections_, [&](const std::string& a) { return egal_sans_casse(a, nom); }))
+                         sections_.push_back(std::move(nom));
+                 if (sections_.size() != gardees)
+                     emit sections_changees(gardees);
+                 return true;
+             });
     r.reussi = true;
     r.titre_secteur = titres_.secteur;
     return r;
@@ -371,7 +378,10 @@ std::optional<std::string> t_document::exporter(const std::string& chemin) const
 void t_document::ajouter_carte(const t_texte& carte)
 {
     const t_ajout_carte ajout = preparer_ajout_carte(secteur_.texte_secteur, carte);
-    executer({t_portee{ajout.premiere(), t_portee::tout, true, std::nullopt, true}, "ajout carte SIG", true, true},
+    executer({.portee = lignes_puis_relecture(ajout.premiere(), t_portee::tout),
+              .nom = "ajout carte SIG",
+              .relire = true,
+              .presentation = true},
              [&] {
                  appliquer_ajout_carte(secteur_.texte_secteur, ajout);
                  return !ajout.insertions.empty();
@@ -401,8 +411,10 @@ void t_document::modifier_et_renommer(const t_selection& etat, const t_modificat
 {
     // The lines naming the point may lie anywhere after it or before it.
     const std::size_t premiere = std::min(m.index_ligne, r.lignes.empty() ? m.index_ligne : r.lignes.front());
-    executer({t_portee{premiere, t_portee::tout, true, std::nullopt, true},
-              nom_pas("modification", code_de(etat.section_courante)), true, true},
+    executer({.portee = lignes_puis_relecture(premiere, t_portee::tout),
+              .nom = nom_pas("modification", code_de(etat.section_courante)),
+              .relire = true,
+              .presentation = true},
              [&] {
                  secteur_.texte_secteur.remplacer(m.index_ligne, m.ligne);
                  renommer_lignes(secteur_, r);
@@ -412,18 +424,24 @@ void t_document::modifier_et_renommer(const t_selection& etat, const t_modificat
 
 void t_document::ajouter(const t_ajout& a, int code)
 {
-    executer({portee_ajout(secteur_.texte_secteur, a), nom_pas("ajout", code), true, true}, [&] {
-        appliquer_ajout(secteur_.texte_secteur, a);
-        return true;
-    });
+    executer({.portee = portee_ajout(secteur_.texte_secteur, a),
+              .nom = nom_pas("ajout", code),
+              .relire = true,
+              .presentation = true},
+             [&] {
+                 appliquer_ajout(secteur_.texte_secteur, a);
+                 return true;
+             });
 }
 
 void t_document::supprimer(const t_suppression& r, int code)
 {
-    executer({portee_suppression(r), nom_pas("suppression", code), true, true}, [&] {
-        appliquer_suppression(secteur_.texte_secteur, r);
-        return true;
-    });
+    executer(
+        {.portee = portee_suppression(r), .nom = nom_pas("suppression", code), .relire = true, .presentation = true},
+        [&] {
+            appliquer_suppression(secteur_.texte_secteur, r);
+            return true;
+        });
 }
 
 std::optional<std::string> t_document::editer_sol(const t_edition_sol& e)
@@ -431,16 +449,18 @@ std::optional<std::string> t_document::editer_sol(const t_edition_sol& e)
     const t_retouche_sol r = preparer_edition_sol(secteur_, regions_.regions(secteur_), e);
     if (r.refus)
         return r.refus;
-    executer({t_portee{r.premiere, r.nombre, true, std::nullopt, true}, r.nom, true, true}, [&] {
-        appliquer_retouche_sol(secteur_.texte_secteur, r);
-        return true;
-    });
+    executer(
+        {.portee = lignes_puis_relecture(r.premiere, r.nombre), .nom = r.nom, .relire = true, .presentation = true},
+        [&] {
+            appliquer_retouche_sol(secteur_.texte_secteur, r);
+            return true;
+        });
     return std::nullopt;
 }
 
 void t_document::ecrire_info(std::size_t k, std::string texte)
 {
-    executer({portee_info(secteur_, k), "modification INFO", false, false, true}, [&] {
+    executer({.portee = portee_info(secteur_, k), .nom = "modification INFO", .fondre = true}, [&] {
         const auto i = ecrire_valeur_info(secteur_.texte_secteur, secteur_.info_lignes, k, texte);
         noter_info(k, texte, i.has_value());
         if (i)
@@ -459,7 +479,7 @@ void t_document::placer_controleur(const t_texte_coord& position)
             emit lignes_changees(*i, 1);
     };
     // Both lines undo as one.
-    executer({portee_controleur(secteur_), "position du contrôle"_cp1252}, [&] {
+    executer({.portee = portee_controleur(secteur_), .nom = "position du contrôle"_cp1252}, [&] {
         ecrire(3, position.lat);
         ecrire(4, position.lon);
         emit infos_changees();
@@ -473,7 +493,7 @@ std::optional<std::size_t> t_document::changer_nature(std::string_view ancienne,
     const t_occupation occupation = occuper();
     std::optional<std::size_t> changees;
     // The lines of one nature may lie all over the text.
-    executer({t_portee{0, t_portee::tout, true, std::nullopt}, "nature GEO"}, [&] {
+    executer({.portee = t_portee{.premiere = 0, .nombre = t_portee::tout, .tables = true}, .nom = "nature GEO"}, [&] {
         changees = changer_nature_geo(secteur_, ancienne, choix, progression);
         if (changees && *changees > 0)
             emit lignes_changees(0, secteur_.texte_secteur.size());

@@ -102,7 +102,7 @@ struct t_portee {
     // The command rebuilds the tables.
     bool tables = false;
     // The one record it patches in place.
-    std::optional<std::pair<t_section, std::size_t>> entree;
+    std::optional<std::pair<t_section, std::size_t>> entree = std::nullopt;
     // The command changes lines only, then the whole text is read again:
     // the tables are taken as the read starts (`ceder_tables`) instead of
     // copied before the command.

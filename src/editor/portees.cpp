@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+t_portee lignes_puis_relecture(std::size_t premiere, std::size_t nombre)
+{
+    return {.premiere = premiere, .nombre = nombre, .tables = true, .lignes_seules = true};
+}
+
 t_portee portee_modification(const t_selection& etat, const t_modification& m)
 {
-    t_portee p{m.index_ligne, 1, m.relire, std::nullopt};
+    t_portee p{.premiere = m.index_ligne, .nombre = 1, .tables = m.relire};
     if (!m.relire && !std::holds_alternative<std::monostate>(m.element)) {
         // A GEO line is chosen by its segment, every other element by its index.
         const bool geo = std::holds_alternative<GEO>(m.element);
@@ -17,19 +22,19 @@ t_portee portee_modification(const t_selection& etat, const t_modification& m)
 t_portee portee_ajout(const t_texte& texte, const t_ajout& a)
 {
     const std::size_t premiere = std::min(a.point_insertion, texte.size());
-    return {premiere, a.entete ? t_portee::tout : 0, true, std::nullopt, true};
+    return lignes_puis_relecture(premiere, a.entete ? t_portee::tout : 0);
 }
 
 t_portee portee_suppression(const t_suppression& r)
 {
-    return {r.premiere, r.nombre + (r.nom_descendu ? 1 : 0), true, std::nullopt, true};
+    return lignes_puis_relecture(r.premiere, r.nombre + (r.nom_descendu ? 1 : 0));
 }
 
 std::optional<t_portee> portee_info(const t_secteur& s, std::size_t k)
 {
     if (k >= 9 || s.info_lignes[k] <= 0 || static_cast<std::size_t>(s.info_lignes[k]) > s.texte_secteur.size())
         return std::nullopt;
-    return t_portee{static_cast<std::size_t>(s.info_lignes[k] - 1), 1, false, std::nullopt};
+    return t_portee{.premiere = static_cast<std::size_t>(s.info_lignes[k] - 1), .nombre = 1};
 }
 
 std::optional<t_portee> portee_controleur(const t_secteur& s)
@@ -39,7 +44,7 @@ std::optional<t_portee> portee_controleur(const t_secteur& s)
     if (!lat || !lon)
         return lat ? lat : lon;
     const std::size_t premiere = std::min(lat->premiere, lon->premiere);
-    return t_portee{premiere, std::max(lat->premiere, lon->premiere) - premiere + 1, false, std::nullopt};
+    return t_portee{.premiere = premiere, .nombre = std::max(lat->premiere, lon->premiere) - premiere + 1};
 }
 
 std::string nom_pas(const char* commande, int code)

@@ -11,6 +11,9 @@
 
 #include <string>
 
+// The lines from `premiere`, `nombre` of them (or `t_portee::tout`), which a
+// command changes before the whole text is read again.
+t_portee lignes_puis_relecture(std::size_t premiere, std::size_t nombre);
 // The line rewritten and the record patched; every table when a "#define"
 // makes the reader run again.
 t_portee portee_modification(const t_selection& etat, const t_modification& m);
