@@ -294,21 +294,7 @@ t_resultat_fusion t_document::fusionner_en_place(const std::string& chemin, t_pr
     // the step that undoes it.
     t_secteur copie = secteur_;
     const t_texte nouvelles = lignes_nouvelles(copie, importer_fichier(std::move(f.octets)).texte, progression);
-    const t_ajout_carte ajout = preparer_ajout_carte(secteur_.texte_secteur, nouvelles);
-    executer({.portee = lignes_puis_relecture(ajout.premiere(), t_portee::tout),
-              .nom = "fusion",
-              .relire = true,
-              .presentation = true},
-             [&] {
-                 appliquer_ajout_carte(secteur_.texte_secteur, ajout);
-                 const std::size_t gardees = sections_.size();
-                 for (std::string& nom : noms_des_sections(nouvelles))
-                     if (std::ranges::none_of(sections_, [&](const std::string& a) { return egal_sans_casse(a, nom); }))
-                         sections_.push_back(std::move(nom));
-                 if (sections_.size() != gardees)
-                     emit sections_changees(gardees);
-                 return true;
-             });
+    ajouter_lignes(nouvelles, "fusion");
     r.reussi = true;
     r.titre_secteur = titres_.secteur;
     return r;
@@ -377,15 +363,28 @@ std::optional<std::string> t_document::exporter(const std::string& chemin) const
 
 void t_document::ajouter_carte(const t_texte& carte)
 {
-    const t_ajout_carte ajout = preparer_ajout_carte(secteur_.texte_secteur, carte);
-    executer({.portee = lignes_puis_relecture(ajout.premiere(), t_portee::tout),
-              .nom = "ajout carte SIG",
-              .relire = true,
-              .presentation = true},
-             [&] {
-                 appliquer_ajout_carte(secteur_.texte_secteur, ajout);
-                 return !ajout.insertions.empty();
-             });
+    ajouter_lignes(carte, "ajout carte SIG");
+}
+
+void t_document::ajouter_lignes(const t_texte& lignes, std::string nom)
+{
+    const t_ajout_carte ajout = preparer_ajout_carte(secteur_.texte_secteur, lignes);
+    executer(
+        {.portee = lignes_puis_relecture(ajout.premiere(), t_portee::tout),
+         .nom = std::move(nom),
+         .relire = true,
+         .presentation = true},
+        [&] {
+            appliquer_ajout_carte(secteur_.texte_secteur, ajout);
+            // A section the text lacked is listed at the end.
+            const std::size_t gardees = sections_.size();
+            for (std::string& section : noms_des_sections(lignes))
+                if (std::ranges::none_of(sections_, [&](const std::string& a) { return egal_sans_casse(a, section); }))
+                    sections_.push_back(std::move(section));
+            if (sections_.size() != gardees)
+                emit sections_changees(gardees);
+            return !ajout.insertions.empty();
+        });
 }
 
 std::optional<std::string> t_document::exporter_carte(const std::string& chemin, std::string_view pilote,

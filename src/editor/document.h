@@ -248,6 +248,9 @@ class t_document final : public QObject {
     void annoncer_fin_de_lecture();
     // "ajouter secteur" into a sector edited in its free form.
     t_resultat_fusion fusionner_en_place(const std::string& chemin, t_progression& progression);
+    // Lines added at the end of their sections, or under a header added at
+    // the end of the text; one step, none when nothing is added.
+    void ajouter_lignes(const t_texte& lignes, std::string nom);
     // What a read does beside its work: the [GEO] index and the ground
     // maps, built as soon as their tables are read.
     t_taches_lecture taches_de_lecture();

@@ -107,14 +107,20 @@ TEST(AjoutCarte, TheDocumentAddsTheMapAsOneStep)
     ASSERT_TRUE(d.charger(VELTARO_FIXTURES "/fenetres/editeur.sct", progression).reussi);
     const std::vector<std::string> avant = d.secteur().texte_secteur.en_chaines();
     const std::size_t geo = d.secteur().liste_geo.size();
+    const std::vector<std::string> sections = d.secteur().sections_trouvees;
     d.ajouter_carte(carte);
     EXPECT_EQ(d.secteur().liste_geo.size(), geo + 1);
+    // The sections the fixture lacked are listed after its own.
+    std::vector<std::string> listees = sections;
+    listees.insert(listees.end(), {"REGIONS", "LABELS"});
+    EXPECT_EQ(d.sections(), listees);
     EXPECT_EQ(d.secteur().liste_geo.back().couleur, 0xFFFFFF);
     EXPECT_TRUE(d.modifie());
     EXPECT_EQ(d.historique().nom_annulation(), "ajout carte SIG");
     ASSERT_TRUE(d.annuler());
     EXPECT_EQ(d.secteur().texte_secteur.en_chaines(), avant);
     EXPECT_EQ(d.secteur().liste_geo.size(), geo);
+    EXPECT_EQ(d.sections(), sections);
     EXPECT_FALSE(d.modifie());
     EXPECT_FALSE(d.historique().peut_annuler());
 }
