@@ -199,6 +199,8 @@ void t_carte_sol_test::glisser_un_sommet_le_deplace_en_un_pas()
     const t_texte_coord t = ecrire_coord(c);
     QCOMPARE(e.ligne(21), t.lat + " " + t.lon);
     QCOMPARE(e.radar.etat_sol().choix->sommet, std::optional<std::size_t>(2));
+    // The region's colour line stays the editor's line after the text is read again.
+    QCOMPARE(vue(*e.env.fenetres.form_secteur, "ListBox3")->currentIndex().row(), 18);
     QVERIFY(e.env.programme.document.annuler());
     QCOMPARE(e.texte(), avant);
 }

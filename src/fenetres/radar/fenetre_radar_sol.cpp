@@ -257,9 +257,11 @@ void TForm1::sol_relache()
     const t_glisser_sol g = std::move(*sol_.glisser);
     const bool commence = sol_.glisser_commence;
     abandonner_glisser();
+    // The text read again after the change: the editor shows the moved
+    // element's line again, as the click that chose it did.
     if (commence)
-        if (const auto e = edition_du_glisser(g))
-            editer_sol(*e);
+        if (const auto e = edition_du_glisser(g); e && editer_sol(*e))
+            emit ligne_touchee(g.objet.ligne);
 }
 
 void TForm1::abandonner_glisser()
