@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/secteur.h"
+#include "radar/vue.h"
 
 #include <algorithm>
 
@@ -23,3 +24,9 @@ struct t_bords {
                std::max(a.lon, b.lon) < ouest;
     }
 };
+
+// The edges of the view's last picture.
+inline t_bords bords_de(const t_vue& vue)
+{
+    return {vue.bord_haut, vue.bord_bas, vue.bord_est, vue.bord_ouest};
+}

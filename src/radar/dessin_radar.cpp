@@ -24,13 +24,7 @@ void dessiner_radar(canevas& c, const t_contexte_radar& contexte)
 {
     t_vue& vue = contexte.vue;
     calculer_bords(vue, c.largeur(), c.hauteur());
-    t_cadre cadre{c,
-                  contexte,
-                  t_projecteur(vue),
-                  facteurs_vue(vue),
-                  {vue.bord_haut, vue.bord_bas, vue.bord_est, vue.bord_ouest},
-                  c.largeur(),
-                  c.hauteur()};
+    t_cadre cadre{c, contexte, t_projecteur(vue), facteurs_vue(vue), bords_de(vue), c.largeur(), c.hauteur()};
     const auto affiche = [&](t_section section) { return cadre.affiche(entree_couleur(section)); };
 
     std::optional<t_regions> lues;

@@ -46,11 +46,7 @@ struct t_cadre {
     }
 
     // Only for a position in view, which lies on the picture.
-    t_pixel pixel(t_coord p) const
-    {
-        const t_point_ecran e = projecteur.arrondi(p);
-        return {vers_entier(e.x), vers_entier(e.y)};
-    }
+    t_pixel pixel(t_coord p) const { return projecteur.pixel(p); }
 };
 
 // Sets the brush colour only when it changes: thousands of ground polygons

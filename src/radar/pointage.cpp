@@ -11,11 +11,6 @@ constexpr long double rayon_point = 4;
 // click seen from the line's first end.
 constexpr long double tolerance_angle = 0.01L;
 
-t_bords bords_de(const t_vue& vue)
-{
-    return {vue.bord_haut, vue.bord_bas, vue.bord_est, vue.bord_ouest};
-}
-
 // The angle from the horizontal of a direction of height `dy` and length
 // `longueur`, the same for a direction and its mirror image across the
 // vertical. A length rounded to a float may fall just short of |dy|: the

@@ -53,8 +53,7 @@ t_projecteur::t_projecteur(const t_vue& vue, const t_facteurs& f)
 
 t_pixel projeter(const t_vue& vue, t_coord c)
 {
-    const t_point_ecran p = t_projecteur(vue).arrondi(c);
-    return {vers_entier(p.x), vers_entier(p.y)};
+    return t_projecteur(vue).pixel(c);
 }
 
 t_coord projeter_inverse(const t_vue& vue, t_pixel p)

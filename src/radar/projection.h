@@ -79,6 +79,12 @@ class t_projecteur {
         const t_point_ecran p = sans_arrondi(c);
         return {arrondir(p.x), arrondir(p.y)};
     }
+    // `arrondi` as a pixel: for a position in view, which lies on the picture.
+    t_pixel pixel(t_coord c) const
+    {
+        const t_point_ecran p = arrondi(c);
+        return {vers_entier(p.x), vers_entier(p.y)};
+    }
     // The projection in double precision: within 2^-50 x |result| of
     // `sans_arrondi`, for tests that keep a margin of some pixels.
     struct t_point_double {

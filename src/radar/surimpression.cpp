@@ -7,17 +7,11 @@ namespace {
 
 constexpr std::int32_t rayon_cercle = 8;
 
-t_pixel pixel(const t_projecteur& projecteur, t_coord p)
-{
-    const t_point_ecran e = projecteur.arrondi(p);
-    return {vers_entier(e.x), vers_entier(e.y)};
-}
-
 } // namespace
 
 void peindre_surimpression(canevas& c, const t_vue& vue, const t_trace& trace, std::int32_t couleur)
 {
-    const t_bords bords{vue.bord_haut, vue.bord_bas, vue.bord_est, vue.bord_ouest};
+    const t_bords bords = bords_de(vue);
     const t_projecteur projecteur(vue);
     c.couleur_stylo(couleur);
     c.style_stylo(t_style_stylo::plein);
@@ -25,15 +19,15 @@ void peindre_surimpression(canevas& c, const t_vue& vue, const t_trace& trace, s
     for (const t_extremites& t : trace.traits) {
         if (bords.hors_de_la_vue(t.point1, t.point2))
             continue;
-        c.deplacer_vers(pixel(projecteur, t.point1));
-        c.tracer_vers(pixel(projecteur, t.point2));
+        c.deplacer_vers(projecteur.pixel(t.point1));
+        c.tracer_vers(projecteur.pixel(t.point2));
     }
     c.epaisseur_stylo(1);
     c.brosse_vide();
     for (const t_coord& p : trace.points) {
         if (!bords.dans_la_vue(p))
             continue;
-        const t_pixel centre = pixel(projecteur, p);
+        const t_pixel centre = projecteur.pixel(p);
         c.ellipse({centre.x - rayon_cercle, centre.y - rayon_cercle, centre.x + rayon_cercle + 1,
                    centre.y + rayon_cercle + 1});
     }

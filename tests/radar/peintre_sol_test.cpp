@@ -1,22 +1,13 @@
 #include "radar/peintre_sol.h"
 
 #include "canevas_enregistreur.h"
+#include "vue_essai.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using t_genre = t_dessin::t_genre;
-
-// A picture of 400 x 300 pixels centred on 0, 0 at 4 pixels per nautical
-// mile: a degree is 240 pixels, the centre is pixel (200, 150).
-t_vue vue_essai()
-{
-    t_vue vue;
-    vue.echelle = 4;
-    calculer_bords(vue, 400, 300);
-    return vue;
-}
 
 std::vector<t_dessin> de_genre(const std::vector<t_dessin>& d, t_genre genre)
 {
